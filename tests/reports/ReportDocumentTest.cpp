@@ -276,20 +276,26 @@ QTextBlock blockWith(const QTextDocument& document, const QString& text)
 
 // A long table is laid out in parts, each on a thread of its own: the report must look just as
 // laid out whole, page by page, with every column as wide and the text below the table where
-// the whole layout puts it.
+// the whole layout puts it, whether a part lays out the document it was measured in or imports
+// its rows again.
 TEST(ReportDocumentParts, ALongTableLaidOutInPartsLooksAsLaidOutWhole)
 {
     const QString html = longReport(3000);
     const report::ReportDocument whole(html, letter(), {}, {}, 1);
-    for (int parts : {2, 7}) {
-        const report::ReportDocument cut(html, letter(), {}, {}, parts);
-        ASSERT_EQ(cut.pages(), whole.pages()) << parts << " parts";
+    const struct {
+        int parts;
+        qsizetype rowsKeptMeasured;
+    } splits[] = {{2, report::ReportDocument::kRowsKeptMeasured}, {7, report::ReportDocument::kRowsKeptMeasured}, {7, 1000}, {3, 0}};
+    for (const auto& split : splits) {
+        const report::ReportDocument cut(html, letter(), {}, {}, split.parts, split.rowsKeptMeasured);
+        const std::string name = std::to_string(split.parts) + " parts, the first " + std::to_string(split.rowsKeptMeasured) + " rows kept measured";
+        ASSERT_EQ(cut.pages(), whole.pages()) << name;
         for (int page = 0; page < whole.pages(); ++page)
-            ASSERT_EQ(differentPixels(pageImage(cut, page), pageImage(whole, page)), 0) << "page " << page + 1 << " of " << parts << " parts";
+            ASSERT_EQ(differentPixels(pageImage(cut, page), pageImage(whole, page)), 0) << "page " << page + 1 << ", " << name;
         const QTextBlock closing = blockWith(cut, QStringLiteral("Closing"));
         ASSERT_TRUE(closing.isValid());
-        EXPECT_DOUBLE_EQ(cut.topOf(closing), whole.topOf(blockWith(whole, QStringLiteral("Closing")))) << parts << " parts";
-        EXPECT_EQ(report::documentGrid(cut)[3].columnEdges, report::documentGrid(whole)[3].columnEdges) << parts << " parts";
+        EXPECT_DOUBLE_EQ(cut.topOf(closing), whole.topOf(blockWith(whole, QStringLiteral("Closing")))) << name;
+        EXPECT_EQ(report::documentGrid(cut)[3].columnEdges, report::documentGrid(whole)[3].columnEdges) << name;
     }
     // Where the report's own layout puts the text, had it laid the text out whole.
     const report::ReportDocument cut(html, letter(), {}, {}, 7);

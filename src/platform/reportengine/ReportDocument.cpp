@@ -491,7 +491,8 @@ struct ReportDocument::Part {
     std::optional<TablePainter> painter;
 };
 
-ReportDocument::ReportDocument(QString html, const QPageLayout& paper, const QStringList& typedValues, std::stop_token stop, int parts)
+ReportDocument::ReportDocument(QString html, const QPageLayout& paper, const QStringList& typedValues, std::stop_token stop, int parts,
+                               qsizetype rowsKeptMeasured)
     : m_madeOn(QThread::currentThread())
 {
     // Documents lay out at 96 pixels an inch; printing scales them to the device.
@@ -500,7 +501,7 @@ ReportDocument::ReportDocument(QString html, const QPageLayout& paper, const QSt
     QString text = withTableHeaders(std::move(html));
     const double height = std::max(1.0, m_paper.height() - m_margins.top() - m_margins.bottom());
     try {
-        if (parts == 1 || !layOutLongTable(text, height, parts, stop)) {
+        if (parts == 1 || !layOutLongTable(text, height, {parts, rowsKeptMeasured}, stop)) {
             prepare(*this, text, m_paper, m_margins);
             throwIfStopped(stop);
             layOutWhole(height);
@@ -543,17 +544,19 @@ void ReportDocument::layOutWhole(double pageHeight)
 // Each part is imported and measured on a layout thread, its cells only, then laid out once at
 // the widths of the whole table's columns, which a table of the widest rows of every part gives;
 // the thread that measures last finds them. Each thread takes every so many parts in turn and
-// does all that is done with them, down to freeing what it made of them. A part in the middle
-// of the table then keeps only the glyphs of its rows, so that a long report holds little more
-// than its text; the parts at either end keep their documents, which show the text around the
-// table and its columns as laid out. Meanwhile the report takes its text on this thread.
-bool ReportDocument::layOutLongTable(QString& html, double pageHeight, int parts, const std::stop_token& stop)
+// does all that is done with them, down to freeing what it made of them. The parts that start
+// past the rows kept measured let their documents go once measured and import them again
+// when they are laid out. A part in the middle of the table then keeps only the glyphs of its
+// rows, so that a long report holds little more than its text; the parts at either end keep
+// their documents, which show the text around the table and its columns as laid out.
+// Meanwhile the report takes its text on this thread.
+bool ReportDocument::layOutLongTable(QString& html, double pageHeight, Split split, const std::stop_token& stop)
 {
-    std::optional<LongTable> table = findLongTable(html, parts > 1 ? parts : 2 * rowsPerPart);
+    std::optional<LongTable> table = findLongTable(html, split.parts > 1 ? split.parts : 2 * rowsPerPart);
     if (!table)
         return false;
     const qsizetype rowCount = table->rows.size();
-    const int count = parts > 1 ? parts : int(rowCount / rowsPerPart);
+    const int count = split.parts > 1 ? split.parts : int(rowCount / rowsPerPart);
     if (count < 2)
         return false;
     // The table holds the text in its pieces from now on.
@@ -562,6 +565,8 @@ bool ReportDocument::layOutLongTable(QString& html, double pageHeight, int parts
     QList<qsizetype> starts;
     for (int p = 0; p <= count; ++p)
         starts << rowCount * p / count;
+    // The parts that keep the documents they were measured in.
+    const int kept = int(std::lower_bound(starts.cbegin(), starts.cend() - 1, split.rowsKeptMeasured) - starts.cbegin());
 
     // What the threads and this one share while the parts are laid out.
     struct Shared {
@@ -575,6 +580,7 @@ bool ReportDocument::layOutLongTable(QString& html, double pageHeight, int parts
         QList<QTextLength> widths;   // none: the parts are given up
         FirstFailure failure;
         std::atomic<int> measuring;
+        std::atomic<int> forgotten = 0;   // parts laid out and let go
         std::latch copied;
         std::latch sized{1};
         std::latch htmlRead{1};   // the report's own text needs the table's HTML no more
@@ -587,10 +593,14 @@ bool ReportDocument::layOutLongTable(QString& html, double pageHeight, int parts
     };
     // Each thread holds it as long as it may touch it.
     const auto shared = std::make_shared<Shared>(count, threads);
-    auto import = [&](int p) {
-        throwIfStopped(stop);
+    auto importPart = [&](int p) {
         auto document = std::make_unique<QTextDocument>();
         prepare(*document, table->partHtml(starts[p], starts[p + 1]), m_paper, m_margins, false);
+        return document;
+    };
+    auto import = [&](int p) {
+        throwIfStopped(stop);
+        auto document = importPart(p);
         if (const QTextTable* cut = cutTable(*document, p == 0)) {
             // The first row of all is in the report's text already.
             const int first = table->headerRows + (p == 0 ? 1 : 0);
@@ -607,6 +617,8 @@ bool ReportDocument::layOutLongTable(QString& html, double pageHeight, int parts
             return;
         shared->columns[p] = cut->columns();
         shared->widest[p].measure(*cut, table->headerRows, int(starts[p]));
+        if (p >= kept)
+            shared->documents[p].reset();
     };
     // The whole table's columns: those of a table of the rows that need the most room.
     auto sizeColumns = [&] {
@@ -629,11 +641,25 @@ bool ReportDocument::layOutLongTable(QString& html, double pageHeight, int parts
             for (double width : widths)
                 shared->widths << QTextLength(QTextLength::FixedLength, width);
     };
+    // A part laid out lets go of the HTML of its rows but the first, which the part before it
+    // shows last, once the report's own text needs none of it. What the parts free goes back to
+    // the system as they go, a round of the threads at a time: each thread frees into a heap of
+    // its own, which the report's text, growing meanwhile, could not take from.
+    QString* const rowHtml = table->rows.data();
+    auto forgetRows = [&](int p) {
+        shared->htmlRead.wait();
+        for (qsizetype row = starts[p] + 1; row < starts[p + 1]; ++row)
+            rowHtml[row] = QString();
+        if (shared->forgotten.fetch_add(1) % threads == threads - 1)
+            giveBackFreedMemory();
+    };
     QThread* owner = QThread::currentThread();
     auto layOutPart = [&](int p) {
         throwIfStopped(stop);
-        if (shared->widths.isEmpty() || !shared->documents[p])
+        if (shared->widths.isEmpty() || shared->columns[p] < 0)
             return;
+        if (!shared->documents[p])
+            shared->documents[p] = importPart(p);
         QTextDocument& document = *shared->documents[p];
         keepShapedText(document);
         QTextTable* cut = cutTable(document, p == 0);
@@ -663,22 +689,19 @@ bool ReportDocument::layOutLongTable(QString& html, double pageHeight, int parts
             for (int p = t; p < count; p += threads) {
                 shared->failure.run([&] { import(p); });
                 shared->copied.count_down();
-            }
-            for (int p = t; p < count; p += threads)
                 shared->failure.run([&] { measure(p); });
-            // The thread that measured last sizes the columns, while the report takes its text, then
-            // lets go of the table's HTML, which nothing reads from then on.
+            }
+            // The thread that measured last sizes the columns, while the report takes its text.
             if (--shared->measuring == 0) {
                 shared->failure.run(sizeColumns);
                 shared->sized.count_down();
-                shared->htmlRead.wait();
-                table->rows = {};
             }
             shared->sized.wait();
             for (int p = t; p < count; p += threads) {
                 shared->failure.run([&] { layOutPart(p); });
                 if (!shared->parts[p])
                     shared->documents[p].reset();
+                forgetRows(p);
             }
             shared->done.count_down();
         });

@@ -56,8 +56,12 @@ public:
     // kinds of the numbers and dates the HTML marks, in their order (Report::renderLayout).
     // A stop asked of the token ends the layout between its stages (LayoutStopped). `parts`:
     // how many parts a long table is laid out in (1: none; 0: as many as its rows call for).
+    // The parts that start within the first `rowsKeptMeasured` rows keep the documents they
+    // were measured in until they are laid out; the others import theirs again then, so that the
+    // documents of a very long table, many times what its pages keep, are never all held at once.
     ReportDocument(QString html, const QPageLayout& paper, const QStringList& typedValues = {}, std::stop_token stop = {},
-                   int parts = 0);
+                   int parts = 0, qsizetype rowsKeptMeasured = kRowsKeptMeasured);
+    static constexpr qsizetype kRowsKeptMeasured = 100'000;
     ~ReportDocument() override;
 
     // True for a paragraph whose lines stay together on one page (<p class="signature">).
@@ -89,7 +93,11 @@ private:
     struct Part;
     void layOutWhole(double pageHeight);
     // Takes the HTML's text once it lays the table out in parts (the HTML is then left empty).
-    bool layOutLongTable(QString& html, double pageHeight, int parts, const std::stop_token& stop);
+    struct Split {
+        int parts;
+        qsizetype rowsKeptMeasured;
+    };
+    bool layOutLongTable(QString& html, double pageHeight, Split split, const std::stop_token& stop);
     std::optional<std::vector<CopiedRows>> rowsFromParts(std::vector<std::optional<CopiedRows>>& copies, int tableIndex, int rows);
     void takeRows(std::vector<CopiedRows> rows, int tableIndex, const std::stop_token& stop);
     void cutPages(double pageHeight);

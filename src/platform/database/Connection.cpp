@@ -361,11 +361,11 @@ struct Connection::CancelHandle {
     }
 };
 
-// Ends a server statement that its caller has waited on past the connection's command timeout:
-// the server's cancel first (from a thread of its own, as every cancel goes) and, where the
-// statement has not ended a moment later either, the connection shut down as a server that
-// closed it would. Its own thread waits on nothing but its clock, so the bound holds whatever
-// the network does. A statement's begin wakes it only when it waits for no time or a later one:
+// Ends a server statement that its caller has waited on past the connection's command timeout,
+// then and there: it sends the server's cancel (from a thread of its own, as every cancel goes),
+// which ends the statement on the server, and shuts the connection down as a server that closed
+// it would, so that the caller waits on neither; the next statement opens the connection again.
+// Its own thread waits on nothing but its clock, so the bound holds whatever the network does. A statement's begin wakes it only when it waits for no time or a later one:
 // a statement that ends or hears an answer leaves it to look again when its time comes.
 class Connection::CommandWatch {
 public:
@@ -404,15 +404,10 @@ public:
     }
     void end()
     {
-        std::unique_lock lock(m_mutex);
+        const std::lock_guard lock(m_mutex);
         if (--m_waits > 0)
             return;
-        const bool cancelled = m_stage == Stage::Cancelled;
         m_stage = Stage::Idle;
-        lock.unlock();
-        // A cancel still on its way would end the next statement instead.
-        if (cancelled)
-            m_handle->awaitServerCancel();
     }
     // The statement waited on now ran out of time.
     bool ranOut() const
@@ -423,7 +418,7 @@ public:
 
 private:
     using Clock = std::chrono::steady_clock;
-    enum class Stage { Idle, Waiting, Cancelled, ShutDown };
+    enum class Stage { Idle, Waiting, ShutDown };
 
     void watch(const std::stop_token& stop)
     {
@@ -440,15 +435,10 @@ private:
                 m_wakeAt = Clock::time_point::max();
                 continue;
             }
-            if (m_stage == Stage::Waiting) {
-                m_ranOut = true;
-                m_stage = Stage::Cancelled;
-                m_due = Clock::now() + kServerCancelWait;
-                m_handle->cancel();
-            } else {
-                m_stage = Stage::ShutDown;
-                m_handle->shutDown();
-            }
+            m_ranOut = true;
+            m_stage = Stage::ShutDown;
+            m_handle->cancel();
+            m_handle->shutDown();
         }
     }
 

@@ -850,7 +850,7 @@ TEST_F(ConnectionTest, AStatementTheServerWorksOnLongerThanTheNetworksBoundRunsT
 }
 
 // A server that takes what it is sent and never answers (a relay that passes nothing on, a
-// server host whose database is stopped) ends every statement a window waits on within the
+// server host whose database is stopped) ends every statement a window waits on at the
 // connection's command timeout, with the one message, whichever road the statement takes,
 // whether the server stopped answering before the statement or while it worked on it; so does
 // a server that works on a statement past the timeout. The next command works once the server
@@ -922,7 +922,8 @@ TEST_F(ConnectionTest, AServerThatNeverAnswersEndsEveryStatementWithinTheCommand
                 EXPECT_TRUE(e.message().startsWith(kNoAnswer)) << e.what();
             }
         }
-        EXPECT_LT(waited.elapsed(), std::chrono::milliseconds(kAnswerWithin).count());
+        // Ended at the timeout, not a wait for the cancel's answer after it.
+        EXPECT_LT(waited.elapsed(), std::chrono::milliseconds(options.commandTimeout + std::chrono::seconds(1)).count());
         EXPECT_EQ(workstation->transactionDepth(), 0);
         relay.start();
         EXPECT_NO_THROW(save(QStringLiteral("N%1").arg(++next)));

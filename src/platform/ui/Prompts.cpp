@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPageSize>
@@ -61,6 +62,35 @@ private:
     QList<QPointer<QWidget>> m_held;
 };
 
+// Shows a box modally until it is answered or hidden, and gives its answer. QDialog::exec()
+// starts its loop only once the box is shown, so a box answered while it was being shown
+// would leave that loop running for good, with no window on the screen to end it, and its
+// caller waiting under it: the main window's close, say, which takes no other close meanwhile.
+int answerOf(QMessageBox& box)
+{
+    // Ends the loop when the box is hidden by its answer or by the program, not by the system.
+    class Hidden : public QObject {
+    public:
+        QEventLoop loop;
+
+    protected:
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            if (event->type() == QEvent::Hide && !event->spontaneous())
+                loop.quit();
+            return false;
+        }
+    };
+    Hidden hidden;
+    box.installEventFilter(&hidden);
+    box.setWindowModality(Qt::ApplicationModal);
+    box.show();
+    if (box.isVisible())
+        hidden.loop.exec(QEventLoop::DialogExec);
+    box.removeEventFilter(&hidden);
+    return box.result();
+}
+
 class DialogPrompts : public PromptHandler {
 public:
     Answer ask(const Message& m) override
@@ -83,7 +113,7 @@ public:
         case Buttons::RetryCancel: box.setStandardButtons(QMessageBox::Retry | QMessageBox::Cancel); break;
         }
         box.setDefaultButton(toButton(m.defaultAnswer));
-        switch (box.exec()) {
+        switch (answerOf(box)) {
         case QMessageBox::Cancel: return Answer::Cancel;
         case QMessageBox::Yes: return Answer::Yes;
         case QMessageBox::No: return Answer::No;

@@ -706,8 +706,9 @@ TEST_F(ReportViewer, AReportTooLargeForTheMemoryLeftIsRefusedWithASentence)
                 window->close();
         } else {
             test::ViewerRecorder viewers([&](frmReportViewer* viewer) {
-                QTest::qWaitFor([&] { return viewer->crViewer1->reportSource() && !viewer->crViewer1->isPreview() || prompts.texts().size() > toldBefore; },
-                                20000);
+                // What it waited for is read below: the whole report, or a refusal.
+                static_cast<void>(QTest::qWaitFor(
+                    [&] { return viewer->crViewer1->reportSource() && !viewer->crViewer1->isPreview() || prompts.texts().size() > toldBefore; }, 20000));
                 whole = viewer->crViewer1->reportSource() && !viewer->crViewer1->isPreview();
             }, test::ViewerRecorder::Acts::AtShow);
             modRedurIzadi::ShowReport(false, QStringLiteral("March"), false);

@@ -282,7 +282,7 @@ void frmPatients::save()
         return;
     }
     if (outcome.result == cardio::db::SaveOnce<QString>::Result::NotKnown) {
-        Prompts::show(cardio::db::notConfirmedText(outcome.reason), QStringLiteral("Warning"), Icon::Warning);
+        Prompts::show(outcome.notSavedText(), QStringLiteral("Warning"), Icon::Warning);
         return;
     }
     const QString hospitalNumber = *outcome.saved;

@@ -1151,7 +1151,7 @@ bool frmRequest::Save_request()
     }
     m_saving = false;
     if (outcome.result == SaveOnce::Result::NotKnown) {
-        Prompts::show(cardio::db::notConfirmedText(outcome.reason), QStringLiteral("Message"), Icon::Warning);
+        Prompts::show(outcome.notSavedText(), QStringLiteral("Message"), Icon::Warning);
         return false;
     }
     // A cash-basis request takes no slip: it hands the empty text to the print.

@@ -29,13 +29,16 @@ using Window = std::function<Press(db::Connection&)>;
 template <typename Saved>
 Window window(std::function<Saved(db::Connection&)> save, std::function<QString(const Saved&)> what)
 {
-    auto once = std::make_shared<db::SaveOnce<Saved>>();
+    auto once = std::make_shared<db::SaveOnce<Saved>>(what);
     return [once, save, what](db::Connection& c) {
         using Result = typename db::SaveOnce<Saved>::Result;
         try {
             const auto outcome = once->save(c, [&] { return save(c); });
             switch (outcome.result) {
-            case Result::NotKnown: return Press{QStringLiteral("not known"), {}};
+            case Result::NotKnown:
+                if (!outcome.heldBack.isEmpty())
+                    return Press{QStringLiteral("held back"), outcome.heldBack};
+                return Press{QStringLiteral("not known"), {}};
             case Result::SavedEarlier: return Press{QStringLiteral("stored earlier"), what(*outcome.saved)};
             case Result::Written: return Press{QStringLiteral("written"), what(*outcome.saved)};
             }
@@ -194,6 +197,47 @@ TEST_P(LostCommitSavesTest, ASaveWhoseCommitLostItsAnswerIsWrittenOnceAndTheRetr
     EXPECT_EQ(again.result.toStdString(), lost.committed() ? "stored earlier" : "written");
     EXPECT_EQ(value(text(road.written)).toInt(), road.rows);
     EXPECT_EQ(again.what.toStdString(), value(text(road.stored)).toString().toStdString());
+}
+
+// The window is closed before the server tells what became of its save, and the save is typed
+// again in a new one: its Save first finds out. Stored, it says so, naming what was stored, and
+// writes nothing, so that nothing is stored twice unseen; the Save pressed again runs as any
+// other. Not stored, the new one is written at once.
+TEST_P(LostCommitSavesTest, ASaveWhoseWindowClosedBeforeItsOutcomeWasKnownIsFoundOutBeforeAnotherWindowWrites)
+{
+    const auto& [road, lost] = GetParam();
+    road.seed(*this);
+    db::ConnectionOptions options = scratch().options();
+    std::string whyNot;
+    const auto network = test::LostCommit::to(lost.way, options, whyNot);
+    if (!network)
+        GTEST_SKIP() << whyNot;
+    const auto station = db::Connection::open(options);
+    {
+        const Window closedSoon = road.open();
+        network->loseNextCommit(road.after);
+        EXPECT_EQ(closedSoon(*station).result.toStdString(), "not known");
+        network->passAgain();
+    }
+    const Window reopened = road.open();
+    const Press first = reopened(*station);
+    if (!lost.committed()) {
+        // A commit that never reached the server may still stand open there a moment: told so, once.
+        Press written = first;
+        if (first.result == QLatin1String("held back")) {
+            EXPECT_TRUE(first.what.contains(QLatin1String("has not told yet"))) << first.what.toStdString();
+            written = reopened(*station);
+        }
+        EXPECT_EQ(written.result.toStdString(), "written");
+        EXPECT_EQ(value(text(road.written)).toInt(), road.rows);
+        return;
+    }
+    EXPECT_EQ(first.result.toStdString(), "held back");
+    EXPECT_TRUE(first.what.startsWith(QStringLiteral("The server had stored an earlier Save of another window (%1)").arg(value(text(road.stored)).toString())))
+        << first.what.toStdString();
+    EXPECT_EQ(value(text(road.written)).toInt(), road.rows) << "written again before the user was told";
+    // Told once: pressed again, it saves as any save would (a memo's item already credited is refused).
+    EXPECT_NE(reopened(*station).result.toStdString(), "held back") << "the Save pressed again once told";
 }
 
 std::string caseName(const ::testing::TestParamInfo<LostCommitSavesTest::ParamType>& info)

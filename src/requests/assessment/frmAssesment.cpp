@@ -1006,7 +1006,7 @@ bool frmAssesment::SaveAssessment()
     }
     Prompts::setBusy(false);
     if (outcome.result == SaveOnce::Result::NotKnown) {
-        Prompts::show(cardio::db::notConfirmedText(outcome.reason), kMessage, Icon::Warning);
+        Prompts::show(outcome.notSavedText(), kMessage, Icon::Warning);
         return false;
     }
     m_heldNumber = outcome.saved->number;

@@ -208,7 +208,7 @@ void frmCashCM::SavePrint()
     }
     if (outcome.result == cardio::db::SaveOnce<QString>::Result::NotKnown) {
         // The items stay ticked as they were: the next Save asks the server first.
-        Prompts::show(cardio::db::notConfirmedText(outcome.reason), kMessage, Icon::Warning);
+        Prompts::show(outcome.notSavedText(), kMessage, Icon::Warning);
         return;
     }
     const QString number = *outcome.saved;

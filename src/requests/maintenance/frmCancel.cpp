@@ -152,7 +152,7 @@ void frmCancel::cmdRevoke_Click()
         return;
     }
     if (outcome.result == cardio::db::SaveOnce<Revocation>::Result::NotKnown) {
-        Prompts::show(cardio::db::notConfirmedText(outcome.reason), QStringLiteral("Warning"), Icon::Warning);
+        Prompts::show(outcome.notSavedText(), QStringLiteral("Warning"), Icon::Warning);
         return;
     }
     const auto [status, refusal] = *outcome.saved;

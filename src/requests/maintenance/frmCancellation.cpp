@@ -471,7 +471,7 @@ bool frmCancellation::Cancel_TaggedRequests(const std::vector<int>& rows, bool b
         return true;
     }
     if (outcome.result == SaveOnce::Result::NotKnown) {
-        Prompts::show(cardio::db::notConfirmedText(outcome.reason), QStringLiteral("Message"), Icon::Warning);
+        Prompts::show(outcome.notSavedText(), QStringLiteral("Message"), Icon::Warning);
         return false;
     }
     if (outcome.result == SaveOnce::Result::SavedEarlier)

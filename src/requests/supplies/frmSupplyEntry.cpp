@@ -657,7 +657,7 @@ void frmSupplyEntry::save()
         return;
     }
     if (outcome.result == cardio::db::SaveOnce<int>::Result::NotKnown) {
-        Prompts::show(cardio::db::notConfirmedText(outcome.reason), QStringLiteral("Message"), Icon::Warning);
+        Prompts::show(outcome.notSavedText(), QStringLiteral("Message"), Icon::Warning);
         return;
     }
     if (outcome.result == cardio::db::SaveOnce<int>::Result::SavedEarlier)

@@ -156,7 +156,7 @@ bool saveWithMessages(db::Connection& c, ResultSave& save, data::StoredResult& a
     }
     switch (outcome.result) {
     case ResultSaveOnce::Result::NotKnown:
-        ui::Prompts::show(db::notConfirmedText(outcome.reason), caption, ui::Icon::Warning);
+        ui::Prompts::show(outcome.notSavedText(), caption, ui::Icon::Warning);
         return false;
     case ResultSaveOnce::Result::SavedEarlier: {
         // The rows as the earlier try left them: this window's own save, never another's.

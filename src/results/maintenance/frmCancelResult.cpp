@@ -82,7 +82,7 @@ void frmCancelResult::cmdChoose_Click()
         return;
     }
     if (outcome.result == db::SaveOnce<bool>::Result::NotKnown) {
-        ui::Prompts::show(db::notConfirmedText(outcome.reason), QString(), ui::Icon::Warning);
+        ui::Prompts::show(outcome.notSavedText(), QString(), ui::Icon::Warning);
         return;
     }
     if (!*outcome.saved) {

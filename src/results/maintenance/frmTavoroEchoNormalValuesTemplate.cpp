@@ -207,7 +207,7 @@ frmTavoroEchoNormalValuesTemplate::Saved frmTavoroEchoNormalValuesTemplate::save
         return Saved::No;
     }
     if (outcome.result == SaveOnce::Result::NotKnown) {
-        ui::Prompts::show(db::notConfirmedText(outcome.reason), QString(), ui::Icon::Warning);
+        ui::Prompts::show(outcome.notSavedText(), QString(), ui::Icon::Warning);
         return Saved::No;
     }
     if (!*outcome.saved)

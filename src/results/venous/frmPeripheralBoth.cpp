@@ -140,16 +140,16 @@ void frmPeripheralBoth::fill(frmPeripheralVenous& page) const
     page.Reason = box("ReasonForExam");
     page.HospNum = txtHospNum->text();
     page.AsRead = rowsAsRead();
-    page.Once = m_venousOnce;
 }
 
 void frmPeripheralBoth::cmdMode_Click()
 {
     frmPeripheralVenous page(this);
     fill(page);
+    page.Once = std::move(m_venousOnce);
     page.exec();
     setRowsAsRead(page.AsRead);
-    m_venousOnce = page.Once;
+    m_venousOnce = std::move(page.Once);
 }
 
 void frmPeripheralBoth::cmdPrintAll_Click()
@@ -158,9 +158,10 @@ void frmPeripheralBoth::cmdPrintAll_Click()
         return;
     frmPeripheralVenous page(this);
     fill(page);
+    page.Once = std::move(m_venousOnce);
     const bool saved = page.Save_Heart();
     setRowsAsRead(page.AsRead);
-    m_venousOnce = page.Once;
+    m_venousOnce = std::move(page.Once);
     if (!saved)
         return;
     cardio::ui::Prompts::show(QStringLiteral("Printing Arterial Duplex.."), QStringLiteral("Message"));

@@ -569,4 +569,51 @@ TEST_F(OutRequestWindowTest, ASaveWhoseCommitLostItsAnswerIsFoundOutBeforeTheNex
     });
 }
 
+// The window is closed while the server has not told what became of its save, and the request is
+// typed again in a new opening: its Save first finds out. Stored, it names the slip and writes
+// nothing, so the patient is billed once; not stored, the request is saved.
+TEST_F(OutRequestWindowTest, ARequestTypedAgainAfterItsWindowClosedOnAnUnconfirmedSaveIsNotBilledTwiceUnseen)
+{
+    test::LostCommit::forEachWay(scratch().options(), [&](const test::LostCommit::Case& lost, db::ConnectionOptions& options, test::LostCommit& road) {
+        run(QStringLiteral("DELETE FROM Cardio..tbHrtMaster"));
+        run(QStringLiteral("DELETE FROM Billing..tbBillDailyBill"));
+        settings::saveConnectionOptions(options);
+        ASSERT_TRUE(gblCurrentUser->logIn(QStringLiteral("CLERK"), QStringLiteral("SECRET")));
+        openOutpatient(QStringLiteral("500001B"));
+        enterLine(QStringLiteral("HS"), QStringLiteral("HS001"));
+        w().show();
+        road.loseNextCommit("INSERT INTO cardio.tbHrtMaster");
+        w().cmdSave->click();
+        road.passAgain();
+        prompts.answer(ui::Answer::Yes);   // closed all the same
+        w().close();
+        ASSERT_FALSE(w().isVisible());
+
+        openOutpatient(QStringLiteral("500001B"));
+        enterLine(QStringLiteral("HS"), QStringLiteral("HS001"));
+        w().show();
+        prompts.clear();
+        w().cmdSave->click();
+        const QString told = prompts.texts().join(QLatin1Char('|'));
+        if (lost.committed()) {
+            const QString slip = value(QStringLiteral("SELECT Refnum FROM Cardio..tbHrtMaster")).toString();
+            EXPECT_TRUE(told.startsWith(QStringLiteral("The server had stored an earlier Save of another window (charge slip %1)").arg(slip)))
+                << told.toStdString();
+            EXPECT_TRUE(w().isVisible()) << "the request typed again was taken for saved";
+            EXPECT_EQ(count(QStringLiteral("Billing..tbBillDailyBill")), 1);
+        } else if (w().isVisible()) {
+            // A commit that never reached the server may still stand open there a moment: told once.
+            EXPECT_TRUE(told.contains(QStringLiteral("has not told yet"))) << told.toStdString();
+            w().cmdSave->click();
+        }
+        if (!lost.committed()) {
+            EXPECT_FALSE(w().isVisible());
+            EXPECT_EQ(count(QStringLiteral("Billing..tbBillDailyBill")), 1);
+        }
+        w().close();
+        settings::saveConnectionOptions(scratch().options());
+        ASSERT_TRUE(gblCurrentUser->logIn(QStringLiteral("CLERK"), QStringLiteral("SECRET")));
+    });
+}
+
 } // namespace

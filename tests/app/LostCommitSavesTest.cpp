@@ -72,6 +72,17 @@ class LostCommitSavesTest : public test::LoggedInTest,
 public:
     void sql(const char* statement) { run(text(statement)); }
     void demoData() { loadDemoData(); }
+
+protected:
+    // The road's rows seeded and the network that loses its commit, which m_options go through;
+    // none, with why, where this machine cannot make it.
+    std::unique_ptr<test::LostCommit> seededRoad(std::string& whyNot)
+    {
+        std::get<0>(GetParam()).seed(*this);
+        m_options = scratch().options();
+        return test::LostCommit::to(std::get<1>(GetParam()).way, m_options, whyNot);
+    }
+    db::ConnectionOptions m_options;
 };
 
 void PrintTo(const Road& road, std::ostream* os)
@@ -173,13 +184,11 @@ const Road kRoads[] = {
 TEST_P(LostCommitSavesTest, ASaveWhoseCommitLostItsAnswerIsWrittenOnceAndTheRetryNamesWhatWasStored)
 {
     const auto& [road, lost] = GetParam();
-    road.seed(*this);
-    db::ConnectionOptions options = scratch().options();
     std::string whyNot;
-    const auto network = test::LostCommit::to(lost.way, options, whyNot);
+    const auto network = seededRoad(whyNot);
     if (!network)
         GTEST_SKIP() << whyNot;
-    const auto station = db::Connection::open(options);
+    const auto station = db::Connection::open(m_options);
     const Window save = road.open();
 
     network->loseNextCommit(road.after);
@@ -206,13 +215,11 @@ TEST_P(LostCommitSavesTest, ASaveWhoseCommitLostItsAnswerIsWrittenOnceAndTheRetr
 TEST_P(LostCommitSavesTest, ASaveWhoseWindowClosedBeforeItsOutcomeWasKnownIsFoundOutBeforeAnotherWindowWrites)
 {
     const auto& [road, lost] = GetParam();
-    road.seed(*this);
-    db::ConnectionOptions options = scratch().options();
     std::string whyNot;
-    const auto network = test::LostCommit::to(lost.way, options, whyNot);
+    const auto network = seededRoad(whyNot);
     if (!network)
         GTEST_SKIP() << whyNot;
-    const auto station = db::Connection::open(options);
+    const auto station = db::Connection::open(m_options);
     {
         const Window closedSoon = road.open();
         network->loseNextCommit(road.after);

@@ -90,6 +90,21 @@ protected:
         w().setNurseCommnunication(false);
         w().Form_Load();
     }
+    // The clerk logged in again through the options given, with no request or bill yet.
+    void logInThrough(const db::ConnectionOptions& options)
+    {
+        run(QStringLiteral("DELETE FROM Cardio..tbHrtMaster"));
+        run(QStringLiteral("DELETE FROM Billing..tbBillDailyBill"));
+        settings::saveConnectionOptions(options);
+        ASSERT_TRUE(gblCurrentUser->logIn(QStringLiteral("CLERK"), QStringLiteral("SECRET")));
+    }
+    // An ECG request for the registered out-patient, typed in an opening of the window.
+    void typeRequest()
+    {
+        openOutpatient(QStringLiteral("500001B"));
+        enterLine(QStringLiteral("HS"), QStringLiteral("HS001"));
+        w().show();
+    }
     // Types a code on the entry row and presses Enter in Code.
     void enterLine(const QString& dept, const QString& code)
     {
@@ -536,13 +551,8 @@ TEST_F(OutRequestWindowTest, ASaveWhoseCommitLostItsAnswerIsFoundOutBeforeTheNex
 {
     const QString saved = QStringLiteral("Data Successfully Saved!");
     test::LostCommit::forEachWay(scratch().options(), [&](const test::LostCommit::Case& lost, db::ConnectionOptions& options, test::LostCommit& road) {
-        run(QStringLiteral("DELETE FROM Cardio..tbHrtMaster"));
-        run(QStringLiteral("DELETE FROM Billing..tbBillDailyBill"));
-        settings::saveConnectionOptions(options);
-        ASSERT_TRUE(gblCurrentUser->logIn(QStringLiteral("CLERK"), QStringLiteral("SECRET")));
-        openOutpatient(QStringLiteral("500001B"));
-        enterLine(QStringLiteral("HS"), QStringLiteral("HS001"));
-        w().show();
+        ASSERT_NO_FATAL_FAILURE(logInThrough(options));
+        typeRequest();
         prompts.clear();
         road.loseNextCommit("INSERT INTO cardio.tbHrtMaster");
         w().cmdSave->click();
@@ -575,13 +585,8 @@ TEST_F(OutRequestWindowTest, ASaveWhoseCommitLostItsAnswerIsFoundOutBeforeTheNex
 TEST_F(OutRequestWindowTest, ARequestTypedAgainAfterItsWindowClosedOnAnUnconfirmedSaveIsNotBilledTwiceUnseen)
 {
     test::LostCommit::forEachWay(scratch().options(), [&](const test::LostCommit::Case& lost, db::ConnectionOptions& options, test::LostCommit& road) {
-        run(QStringLiteral("DELETE FROM Cardio..tbHrtMaster"));
-        run(QStringLiteral("DELETE FROM Billing..tbBillDailyBill"));
-        settings::saveConnectionOptions(options);
-        ASSERT_TRUE(gblCurrentUser->logIn(QStringLiteral("CLERK"), QStringLiteral("SECRET")));
-        openOutpatient(QStringLiteral("500001B"));
-        enterLine(QStringLiteral("HS"), QStringLiteral("HS001"));
-        w().show();
+        ASSERT_NO_FATAL_FAILURE(logInThrough(options));
+        typeRequest();
         road.loseNextCommit("INSERT INTO cardio.tbHrtMaster");
         w().cmdSave->click();
         road.passAgain();
@@ -589,9 +594,7 @@ TEST_F(OutRequestWindowTest, ARequestTypedAgainAfterItsWindowClosedOnAnUnconfirm
         w().close();
         ASSERT_FALSE(w().isVisible());
 
-        openOutpatient(QStringLiteral("500001B"));
-        enterLine(QStringLiteral("HS"), QStringLiteral("HS001"));
-        w().show();
+        typeRequest();
         prompts.clear();
         w().cmdSave->click();
         const QString told = prompts.texts().join(QLatin1Char('|'));

@@ -665,6 +665,49 @@ TEST_F(FamilyDeclarationTest, ShortLogWithFellowAndTechnologistIsWrittenAndReadB
     EXPECT_EQ(interpretationText(reopened.get()), "Picked text");
 }
 
+// Two users of one ID in other letters, as an earlier release could keep them: a result saved
+// by the one logged in shows that user's name from its result log when opened again, whichever
+// row the database holds first.
+TEST_F(FamilyDeclarationTest, AResultSavedByOneOfTwoUsersOfAnIdInOtherLettersShowsThatUsersName)
+{
+    const struct {
+        const char* name;
+        bool smallFirst;
+        const char* password;   // typed at the log-in with the ID E0700
+        const char* shown;
+    } cases[] = {
+        {"e0700 stored first, E0700 saves", true, "CAPITAL-PASS", "CAPITAL, CARLO C"},
+        {"e0700 stored first, e0700 saves", true, "SMALL-PASS", "SMALL, SARA S"},
+        {"E0700 stored first, E0700 saves", false, "CAPITAL-PASS", "CAPITAL, CARLO C"},
+        {"E0700 stored first, e0700 saves", false, "SMALL-PASS", "SMALL, SARA S"},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        run("DELETE FROM Password..tbPasswordMain WHERE UPPER(EmployeeId) = 'E0700'");
+        const auto small = [&] { addEncipheredUser("e0700", "SMALL-PASS", "SMALL", "SARA", "S"); };
+        const auto capital = [&] { addEncipheredUser("E0700", "CAPITAL-PASS", "CAPITAL", "CARLO", "C"); };
+        if (c.smallFirst) {
+            small();
+            capital();
+        } else {
+            capital();
+            small();
+        }
+        const QString request = QStringLiteral("T%1").arg(++n);
+        addRequest(request, QStringLiteral("EX1"), QStringLiteral("NT%1").arg(n));
+        ASSERT_TRUE(gblCurrentUser->logIn(QStringLiteral("E0700"), QString::fromLatin1(c.password)));
+        {
+            auto form = openFor<RecordFamilyForm>(false, request);
+            form->txtReaderId->setText(QStringLiteral("D2"));
+            form->findChild<QTextEdit*>(QStringLiteral("rtfInterpretation"))->setPlainText(QStringLiteral("Sinus rhythm"));
+            ASSERT_TRUE(form->Save_Heart());
+        }
+        auto form = openFor<RecordFamilyForm>(true, request);
+        EXPECT_EQ(form->txtTechnician->text().toStdString(), c.shown);
+    }
+}
+
 // A form that names its command row its own way, binds the row's technician box, shows a
 // header box it never stores and puts a check box of its own in the command row.
 const ResultFormProfile& ownCommandRowProfile()

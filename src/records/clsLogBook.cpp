@@ -76,11 +76,7 @@ bool clsLogBook::SearchHeartLogBook(const QString& strRequestNumber)
     m_record.Technologist = row.text(QStringLiteral("Technologist"));
     m_record.FormType = row.text(QStringLiteral("FormType"));
 
-    cardio::db::Connection& shared = cardio::sharedConnection();
-    RecordSet staff = shared.openRecordset(
-        QStringLiteral("SELECT LastName, FirstName, MiddleName FROM Password..tbPasswordMain WHERE %1")
-            .arg(cardio::hospitaldb::sameEmployeeId(shared.backend(), QStringLiteral("EmployeeId"))),
-        {m_record.UserID});
+    RecordSet staff = cardio::hospitaldb::userNames(cardio::sharedConnection(), m_record.UserID);
     if (!staff.isEmpty())
         m_record.Technician = staff.text(QStringLiteral("LastName")).trimmed() + QStringLiteral(", ")
             + staff.text(QStringLiteral("FirstName")).trimmed() + QLatin1Char(' ') + staff.text(QStringLiteral("MiddleName")).trimmed();

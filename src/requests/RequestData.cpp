@@ -19,20 +19,9 @@ QList<RevenueCode> activeRevenueCodes(db::Connection& c, const QStringList& excl
     return codes;
 }
 
-namespace {
-
-db::RecordSet staffRow(db::Connection& c, const QString& employeeId)
-{
-    return c.openRecordset(QStringLiteral("SELECT FirstName, MiddleName, LastName FROM Password..tbPasswordMain WHERE %1")
-                               .arg(hospitaldb::sameEmployeeId(c.backend(), QStringLiteral("EmployeeID"))),
-                           {employeeId});
-}
-
-} // namespace
-
 QString employeeInitials(db::Connection& c, const QString& employeeId)
 {
-    const db::RecordSet row = staffRow(c, employeeId);
+    const db::RecordSet row = hospitaldb::userNames(c, employeeId);
     if (row.isEmpty())
         return QString();
     return row.text(QStringLiteral("FirstName")).left(1) + QLatin1Char('.') + row.text(QStringLiteral("MiddleName")).left(1)
@@ -41,7 +30,7 @@ QString employeeInitials(db::Connection& c, const QString& employeeId)
 
 QString employeeName(db::Connection& c, const QString& employeeId)
 {
-    const db::RecordSet row = staffRow(c, employeeId);
+    const db::RecordSet row = hospitaldb::userNames(c, employeeId);
     return row.isEmpty() ? QString() : row.text(QStringLiteral("LastName")) + QStringLiteral(", ") + row.text(QStringLiteral("FirstName"));
 }
 

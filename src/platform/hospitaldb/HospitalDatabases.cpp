@@ -200,18 +200,39 @@ void setSiteCode(db::Connection& connection, const QString& code)
     transaction.commit();
 }
 
-QString sameEmployeeId(db::Backend backend, const QString& column)
+QString sameEmployeeId(db::Backend backend, const QString& column, const QString& id)
 {
-    return backend == db::Backend::SQLite ? QStringLiteral("%1 = ? COLLATE NOCASE").arg(column)
-                                          : QStringLiteral("UPPER(%1) = UPPER(?)").arg(column);
+    return backend == db::Backend::SQLite ? QStringLiteral("%1 = %2 COLLATE NOCASE").arg(column, id)
+                                          : QStringLiteral("UPPER(%1) = UPPER(%2)").arg(column, id);
+}
+
+QString ownLettersFirst(const QString& column, const QString& id)
+{
+    return QStringLiteral("CASE WHEN %1 = %2 THEN 0 ELSE 1 END, %1").arg(column, id);
+}
+
+QString userIdOf(db::Backend backend, const QString& id)
+{
+    // The first row of ownLettersFirst's order, written without it: the embedded database
+    // cannot order a subquery by a column of the statement around it.
+    const QString column = QStringLiteral("same_id.EmployeeId");
+    return QStringLiteral("COALESCE((SELECT %1 FROM Password..tbPasswordMain same_id WHERE %1 = %2), "
+                          "(SELECT MIN(%1) FROM Password..tbPasswordMain same_id WHERE %3))")
+        .arg(column, id, sameEmployeeId(backend, column, id));
+}
+
+db::RecordSet userNames(db::Connection& connection, const QString& employeeId)
+{
+    return connection.openRecordset(QStringLiteral("SELECT LastName, FirstName, MiddleName FROM Password..tbPasswordMain WHERE EmployeeId = %1")
+                                        .arg(userIdOf(connection.backend(), QStringLiteral("?"))),
+                                    {employeeId, employeeId});
 }
 
 QString savedUserRights(db::Connection& connection, const QString& employeeId)
 {
     return connection
-        .scalar(QStringLiteral("SELECT EmployeeRights FROM Cardio..tbHeartUserRights WHERE %1 "
-                               "ORDER BY CASE WHEN EmployeeID = ? THEN 0 ELSE 1 END")
-                    .arg(sameEmployeeId(connection.backend(), QStringLiteral("EmployeeID"))),
+        .scalar(QStringLiteral("SELECT EmployeeRights FROM Cardio..tbHeartUserRights WHERE %1 ORDER BY %2")
+                    .arg(sameEmployeeId(connection.backend(), QStringLiteral("EmployeeID")), ownLettersFirst(QStringLiteral("EmployeeID"))),
                 {employeeId, employeeId})
         .toString();
 }
@@ -223,9 +244,8 @@ std::optional<DepartmentUser> checkDepartmentUser(db::Connection& connection, co
     // letters given is tried first.
     db::RecordSet rows = connection.openRecordset(
         QStringLiteral("SELECT EmployeeId, Password, LastName, FirstName, MiddleName, isAdministrator "
-                       "FROM Password..tbPasswordMain WHERE %1 AND DepartmentID IN ('17', '00') "
-                       "ORDER BY CASE WHEN EmployeeId = ? THEN 0 ELSE 1 END")
-            .arg(sameEmployeeId(connection.backend(), QStringLiteral("EmployeeId"))),
+                       "FROM Password..tbPasswordMain WHERE %1 AND DepartmentID IN ('17', '00') ORDER BY %2")
+            .arg(sameEmployeeId(connection.backend(), QStringLiteral("EmployeeId")), ownLettersFirst(QStringLiteral("EmployeeId"))),
         {employeeId, employeeId});
     // Only a check: the suite's other programs compare the enciphered form, so a password
     // stored in it stays exactly as they wrote it.
@@ -259,14 +279,13 @@ QString saveUser(db::Connection& connection, const QString& employeeId, const QS
     const QString hash = security::hashPassword(password);
     db::Transaction transaction(connection);
     // The suite's other departments keep their own users: their passwords and names stay theirs,
-    // whatever the letters their IDs were stored in. A department user keeps its ID as stored.
-    const QString sameId = sameEmployeeId(connection.backend(), QStringLiteral("EmployeeId"));
+    // whatever the letters their IDs were stored in. A department user keeps its ID as stored;
+    // of an ID kept twice in other letters, only the row the log-in tries first changes.
     const QStringList departmentUsers{QStringLiteral("17"), QStringLiteral("00")};
     QString kept;
     for (db::RecordSet existing = connection.openRecordset(
-             QStringLiteral("SELECT EmployeeId, DepartmentID FROM Password..tbPasswordMain WHERE %1 "
-                            "ORDER BY CASE WHEN EmployeeId = ? THEN 0 ELSE 1 END")
-                 .arg(sameId),
+             QStringLiteral("SELECT EmployeeId, DepartmentID FROM Password..tbPasswordMain WHERE %1 ORDER BY %2")
+                 .arg(sameEmployeeId(connection.backend(), QStringLiteral("EmployeeId")), ownLettersFirst(QStringLiteral("EmployeeId"))),
              {id, id});
          !existing.eof(); existing.moveNext()) {
         if (!departmentUsers.contains(existing.text(QStringLiteral("DepartmentID")).trimmed()))
@@ -278,9 +297,8 @@ QString saveUser(db::Connection& connection, const QString& employeeId, const QS
     }
     if (!kept.isEmpty())
         connection.execute(QStringLiteral("UPDATE Password..tbPasswordMain SET Password = ?, LastName = ?, FirstName = ?, MiddleName = ?, "
-                                          "isAdministrator = ? WHERE %1")
-                               .arg(sameId),
-                           {hash, lastName.trimmed(), firstName.trimmed(), middleName.trimmed(), administrator ? 1 : 0, id});
+                                          "isAdministrator = ? WHERE EmployeeId = ?"),
+                           {hash, lastName.trimmed(), firstName.trimmed(), middleName.trimmed(), administrator ? 1 : 0, kept});
     else
         connection.execute(
             QStringLiteral("INSERT INTO Password..tbPasswordMain (EmployeeId, Password, LastName, FirstName, MiddleName, "

@@ -39,11 +39,24 @@ bool loadDemoData(db::Connection& connection);
 // row. The program reads it when a user logs in.
 void setSiteCode(db::Connection& connection, const QString& code);
 
-// The condition that a column holds the bound employee ID in any letters, as the log-in
-// compares IDs (the hospital's server compares such text without regard to case), read
-// through the column's case-ignoring index: "UPPER(column) = UPPER(?)", on the embedded
-// database "column = ? COLLATE NOCASE".
-QString sameEmployeeId(db::Backend backend, const QString& column);
+// The comparison of user IDs. IDs compare in any letters (the hospital's server compares such
+// text without regard to case), yet an earlier release may have kept one ID twice, in other
+// letters, as two users. Where an ID names several rows, the row of the ID in the letters given
+// is taken first, then the others in a fixed order: the log-in tries the rows in that order,
+// and every other look-up of a user takes the first (userIdOf).
+
+// The condition that a column holds the employee ID `id` (a bound "?" unless given) in any
+// letters, read through the column's case-ignoring index: "UPPER(column) = UPPER(id)", on the
+// embedded database "column = id COLLATE NOCASE".
+QString sameEmployeeId(db::Backend backend, const QString& column, const QString& id = QStringLiteral("?"));
+// The ORDER BY terms that put the rows of one ID in that order (`id` as above).
+QString ownLettersFirst(const QString& column, const QString& id = QStringLiteral("?"));
+// A subquery giving the password table's ID of the user that `id` names, the row the log-in
+// takes; `id` is a column of the outer statement or "?", which is then bound twice. A look-up
+// of a user's row compares its EmployeeId with it, e.g. a join of the one who saved a record.
+QString userIdOf(db::Backend backend, const QString& id);
+// LastName, FirstName and MiddleName of the user that the ID names; empty when none.
+db::RecordSet userNames(db::Connection& connection, const QString& employeeId);
 // The rights text saved for an employee, the row of the ID in its own letters first.
 QString savedUserRights(db::Connection& connection, const QString& employeeId);
 
@@ -65,10 +78,10 @@ std::optional<DepartmentUser> checkDepartmentUser(db::Connection& connection, co
 // True when the password database holds no user of the department yet.
 bool hasNoUsers(db::Connection& connection);
 
-// Adds a user of the department, or gives an existing one (its ID in any letters) a new
-// password and name; an ID of another department's user (in any letters) is refused and
-// nothing is written. A new ID is kept in capitals, an existing one as it was stored; the ID
-// is returned as kept.
+// Adds a user of the department, or gives an existing one (its ID in any letters; of an ID
+// kept twice, the row the log-in tries first) a new password and name; an ID of another
+// department's user (in any letters) is refused and nothing is written. A new ID is kept in
+// capitals, an existing one as it was stored; the ID is returned as kept.
 // The password, refused unless it keeps to the password rule, is stored as a salted slow hash;
 // an ID or a name longer than its column is refused with the field's name. An administrator (the first user of a new
 // installation, or one the admin command names) is saved with every right of the rights

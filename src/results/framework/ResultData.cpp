@@ -25,10 +25,7 @@ db::RecordSet requestRow(db::Connection& c, const QString& request)
 
 QString staffName(db::Connection& c, const QString& employeeId)
 {
-    db::RecordSet staff = c.openRecordset(
-        QStringLiteral("SELECT LastName, FirstName, MiddleName FROM Password..tbPasswordMain WHERE %1")
-            .arg(hospitaldb::sameEmployeeId(c.backend(), QStringLiteral("EmployeeId"))),
-        {employeeId});
+    db::RecordSet staff = hospitaldb::userNames(c, employeeId);
     if (staff.isEmpty())
         return QString();
     return staff.text(QStringLiteral("LastName")).trimmed() + QStringLiteral(", ") + staff.text(QStringLiteral("FirstName")).trimmed()

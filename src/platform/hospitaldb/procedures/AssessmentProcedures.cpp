@@ -3,6 +3,7 @@
 // requests of pharmacy and central supply.
 #include "platform/database/Connection.h"
 #include "platform/hospitaldb/Counters.h"
+#include "platform/hospitaldb/HospitalDatabases.h"
 #include "platform/hospitaldb/procedures/Procedures.h"
 
 #include <QDate>
@@ -122,7 +123,7 @@ db::RecordSet assessmentList(db::Connection& c, const QVariantList& args)
                        "%1 AS WalkinTown, d.LastName AS DoctorLast, d.FirstName AS DoctorFirst, d.MiddleName AS DoctorMiddle, "
                        "p.RoomID, o.ERNum "
                        "FROM Billing..tbCashAssessment a "
-                       "LEFT JOIN Password..tbPasswordMain u ON u.EmployeeID = a.UserID "
+                       "LEFT JOIN Password..tbPasswordMain u ON u.EmployeeId = %2 "
                        "LEFT JOIN Patient_Data..tbMaster m ON m.HospNum = a.HospNum "
                        "LEFT JOIN Patient_Data..tbCashPatient w ON w.HospNum = a.HospNum "
                        "LEFT JOIN Build_File..tbCoAddress a2 ON a2.ZipCode = w.ZipCode "
@@ -131,7 +132,7 @@ db::RecordSet assessmentList(db::Connection& c, const QVariantList& args)
                        "LEFT JOIN Patient_Data..tbOutPatient o ON o.IDNum = a.IdNum "
                        "WHERE a.RefNum LIKE 'HS%' AND a.PatientName LIKE ? AND a.TransDate >= ? AND a.TransDate < ? "
                        "AND COALESCE(a.PackageID, '') = '' ORDER BY a.TransDate, a.RefNum")
-            .arg(walkinTownSql(QStringLiteral("a2"))),
+            .arg(walkinTownSql(QStringLiteral("a2")), userIdOf(c.backend(), QStringLiteral("a.UserID"))),
         {rawArg(args, 0) + QLatin1Char('%'), QDateTime(start, QTime(0, 0)), QDateTime(end.addDays(1), QTime(0, 0))});
     struct Assessment {
         QVariantList row;

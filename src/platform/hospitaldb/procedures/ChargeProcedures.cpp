@@ -4,6 +4,7 @@
 #include "platform/database/Connection.h"
 #include "platform/database/Money.h"
 #include "platform/hospitaldb/Counters.h"
+#include "platform/hospitaldb/HospitalDatabases.h"
 
 namespace cardio::hospitaldb {
 
@@ -210,11 +211,12 @@ db::RecordSet chargeSlipLines(db::Connection& c, const QVariantList& args)
                        "LEFT JOIN Build_File..tbCoHsExam e ON e.HsExamID = m.ItemID AND m.RevenueID = 'HS' "
                        "LEFT JOIN Build_File..tbCoOtherRevenue o ON o.OtherRevenueID = m.ItemID AND o.OtherSectionID = m.RevenueID "
                        "LEFT JOIN Build_File..tbCoDoctor d ON d.DoctorID = m.ItemID AND m.RevenueID = 'MD' "
-                       "LEFT JOIN Password..tbPasswordMain u ON u.EmployeeID = m.UserID "
+                       "LEFT JOIN Password..tbPasswordMain u ON u.EmployeeId = %1 "
                        "LEFT JOIN Patient_Data..tbMaster pm ON pm.HospNum = m.HospNum "
                        "LEFT JOIN Patient_Data..tbCashPatient w ON w.HospNum = m.HospNum "
                        "LEFT JOIN Patient_Data..tbPatientHistory h ON h.IDNum = m.Idnum "
-                       "WHERE m.Refnum = ? ORDER BY LENGTH(m.RequestNum), m.RequestNum"),
+                       "WHERE m.Refnum = ? ORDER BY LENGTH(m.RequestNum), m.RequestNum")
+            .arg(userIdOf(c.backend(), QStringLiteral("m.UserID"))),
         {argText(args, 0)});
     QStringList columns = lines.columns();
     const int birthColumn = lines.columnIndex(QStringLiteral("BirthDate"));

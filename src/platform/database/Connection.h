@@ -182,6 +182,7 @@ private:
     // The server driver's own handle while it is open, kept so that the check before each
     // statement takes no lock of Qt's shared list of connections.
     pg_conn* m_server = nullptr;
+    bool m_endedByServer = false;   // the server ended the session itself (its own limit)
     static std::vector<std::weak_ptr<CancelHandle>>& cancelHandles();   // every open connection's
 };
 

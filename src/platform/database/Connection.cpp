@@ -124,32 +124,20 @@ static QString serverConnectOptions()
         .arg(serverSide);
 }
 
-// A server statement that got no answer in time. Either the network passed nothing (the system
-// gave the connection up and told of it with its own "timed out", in the user's language, or the
-// command timeout ran out and not even the server's cancel was answered): opening the connection
-// again at once would wait as long once more, so the next statement does it. Or a server that
-// answered the cancel at once worked on the statement past the command timeout: the network
-// is fine, the server busy, and the connection stays open.
-class ServerNotAnswering : public DatabaseError {
-public:
-    static ServerNotAnswering network(const QString& driverText, const QString& statement = {})
-    {
-        return ServerNotAnswering(QStringLiteral("The database server does not answer, so the command was ended; "
-                                                 "try it again once the network is back (%1).")
-                                      .arg(driverText.section(QLatin1Char('\n'), 0, 0).trimmed()),
-                                  statement);
-    }
-    static ServerNotAnswering busy(std::chrono::milliseconds timeout, const QString& statement)
-    {
-        return ServerNotAnswering(QStringLiteral("The database server did not answer within %1 seconds, so the command was "
-                                                 "ended; please try it again in a moment.")
-                                      .arg(double(timeout.count()) / 1000.0),
-                                  statement);
-    }
+ServerNotAnswering ServerNotAnswering::network(const QString& driverText, const QString& statement)
+{
+    const QString why = driverText.section(QLatin1Char('\n'), 0, 0).trimmed();
+    return ServerNotAnswering(QStringLiteral("The database server does not answer, so the command was ended; "
+                                             "try it again once the network is back (%1).")
+                                  .arg(why),
+                              QStringLiteral("The database server does not answer (%1)").arg(why), statement);
+}
 
-private:
-    ServerNotAnswering(const QString& message, const QString& statement) : DatabaseError(message, statement) {}
-};
+ServerNotAnswering ServerNotAnswering::busy(std::chrono::milliseconds timeout, const QString& statement)
+{
+    const QString cause = QStringLiteral("The database server did not answer within %1 seconds").arg(double(timeout.count()) / 1000.0);
+    return ServerNotAnswering(cause + QStringLiteral(", so the command was ended; please try it again in a moment."), cause, statement);
+}
 
 // What the network's message names when the command timeout ended a statement.
 static QString noAnswerWithin(std::chrono::milliseconds timeout)

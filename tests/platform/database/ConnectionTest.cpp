@@ -1023,6 +1023,7 @@ TEST_F(ConnectionTest, BulkWorkRunsPastTheCommandTimeout)
         EXPECT_EQ(bulk->execute(QStringLiteral("INSERT INTO Cardio..tbHrtMaster (RequestNum) SELECT 'F' || i FROM generate_series(1, 3) i, "
                                                "LATERAL (SELECT pg_sleep(1 + 0 * i)) slept")),
                   3);
+        bulk->execute(QStringLiteral("DELETE FROM Cardio..tbHrtMaster"));
     }
 }
 

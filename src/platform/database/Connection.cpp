@@ -179,6 +179,14 @@ static bool endedForIdling(const QSqlError& error)
     return error.nativeErrorCode() == QLatin1String("25P03");
 }
 
+// The server ended the session: for its own limit, or at its administrator's command or its
+// own stop. The driver may not have seen the connection close yet.
+static bool endsSession(const QSqlError& error)
+{
+    const QString code = error.nativeErrorCode();
+    return endedForIdling(error) || code == QLatin1String("57P01") || code == QLatin1String("57P02");
+}
+
 static QString endedForIdlingText()
 {
     return QStringLiteral("The database server ended this workstation's session, which had waited inside an unfinished save for "
@@ -904,19 +912,14 @@ void Connection::fail(const QSqlError& error, const QString& text)
         const ServerNotAnswering failure = !ranOutOfTime() ? ServerNotAnswering::network(errorText(error), text)
                                          : serverLost()    ? ServerNotAnswering::network(noAnswerWithin(commandTimeout()), text)
                                                            : ServerNotAnswering::busy(commandTimeout(), text);
-        // The cancel that ended the statement reaches the server before the next one goes.
-        m_cancel->awaitServerCancel();
         markFailed(failure.message());
         throw failure;
     }
-    if (endedForIdling(error)) {
-        // The driver may not have seen the connection close yet.
-        m_endedByServer = true;
-        const DatabaseError failure(endedForIdlingText(), text);
-        markFailed(failure.message());
-        throw failure;
-    }
-    const DatabaseError failure = statementError(backend(), error, text);
+    // Nothing more goes to that session: a rollback of its transaction would reach a new one,
+    // which has none, and the server would warn of that.
+    m_endedByServer = m_endedByServer || endsSession(error);
+    const DatabaseError failure = endedForIdling(error) ? DatabaseError(endedForIdlingText(), text)
+                                                        : statementError(backend(), error, text);
     if (isLockedByAnother(backend(), error))
         m_lockMet = true;
     // The server undoes a whole transaction on any failing statement in it.

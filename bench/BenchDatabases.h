@@ -7,6 +7,8 @@
 
 namespace cardio::bench {
 
+// The benchmarks fill and read whole tables: their connections run without the command timeout.
+
 // The embedded folder CARDIO_BENCH_FOLDER, or a temporary one held by `temporary`.
 inline db::ConnectionOptions benchFolderDatabase(std::unique_ptr<QTemporaryDir>& temporary)
 {
@@ -17,7 +19,7 @@ inline db::ConnectionOptions benchFolderDatabase(std::unique_ptr<QTemporaryDir>&
         temporary = std::make_unique<QTemporaryDir>();
         options.folder = temporary->path();
     }
-    return options;
+    return options.forBulkWork();
 }
 
 // One database on the server CARDIO_BENCH_PGHOST:CARDIO_BENCH_PGPORT, created when missing.
@@ -29,6 +31,7 @@ inline db::ConnectionOptions benchServerDatabase(const QString& name)
     options.port = qEnvironmentVariableIntValue("CARDIO_BENCH_PGPORT");
     options.user = QStringLiteral("postgres");
     options.database = QStringLiteral("postgres");
+    options = options.forBulkWork();
     auto admin = db::Connection::open(options);
     if (admin->scalar(QStringLiteral("SELECT COUNT(*) FROM pg_database WHERE datname = ?"), {name}).toInt() == 0)
         admin->execute(QStringLiteral("CREATE DATABASE ") + name);   // a fixed name of the benchmark's own

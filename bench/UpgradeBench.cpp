@@ -4,6 +4,7 @@
 // embedded database lives in CARDIO_BENCH_FOLDER (a temporary folder when unset); PostgreSQL
 // runs when CARDIO_BENCH_PGPORT is set, in the database "cardio_bench_upgrade".
 #include "BenchDatabases.h"
+#include "BenchFailure.h"
 #include "platform/hospitaldb/HospitalDatabases.h"
 
 #include <QCoreApplication>
@@ -104,7 +105,7 @@ std::shared_ptr<db::Connection> postgresDatabase()
 void registerUpgrades(const char* backend, std::shared_ptr<db::Connection> (*database)())
 {
     for (const auto& [name, layout] : {std::pair{"EarlierResultsLayout", Layout::Earlier}, std::pair{"ResultsInOrder", Layout::InOrder}})
-        benchmark::RegisterBenchmark((std::string(backend) + "/Upgrade/" + name).c_str(), upgrade, database, layout)
+        benchmark::RegisterBenchmark((std::string(backend) + "/Upgrade/" + name).c_str(), bench::reportingFailure(upgrade), database, layout)
             ->Arg(1000)
             ->Arg(100000)
             ->Iterations(3)

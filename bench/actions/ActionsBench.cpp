@@ -11,6 +11,7 @@
 // the database "cardio_bench_actions", created and filled on first use.
 #include "ActionData.h"
 #include "BenchDatabases.h"
+#include "BenchFailure.h"
 #include "patients/frmListPatient.h"
 #include "patients/ClassRefNum.h"
 #include "patients/frmRefNumSearch.h"
@@ -752,7 +753,7 @@ void registerAll(const char* backend, Database database)
     for (const Case& c : cases()) {
         const Action action = c.action(database);
         const std::string name = std::string(backend) + '/' + c.name;
-        benchmark::RegisterBenchmark(name.c_str(), [database, action](benchmark::State& state) { run(state, database, action); })
+        benchmark::RegisterBenchmark(name.c_str(), bench::reportingFailure(run), database, action)
             ->Unit(benchmark::kMillisecond);
     }
 }

@@ -5,6 +5,7 @@
 // the database "cardio_bench", created and filled on first use.
 #include "PatientData.h"
 #include "BenchDatabases.h"
+#include "BenchFailure.h"
 #include "platform/hospitaldb/HospitalDatabases.h"
 
 #include <QCoreApplication>
@@ -101,14 +102,15 @@ QStringList shortPrefixes()
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    benchmark::RegisterBenchmark("SQLite/LastName/WholeName", searchFirstPage, &sqliteDatabase, wholeNames())
+    const auto search = bench::reportingFailure(searchFirstPage);
+    benchmark::RegisterBenchmark("SQLite/LastName/WholeName", search, &sqliteDatabase, wholeNames())
         ->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("SQLite/LastName/ThreeLetters", searchFirstPage, &sqliteDatabase, shortPrefixes())
+    benchmark::RegisterBenchmark("SQLite/LastName/ThreeLetters", search, &sqliteDatabase, shortPrefixes())
         ->Unit(benchmark::kMillisecond);
     if (qEnvironmentVariableIntValue("CARDIO_BENCH_PGPORT") != 0) {
-        benchmark::RegisterBenchmark("PostgreSQL/LastName/WholeName", searchFirstPage, &postgresDatabase, wholeNames())
+        benchmark::RegisterBenchmark("PostgreSQL/LastName/WholeName", search, &postgresDatabase, wholeNames())
             ->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark("PostgreSQL/LastName/ThreeLetters", searchFirstPage, &postgresDatabase, shortPrefixes())
+        benchmark::RegisterBenchmark("PostgreSQL/LastName/ThreeLetters", search, &postgresDatabase, shortPrefixes())
             ->Unit(benchmark::kMillisecond);
     }
     benchmark::Initialize(&argc, argv);

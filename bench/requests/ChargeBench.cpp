@@ -2,6 +2,7 @@
 // bench_actions: CARDIO_BENCH_FOLDER, CARDIO_BENCH_SCALE; on PostgreSQL too when
 // CARDIO_BENCH_PGPORT is set, in bench_actions' database).
 #include "BenchDatabases.h"
+#include "BenchFailure.h"
 #include "actions/ActionData.h"
 #include "platform/hospitaldb/HospitalDatabases.h"
 #include "platform/suite/clscodesearch.h"
@@ -67,7 +68,7 @@ requests::SiteRules everyRule()
     return site;
 }
 
-void PriceAndSaveTenLines(benchmark::State& state, db::Backend backend)
+void priceAndSaveTenLines(benchmark::State& state, db::Backend backend)
 {
     Hospital hospital(backend);
     // An admission in the middle of the generated ones.
@@ -97,6 +98,7 @@ void PriceAndSaveTenLines(benchmark::State& state, db::Backend backend)
         benchmark::DoNotOptimize(saved.chargeSlip);
     }
 }
+const auto PriceAndSaveTenLines = bench::reportingFailure(priceAndSaveTenLines);
 BENCHMARK_CAPTURE(PriceAndSaveTenLines, SQLite, db::Backend::SQLite)->Unit(benchmark::kMillisecond);
 
 } // namespace

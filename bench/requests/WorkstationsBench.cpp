@@ -194,15 +194,21 @@ int main(int argc, char** argv)
     }
     const int workstations = qEnvironmentVariableIsSet("CARDIO_BENCH_WORKSTATIONS") ? qEnvironmentVariableIntValue("CARDIO_BENCH_WORKSTATIONS") : 16;
     const int seconds = qEnvironmentVariableIsSet("CARDIO_BENCH_SECONDS") ? qEnvironmentVariableIntValue("CARDIO_BENCH_SECONDS") : 20;
-    const db::ConnectionOptions options = bench::benchServerDatabase(QStringLiteral("cardio_bench_workstations"));
-    auto setup = hospitaldb::openProgramDatabase(options);
-    gblRevenueID = QStringLiteral("HS");
-    const QString admission = prepareHospital(*setup);
+    try {
+        const db::ConnectionOptions options = bench::benchServerDatabase(QStringLiteral("cardio_bench_workstations"));
+        auto setup = hospitaldb::openProgramDatabase(options);
+        gblRevenueID = QStringLiteral("HS");
+        const QString admission = prepareHospital(*setup);
 
-    const Run run = saveAtOnce(options, admission, workstations, seconds);
-    std::printf("%d workstations, %.1f s: %zu saves, %.1f saves/s, p50 %.1f ms, p95 %.1f ms, %d failed\n", workstations, run.seconds,
-                run.latenciesMs.size(), run.latenciesMs.size() / run.seconds, percentile(run.latenciesMs, 0.5),
-                percentile(run.latenciesMs, 0.95), run.failures);
-    std::printf("pgbench, the same writes:\n%s\n", qPrintable(runPgbench(options, pgbenchScript(*setup, admission), workstations, seconds)));
+        const Run run = saveAtOnce(options, admission, workstations, seconds);
+        std::printf("%d workstations, %.1f s: %zu saves, %.1f saves/s, p50 %.1f ms, p95 %.1f ms, %d failed\n", workstations, run.seconds,
+                    run.latenciesMs.size(), run.latenciesMs.size() / run.seconds, percentile(run.latenciesMs, 0.5),
+                    percentile(run.latenciesMs, 0.95), run.failures);
+        std::printf("pgbench, the same writes:\n%s\n",
+                    qPrintable(runPgbench(options, pgbenchScript(*setup, admission), workstations, seconds)));
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "The benchmark failed: %s\n", e.what());
+        return 1;
+    }
     return 0;
 }

@@ -40,9 +40,15 @@ QString readSecret(const char* prompt)
     return line;
 }
 
+// The administrator's commands make, fill and upgrade whole tables: none is ended for its time.
+cardio::db::ConnectionOptions adminOptions()
+{
+    return cardio::settings::connectionOptions().forBulkWork();
+}
+
 std::shared_ptr<cardio::db::Connection> openDatabase()
 {
-    return cardio::hospitaldb::openProgramDatabase(cardio::settings::connectionOptions());
+    return cardio::hospitaldb::openProgramDatabase(adminOptions());
 }
 
 int run(QStringList args)
@@ -75,7 +81,7 @@ int run(QStringList args)
         cardio::settings::saveConnectionOptions(options);
         out << "Server connection saved to " << cardio::settings::settingsFile() << "\n";
     } else if (command == QLatin1String("init") && args.isEmpty()) {
-        const cardio::db::ConnectionOptions options = cardio::settings::connectionOptions();
+        const cardio::db::ConnectionOptions options = adminOptions();
         if (options.backend == cardio::db::Backend::PostgreSQL && cardio::db::createServerDatabase(options))
             out << "Database " << options.database << " made on " << options.host << ":" << options.port << "\n";
         QStringList pending;

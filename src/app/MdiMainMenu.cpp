@@ -1111,6 +1111,10 @@ void MdiMainMenu::closeEvent(QCloseEvent* event)
         const QString employee = gblCurrentUser->EmployeeCode();
         clsLogBook::instance().Update_LogFile(employee, QStringLiteral("Exit program;"));
         gblConnection->callProcedure(QStringLiteral("Cardio..SP_Hrt_UserLogin_Update"), {employee});
+    } catch (const cardio::db::ServerNotAnswering& e) {
+        // Nothing is tried again: the program ends.
+        Prompts::show(e.cause() + QStringLiteral(", so your exit was not written in the log-book. The program ends now."), QString(),
+                      cardio::ui::Icon::Critical);
     } catch (const std::exception& e) {
         Prompts::show(QString::fromUtf8(e.what()), QString(), cardio::ui::Icon::Critical);
     }

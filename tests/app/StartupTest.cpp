@@ -23,6 +23,9 @@
 #include <QTimer>
 #include <QCoreApplication>
 
+#include <future>
+#include <thread>
+
 using namespace cardio;
 using cardio::ui::Answer;
 
@@ -430,6 +433,35 @@ TEST_F(StartupTest, ExitAnsweredYesRecordsTheTrailAndTheLogOut)
     EXPECT_EQ(row.text(QStringLiteral("Remarks")), QStringLiteral("Login; Exit program;"));
     EXPECT_TRUE(row.dateTime(QStringLiteral("LogOutDate")).isValid());
     EXPECT_EQ(gblCurrentUser, nullptr);
+}
+
+// A server that works on the exit's log-book row past the command timeout (here behind another
+// session's lock) is busy: the exit says that the server did not answer within the time and that
+// the exit was not written, and asks nothing to be tried again, since the program ends.
+TEST_F(StartupTest, AnExitTheServerDoesNotAnswerInTimeSaysSoAndEnds)
+{
+    if (test::testBackend() != db::Backend::PostgreSQL)
+        GTEST_SKIP() << "the command timeout is the server's";
+    ASSERT_TRUE(startAs(QStringLiteral("E100"), QStringLiteral("secret")));
+    gblConnection->setCommandTimeout(std::chrono::seconds(2));
+    // Another workstation holds the row, from a thread of its own, until the exit is over.
+    std::promise<void> locked;
+    std::promise<void> exited;
+    std::thread holder([&, options = scratch().options()] {
+        const auto other = db::Connection::open(options);
+        db::Transaction transaction(*other);
+        other->openRecordset(QStringLiteral("SELECT Remarks FROM Cardio..tbHrt_UserLogin FOR UPDATE"));
+        locked.set_value();
+        exited.get_future().wait();
+    });
+    locked.get_future().wait();
+    prompts.answer(Answer::Yes);
+    EXPECT_TRUE(m_window->close());
+    exited.set_value();
+    holder.join();
+    EXPECT_TRUE(m_window->programEnded());
+    EXPECT_EQ(prompts.asked().last().text.toStdString(),
+              "The database server did not answer within 2 seconds, so your exit was not written in the log-book. The program ends now.");
 }
 
 TEST_F(StartupTest, ChangeOfUserReplacesOnlyTheCurrentUser)

@@ -7,6 +7,7 @@
 #include "support/ModalDriver.h"
 #include "support/ProcessReading.h"
 #include "support/SmallDisk.h"
+#include "support/StandardError.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -1082,38 +1083,6 @@ TEST_F(ReportViewer, AnExportToANameThatStopsAnsweringNeverHoldsTheWindow)
 
 // An export or a print to a file on a full disk says so in one sentence and leaves the file
 // that was there as it was, and no temporary file.
-// What the program writes on its standard error while it lives.
-class StandardError {
-public:
-    StandardError()
-    {
-        m_file.open();
-        std::fflush(stderr);
-        m_saved = ::dup(STDERR_FILENO);
-        ::dup2(m_file.handle(), STDERR_FILENO);
-    }
-    ~StandardError() { restore(); }
-    StandardError(const StandardError&) = delete;
-    StandardError& operator=(const StandardError&) = delete;
-    QByteArray written()
-    {
-        restore();
-        m_file.seek(0);
-        return m_file.readAll();
-    }
-
-private:
-    void restore()
-    {
-        if (m_saved < 0)
-            return;
-        std::fflush(stderr);
-        ::dup2(m_saved, STDERR_FILENO);
-        ::close(std::exchange(m_saved, -1));
-    }
-    QTemporaryFile m_file;
-    int m_saved = -1;
-};
 
 // A disk full before the write or filling up part of the way: each export and the print to a
 // file says why its file was not written, leaves the old one, and no library's own error line.
@@ -1148,7 +1117,7 @@ TEST_F(ReportViewer, AnExportOrAPrintToAFullDiskSaysSoAndLeavesTheOldFile)
             else
                 prompts.fileName(path);
             openListing();
-            StandardError errors;
+            test::StandardError errors;
             test::ViewerRecorder viewers([&](frmReportViewer* viewer) {
                 ASSERT_TRUE(QTest::qWaitFor([viewer] { return !viewer->crViewer1->isPreview(); }, 120000));
                 c.start(viewer);

@@ -124,21 +124,22 @@ static QString serverConnectOptions()
         .arg(serverSide);
 }
 
-// A server connection that the system gave up because the network passed nothing, which the
-// driver tells of with the system's own "timed out" (in the user's language). Opening the
-// connection again at once would wait as long once more: the next statement does it.
-class ServerNotAnswering : public DatabaseError {
-public:
-    explicit ServerNotAnswering(const QString& driverText, const QString& statement = {})
-        : DatabaseError(QStringLiteral("The database server does not answer, so the command was ended; "
-                                       "try it again once the network is back (%1).")
-                            .arg(driverText.section(QLatin1Char('\n'), 0, 0).trimmed()),
-                        statement)
-    {
-    }
-};
+ServerNotAnswering ServerNotAnswering::network(const QString& driverText, const QString& statement)
+{
+    const QString why = driverText.section(QLatin1Char('\n'), 0, 0).trimmed();
+    return ServerNotAnswering(QStringLiteral("The database server does not answer, so the command was ended; "
+                                             "try it again once the network is back (%1).")
+                                  .arg(why),
+                              QStringLiteral("The database server does not answer (%1)").arg(why), statement);
+}
 
-// What the message names when the command timeout ended a statement.
+ServerNotAnswering ServerNotAnswering::busy(std::chrono::milliseconds timeout, const QString& statement)
+{
+    const QString cause = QStringLiteral("The database server did not answer within %1 seconds").arg(double(timeout.count()) / 1000.0);
+    return ServerNotAnswering(cause + QStringLiteral(", so the command was ended; please try it again in a moment."), cause, statement);
+}
+
+// What the network's message names when the command timeout ended a statement.
 static QString noAnswerWithin(std::chrono::milliseconds timeout)
 {
     return QStringLiteral("no answer within %1 seconds").arg(double(timeout.count()) / 1000.0);
@@ -150,10 +151,14 @@ static bool toldOfSilence(const QString& driverText)
     return driverText.contains(QString::fromLocal8Bit(strerror_r(ETIMEDOUT, buffer, sizeof buffer)));
 }
 
+// The database's own text of a failure, without the server's CONTEXT lines (where in its
+// work it was: "while updating tuple (0,36) in relation ..."), which tell a user nothing.
 static QString errorText(const QSqlError& error)
 {
     const QString database = error.databaseText().trimmed();
-    const QString text = database.isEmpty() ? error.text().trimmed() : database;
+    QStringList lines = (database.isEmpty() ? error.text().trimmed() : database).split(QLatin1Char('\n'));
+    lines.removeIf([](const QString& line) { return line.startsWith(QLatin1String("CONTEXT:")); });
+    const QString text = lines.join(QLatin1Char('\n')).trimmed();
     return text.isEmpty() ? QStringLiteral("The database gave no reason for the failure.") : text;
 }
 
@@ -167,12 +172,33 @@ static bool isLockedByAnother(Backend backend, const QSqlError& error)
     return code % 256 == 5 || code % 256 == 6;
 }
 
+// The server ended the session itself, which had sat inside a transaction past its limit (its
+// workstation held up that long): the transaction went with it.
+static bool endedForIdling(const QSqlError& error)
+{
+    return error.nativeErrorCode() == QLatin1String("25P03");
+}
+
+// The server ended the session: for its own limit, or at its administrator's command or its
+// own stop. The driver may not have seen the connection close yet.
+static bool endsSession(const QSqlError& error)
+{
+    const QString code = error.nativeErrorCode();
+    return endedForIdling(error) || code == QLatin1String("57P01") || code == QLatin1String("57P02");
+}
+
+static QString endedForIdlingText()
+{
+    return QStringLiteral("The database server ended this workstation's session, which had waited inside an unfinished save for "
+                          "more than %1 seconds, so nothing of that save was stored; please try it again.")
+        .arg(kIdleInTransactionLimit.count());
+}
+
 static DatabaseError statementError(Backend backend, const QSqlError& error, const QString& statement)
 {
     if (isLockedByAnother(backend, error))
         return DatabaseError(QStringLiteral("Another workstation or program is using the database and holds it locked, "
-                                            "so nothing was written. Please try again in a moment. (%1)")
-                                 .arg(errorText(error)),
+                                            "so nothing was written. Please try again in a moment."),
                              statement);
     return DatabaseError(errorText(error), statement);
 }
@@ -361,12 +387,15 @@ struct Connection::CancelHandle {
     }
 };
 
-// Ends a server statement that its caller has waited on past the connection's command timeout,
-// then and there: it sends the server's cancel (from a thread of its own, as every cancel goes),
-// which ends the statement on the server, and shuts the connection down as a server that closed
-// it would, so that the caller waits on neither; the next statement opens the connection again.
-// Its own thread waits on nothing but its clock, so the bound holds whatever the network does. A statement's begin wakes it only when it waits for no time or a later one:
-// a statement that ends or hears an answer leaves it to look again when its time comes.
+// Ends a server statement that its caller has waited on past the connection's command timeout:
+// it sends the server's cancel (from a thread of its own, as every cancel goes), which ends the
+// statement on a server that answers, and the connection stays open. Where the statement has not
+// ended a moment later (kServerCancelWait: the network passes nothing, not even the cancel), it
+// shuts the connection down as a server that closed it would, so that the caller waits no longer;
+// the next statement opens the connection again. Its own thread waits on nothing but its clock,
+// so the bound holds whatever the network does. A statement's begin wakes it only when it waits
+// for no time or a later one: a statement that ends or hears an answer leaves it to look again
+// when its time comes.
 class Connection::CommandWatch {
 public:
     CommandWatch(std::shared_ptr<CancelHandle> handle, std::chrono::milliseconds timeout)
@@ -407,6 +436,8 @@ public:
         const std::lock_guard lock(m_mutex);
         if (--m_waits > 0)
             return;
+        if (m_stage == Stage::Cancelled)
+            m_changed.notify_all();
         m_stage = Stage::Idle;
     }
     // The statement waited on now ran out of time.
@@ -418,7 +449,7 @@ public:
 
 private:
     using Clock = std::chrono::steady_clock;
-    enum class Stage { Idle, Waiting, ShutDown };
+    enum class Stage { Idle, Waiting, Cancelled, ShutDown };
 
     void watch(const std::stop_token& stop)
     {
@@ -436,8 +467,11 @@ private:
                 continue;
             }
             m_ranOut = true;
-            m_stage = Stage::ShutDown;
+            m_stage = Stage::Cancelled;
             m_handle->cancel();
+            if (m_changed.wait_for(lock, stop, kServerCancelWait, [this] { return m_stage != Stage::Cancelled; }))
+                continue;
+            m_stage = Stage::ShutDown;
             m_handle->shutDown();
         }
     }
@@ -499,6 +533,7 @@ void Connection::keepCancelHandle()
     }
     else if (backend() == Backend::PostgreSQL && qstrcmp(driver.typeName(), "pg_conn*") == 0) {
         m_server = *static_cast<PGconn* const*>(driver.constData());
+        m_endedByServer = false;
         m_cancel->set(nullptr, PQgetCancel(m_server), PQsocket(m_server));
     }
 }
@@ -726,7 +761,7 @@ void Connection::connectPostgres()
         const QString text = errorText(db.lastError());
         // The driver counts its wait for a connect in whole seconds.
         if (toldOfSilence(text) || waited.elapsed() >= std::chrono::milliseconds(kNetworkSilence).count() - 1000)
-            throw ServerNotAnswering(text);
+            throw ServerNotAnswering::network(text);
         throw DatabaseError(QStringLiteral("Cannot connect to the database server %1:%2: %3")
                                 .arg(m_options.host).arg(m_options.port).arg(text));
     }
@@ -817,8 +852,10 @@ static bool changesSchema(const QString& statement)
 
 QSqlQuery& Connection::runOnce(const QString& text, const QVariantList& params)
 {
-    // A cancel asked before this statement was for an earlier one.
-    m_cancel->cancelled = false;
+    // A cancel asked before this statement was for an earlier one: it reaches the server first
+    // (the command timeout's, for one that ended just as it was sent).
+    if (m_cancel->cancelled.exchange(false))
+        m_cancel->awaitServerCancel();
     // Statements without values run as they are: PostgreSQL cannot prepare DDL.
     if (params.isEmpty()) {
         if (changesSchema(text))
@@ -872,11 +909,17 @@ void Connection::fail(const QSqlError& error, const QString& text)
             throw DatabaseError(damaged.join(QLatin1Char('\n')), text);
     }
     if (ranOutOfTime() || lostToSilence(error)) {
-        const ServerNotAnswering failure(ranOutOfTime() ? noAnswerWithin(commandTimeout()) : errorText(error), text);
+        const ServerNotAnswering failure = !ranOutOfTime() ? ServerNotAnswering::network(errorText(error), text)
+                                         : serverLost()    ? ServerNotAnswering::network(noAnswerWithin(commandTimeout()), text)
+                                                           : ServerNotAnswering::busy(commandTimeout(), text);
         markFailed(failure.message());
         throw failure;
     }
-    const DatabaseError failure = statementError(backend(), error, text);
+    // Nothing more goes to that session: a rollback of its transaction would reach a new one,
+    // which has none, and the server would warn of that.
+    m_endedByServer = m_endedByServer || endsSession(error);
+    const DatabaseError failure = endedForIdling(error) ? DatabaseError(endedForIdlingText(), text)
+                                                        : statementError(backend(), error, text);
     if (isLockedByAnother(backend(), error))
         m_lockMet = true;
     // The server undoes a whole transaction on any failing statement in it.
@@ -985,7 +1028,7 @@ bool Connection::serverLost() const
 {
     if (backend() != Backend::PostgreSQL)
         return false;
-    return !m_server || PQstatus(m_server) == CONNECTION_BAD;
+    return !m_server || m_endedByServer || PQstatus(m_server) == CONNECTION_BAD;
 }
 
 bool Connection::lostToSilence(const QSqlError& error) const

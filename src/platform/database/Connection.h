@@ -92,10 +92,12 @@ public:
     QDateTime serverNow();
 
     // How long a server statement that its caller waits on waits for the server's answer
-    // (zero: as long as it takes). One that has none by then is cancelled, and where the
-    // cancel is not answered either the connection is cut off, to be opened again by the next
-    // statement; it fails with the message of a server that does not answer. A reading of
-    // rows as they come waits that long for each row.
+    // (kNoCommandTimeout: as long as it takes). One that has none by then is cancelled: a server
+    // that answers the cancel ends it, the connection stays open, and it fails with the message
+    // of a busy server (ServerNotAnswering::busy). Where the cancel is not answered either, the
+    // connection is cut off, to be opened again by the next statement, and it fails with the
+    // message of a network that passes nothing. A reading of rows as they come waits that long
+    // for each row.
     std::chrono::milliseconds commandTimeout() const { return m_options.commandTimeout; }
     void setCommandTimeout(std::chrono::milliseconds timeout);
 
@@ -182,6 +184,7 @@ private:
     // The server driver's own handle while it is open, kept so that the check before each
     // statement takes no lock of Qt's shared list of connections.
     pg_conn* m_server = nullptr;
+    bool m_endedByServer = false;   // the server ended the session itself (its own limit)
     static std::vector<std::weak_ptr<CancelHandle>>& cancelHandles();   // every open connection's
 };
 

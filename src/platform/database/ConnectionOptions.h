@@ -8,6 +8,9 @@ namespace cardio::db {
 
 // How long a server statement waits for its answer unless the connection is told otherwise.
 constexpr std::chrono::milliseconds kCommandTimeout{30000};
+// A command timeout that ends no statement for its time: bulk work (making, filling and
+// upgrading databases), whose statements go through whole tables for minutes.
+constexpr std::chrono::milliseconds kNoCommandTimeout{0};
 
 // Where the hospital's databases live: a folder of SQLite files (one per database),
 // or a PostgreSQL database holding one schema per hospital database.
@@ -21,8 +24,16 @@ struct ConnectionOptions {
     QString password;            // in memory only; never part of the connection string
     bool createIfMissing = false;// SQLite: create missing database files
     // PostgreSQL: how long a statement waits for the server's answer before it is ended
-    // (zero: as long as it takes).
+    // (kNoCommandTimeout: as long as it takes).
     std::chrono::milliseconds commandTimeout{kCommandTimeout};
+
+    // The same connection for bulk work, without the command timeout.
+    ConnectionOptions forBulkWork() const
+    {
+        ConnectionOptions bulk = *this;
+        bulk.commandTimeout = kNoCommandTimeout;
+        return bulk;
+    }
 
     // A description of the connection without its password, as the suite components take it.
     QString connectionString() const;

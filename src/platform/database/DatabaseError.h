@@ -1,5 +1,7 @@
 #pragma once
 #include <QString>
+
+#include <chrono>
 #include <stdexcept>
 
 namespace cardio::db {
@@ -15,6 +17,28 @@ public:
 private:
     QString m_message;
     QString m_statement;
+};
+
+// A server statement that got no answer in time. Either the network passed nothing (the system
+// gave the connection up and told of it with its own "timed out", in the user's language, or the
+// command timeout ran out and not even the server's cancel got through): opening the connection
+// again at once would wait as long once more, so the next statement does it. Or a server that
+// answered the cancel at once worked on the statement past the command timeout: the network is
+// fine, the server busy, and the connection stays open.
+class ServerNotAnswering : public DatabaseError {
+public:
+    static ServerNotAnswering network(const QString& driverText, const QString& statement = {});
+    static ServerNotAnswering busy(std::chrono::milliseconds timeout, const QString& statement);
+    // What happened, without what to do about it ("The database server did not answer within
+    // 30 seconds"), for a caller that goes on otherwise.
+    QString cause() const { return m_cause; }
+
+private:
+    ServerNotAnswering(const QString& message, const QString& cause, const QString& statement)
+        : DatabaseError(message, statement), m_cause(cause)
+    {
+    }
+    QString m_cause;
 };
 
 // A commit whose answer the connection lost: the server may have made it or not. The

@@ -346,7 +346,7 @@ std::shared_ptr<db::Connection> openProgramDatabase(const db::ConnectionOptions&
     try {
         connection = db::Connection::open(open);
         // Each of the upgrade's statements may go through a large table: they run to their end.
-        connection->setCommandTimeout({});
+        connection->setCommandTimeout(db::kNoCommandTimeout);
         const QStringList pending = isSchemaCurrent(*connection) ? QStringList() : createOrUpgrade(*connection);
         connection->setCommandTimeout(options.commandTimeout);
         if (pendingUpgrade)

@@ -639,7 +639,7 @@ Report::LayOut Report::renderLater(FirstPage firstPage) const
     db::ConnectionOptions options = connection ? connection->options() : db::ConnectionOptions();
     options.createIfMissing = false;
     // No window waits on the reading apart: it takes as long as the report's rows do.
-    options.commandTimeout = {};
+    options.commandTimeout = db::kNoCommandTimeout;
     const QString database = connection ? connection->defaultDatabase() : QString();
     return [report = *this, rowsNow = std::move(rowsNow), options, database,
             firstPage = std::move(firstPage)](std::stop_token stop) mutable -> std::unique_ptr<ReportDocument> {

@@ -1,8 +1,10 @@
 #include "platform/database/NameRewriter.h"
 #include "platform/database/Procedure.h"
 #include "platform/hospitaldb/Counters.h"
+#include "platform/hospitaldb/HospitalDatabases.h"
 #include "support/DroppingNetwork.h"
 #include "support/LostCommit.h"
+#include "support/StandardError.h"
 #include "support/TcpProxy.h"
 #include "platform/settings/ProgramSettings.h"
 #include "support/TestDatabase.h"
@@ -656,6 +658,8 @@ private:
 
 constexpr auto kAnswerWithin = std::chrono::seconds(15);
 const QString kNoAnswer = QStringLiteral("The database server does not answer");
+// How long the command timeout's cancel is given to end a statement before the connection is cut.
+constexpr auto kCancelsMoment = std::chrono::seconds(2);
 
 // A commit whose answer is lost (by a connection reset, or by a network that drops what the
 // server sends from the commit on), or that is lost itself, is neither called done nor undone:
@@ -851,10 +855,10 @@ TEST_F(ConnectionTest, AStatementTheServerWorksOnLongerThanTheNetworksBoundRunsT
 
 // A server that takes what it is sent and never answers (a relay that passes nothing on, a
 // server host whose database is stopped) ends every statement a window waits on at the
-// connection's command timeout, with the one message, whichever road the statement takes,
-// whether the server stopped answering before the statement or while it worked on it; so does
-// a server that works on a statement past the timeout. The next command works once the server
-// answers again, and a save that ran out of time wrote nothing.
+// connection's command timeout (and the moment its cancel is given to get through), with the
+// one message of a network that passes nothing, whichever road the statement takes, whether the
+// server stopped answering before the statement or while it worked on it. The next command
+// works once the server answers again, and a save that ran out of time wrote nothing.
 TEST_F(ConnectionTest, AServerThatNeverAnswersEndsEveryStatementWithinTheCommandTimeoutAndTheNextWorksOnceItAnswers)
 {
     if (test::testBackend() != db::Backend::PostgreSQL)
@@ -906,7 +910,6 @@ TEST_F(ConnectionTest, AServerThatNeverAnswersEndsEveryStatementWithinTheCommand
              });
              workstation->scalar(slept, {1, 1.0});
          }},
-        {"a statement the server works on past the timeout", [&] { workstation->scalar(slept, {1, 6.0}); }},
     };
     int next = 0;
     for (const auto& c : cases) {
@@ -922,8 +925,8 @@ TEST_F(ConnectionTest, AServerThatNeverAnswersEndsEveryStatementWithinTheCommand
                 EXPECT_TRUE(e.message().startsWith(kNoAnswer)) << e.what();
             }
         }
-        // Ended at the timeout, not a wait for the cancel's answer after it.
-        EXPECT_LT(waited.elapsed(), std::chrono::milliseconds(options.commandTimeout + std::chrono::seconds(1)).count());
+        // Ended at the timeout and the cancel's moment, not a wait for the cancel's answer after it.
+        EXPECT_LT(waited.elapsed(), std::chrono::milliseconds(options.commandTimeout + kCancelsMoment + std::chrono::seconds(2)).count());
         EXPECT_EQ(workstation->transactionDepth(), 0);
         relay.start();
         EXPECT_NO_THROW(save(QStringLiteral("N%1").arg(++next)));
@@ -952,6 +955,78 @@ TEST_F(ConnectionTest, StatementsThatAnswerWithinTheCommandTimeoutRunOnPastIt)
     transaction.commit();
 }
 
+// A server that works on a statement past the command timeout, on a network that passes
+// everything, is busy, not gone: its cancel ends the statement, whichever road it takes, with the
+// sentence that the server did not answer within the time, which names no network; a save whose
+// statement ran out of time wrote nothing, and the same connection goes on with the next.
+TEST_F(ConnectionTest, AStatementPastTheCommandTimeoutOnAWorkingServerSaysTheServerDidNotAnswerWithinTheTime)
+{
+    if (test::testBackend() != db::Backend::PostgreSQL)
+        GTEST_SKIP() << "server connections only";
+    db::ConnectionOptions options = scratch().options();
+    options.commandTimeout = std::chrono::seconds(2);
+    const auto workstation = db::Connection::open(options);
+    const int session = workstation->scalar(QStringLiteral("SELECT pg_backend_pid()")).toInt();
+    const QString slept = QStringLiteral("SELECT CAST(? AS INTEGER) FROM (SELECT pg_sleep(20)) slept");
+    const struct {
+        const char* name;
+        std::function<void()> statement;
+    } cases[] = {
+        {"a statement alone", [&] { workstation->scalar(slept, {1}); }},
+        {"a save's row",
+         [&] {
+             db::Transaction transaction(*workstation);
+             workstation->execute(QStringLiteral("INSERT INTO Cardio..tbHrtMaster (RequestNum) SELECT 'B1' FROM (SELECT pg_sleep(20)) slept"));
+             transaction.commit();
+         }},
+        {"a report's rows read as they come",
+         [&] { workstation->streamRows(QStringLiteral("SELECT i AS I FROM (SELECT pg_sleep(20)) slept, generate_series(1, 3) i"), {}, {}, {}); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QElapsedTimer waited;
+        waited.start();
+        try {
+            c.statement();
+            ADD_FAILURE() << "a statement past the command timeout ran to its end";
+        } catch (const DatabaseError& e) {
+            EXPECT_EQ(e.message().toStdString(), "The database server did not answer within 2 seconds, so the command was ended; "
+                                                 "please try it again in a moment.");
+        }
+        EXPECT_LT(waited.elapsed(), std::chrono::milliseconds(options.commandTimeout + kCancelsMoment + std::chrono::seconds(5)).count());
+        EXPECT_EQ(workstation->transactionDepth(), 0);
+        EXPECT_EQ(workstation->scalar(QStringLiteral("SELECT pg_backend_pid()")).toInt(), session) << "the connection was given up";
+    }
+    EXPECT_EQ(conn().scalar(QStringLiteral("SELECT COUNT(*) FROM Cardio..tbHrtMaster")).toInt(), 0);
+}
+
+// Bulk work (making, filling and upgrading databases, as cardio-admin and the benchmarks do) runs
+// without the command timeout, whatever the options it came from set, on a connection of its own
+// and on the program's opening of the databases, which upgrades them first: its statements go
+// through whole tables for as long as they take.
+TEST_F(ConnectionTest, BulkWorkRunsPastTheCommandTimeout)
+{
+    if (test::testBackend() != db::Backend::PostgreSQL)
+        GTEST_SKIP() << "server connections only";
+    db::ConnectionOptions options = scratch().options();
+    options.commandTimeout = std::chrono::seconds(1);
+    const struct {
+        const char* name;
+        std::function<std::shared_ptr<db::Connection>()> open;
+    } cases[] = {
+        {"a connection", [&] { return db::Connection::open(options.forBulkWork()); }},
+        {"the program's opening", [&] { return hospitaldb::openProgramDatabase(options.forBulkWork()); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto bulk = c.open();
+        EXPECT_EQ(bulk->execute(QStringLiteral("INSERT INTO Cardio..tbHrtMaster (RequestNum) SELECT 'F' || i FROM generate_series(1, 3) i, "
+                                               "LATERAL (SELECT pg_sleep(1 + 0 * i)) slept")),
+                  3);
+        bulk->execute(QStringLiteral("DELETE FROM Cardio..tbHrtMaster"));
+    }
+}
+
 // A save behind a row that another session holds locked waits the lock wait and no longer, on
 // either backend, says so with the one message and writes nothing; once the other session is
 // done the same save goes through.
@@ -975,9 +1050,9 @@ TEST_F(ConnectionTest, ASaveBehindAnotherSessionsRowLockGivesUpAfterTheLockWaitW
         save();
         ADD_FAILURE() << "saved through another session's lock";
     } catch (const DatabaseError& e) {
-        EXPECT_TRUE(e.message().startsWith(QStringLiteral("Another workstation or program is using the database and holds it locked, "
-                                                          "so nothing was written.")))
-            << e.what();
+        // In the program's words alone: no "CONTEXT: while updating tuple ..." of the server's.
+        EXPECT_EQ(e.message().toStdString(), "Another workstation or program is using the database and holds it locked, "
+                                             "so nothing was written. Please try again in a moment.");
     }
     const qint64 waited = clock.elapsed();
     EXPECT_GE(waited, db::kLockWait.count() - 500);
@@ -1102,6 +1177,42 @@ TEST_F(ConnectionTest, StatementsEndWithTheirSessionWithoutAWordOnTheTerminal)
         }
         EXPECT_EQ(terminal.containing(QStringLiteral("Unable to free statement")).join(QLatin1Char('\n')).toStdString(), "");
     }
+}
+
+// The server ends a session that sat inside a transaction past its limit without a word from
+// its workstation (one held up that long, its network back afterwards): the transaction's next
+// statement tells it in the program's words, with nothing of the server's own text and no
+// warning on the terminal; nothing of that save is stored, and the next save goes through.
+TEST_F(ConnectionTest, ASessionTheServerEndedForWaitingInsideATransactionIsToldInTheProgramsWords)
+{
+    if (test::testBackend() != db::Backend::PostgreSQL)
+        GTEST_SKIP() << "server sessions only";
+    const TerminalLines terminal;
+    test::StandardError standardError;
+    const auto workstation = db::Connection::open(scratch().options());
+    // The server's limit, shortened for this session.
+    workstation->execute(QStringLiteral("SET idle_in_transaction_session_timeout = '300ms'"));
+    const auto save = [&](const QString& number, std::chrono::milliseconds heldUp) {
+        db::Transaction transaction(*workstation);
+        workstation->execute(QStringLiteral("INSERT INTO Cardio..tbHrtMaster (RequestNum) VALUES (?)"), {number});
+        std::this_thread::sleep_for(heldUp);
+        workstation->execute(QStringLiteral("INSERT INTO Cardio..tbHrtMaster (RequestNum) VALUES (?)"), {number + QStringLiteral("B")});
+        transaction.commit();
+    };
+    try {
+        save(QStringLiteral("I1"), std::chrono::milliseconds(1500));
+        ADD_FAILURE() << "saved in a session the server had ended";
+    } catch (const DatabaseError& e) {
+        EXPECT_EQ(e.message().toStdString(), "The database server ended this workstation's session, which had waited inside an "
+                                             "unfinished save for more than 20 seconds, so nothing of that save was stored; "
+                                             "please try it again.");
+    }
+    EXPECT_EQ(workstation->transactionDepth(), 0);
+    save(QStringLiteral("I2"), std::chrono::milliseconds(0));
+    EXPECT_EQ(conn().scalar(QStringLiteral("SELECT COUNT(*) FROM Cardio..tbHrtMaster WHERE RequestNum LIKE 'I1%'")).toInt(), 0);
+    EXPECT_EQ(conn().scalar(QStringLiteral("SELECT COUNT(*) FROM Cardio..tbHrtMaster WHERE RequestNum LIKE 'I2%'")).toInt(), 2);
+    EXPECT_EQ(terminal.containing(QStringLiteral("WARNING")).join(QLatin1Char('\n')).toStdString(), "");
+    EXPECT_EQ(standardError.written().toStdString(), "");
 }
 
 // Patients' data and the cipher key are the workstation user's alone.

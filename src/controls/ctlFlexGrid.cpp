@@ -1,4 +1,5 @@
 #include "controls/ctlFlexGrid.h"
+#include "controls/CellDelegate.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -87,6 +88,7 @@ void ctlFlexGrid::enterStep()
     m_entry->setText(TextMatrix(Row(), Col()));
     placeStep();
     m_entry->selectAll();
+    cardio::controls::selectOnFirstClick(m_entry);
 }
 
 // The focus leaves the box before it hides: a focused box that hides would pass the focus

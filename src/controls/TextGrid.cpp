@@ -42,9 +42,10 @@ private:
     TextGrid* m_grid;
 };
 
-// Each time the table is shown it starts at its origin, its caption rows and columns in view,
-// and then scrolls no further than its current cell needs: a cell made current while the table
-// was hidden would otherwise take the scroll as far as a hidden table's size asked.
+// Each time the table is shown it starts at its origin, its caption rows and columns in view; only
+// a table that holds its window's focus (its editor open there) then scrolls as far as its current
+// cell needs. A cell made current while the table was hidden, or typed down to before the table
+// was hidden, would otherwise take the names out of view.
 class OpensAtOrigin : public QObject {
 public:
     using QObject::QObject;
@@ -54,7 +55,8 @@ public:
             if (auto* table = qobject_cast<QTableWidget*>(watched)) {
                 table->horizontalScrollBar()->setValue(0);
                 table->verticalScrollBar()->setValue(0);
-                if (table->currentIndex().isValid())
+                const QWidget* focus = table->window()->focusWidget();
+                if (table->currentIndex().isValid() && focus && (focus == table || table->isAncestorOf(focus)))
                     table->scrollTo(table->currentIndex());
             }
         return false;

@@ -3,6 +3,7 @@
 
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QTableWidget>
 
 ctlFlexGrid::ctlFlexGrid(QWidget* parent) : TextGrid(parent), m_entry(new QLineEdit(table()->viewport()))
@@ -19,6 +20,11 @@ ctlFlexGrid::ctlFlexGrid(QWidget* parent) : TextGrid(parent), m_entry(new QLineE
     m_entry->setFont(bold);
     m_entry->hide();
     m_entry->installEventFilter(this);
+    // The box stays over its cell as the table scrolls and resizes.
+    for (QScrollBar* bar : {table()->horizontalScrollBar(), table()->verticalScrollBar()})
+        connect(bar, &QScrollBar::valueChanged, this, &ctlFlexGrid::keepOverCell);
+    table()->viewport()->installEventFilter(this);
+    table()->installEventFilter(this);
 
     connect(table(), &QTableWidget::currentCellChanged, this, [this](int row) {
         if (m_editing && row >= 0) {
@@ -113,8 +119,30 @@ void ctlFlexGrid::placeStep()
         m_entry->setFocus();
 }
 
+void ctlFlexGrid::keepOverCell()
+{
+    if (m_entry->isHidden())
+        return;
+    if (QTableWidgetItem* item = table()->item(Row(), Col()))
+        m_entry->setGeometry(table()->visualItemRect(item));
+}
+
+// Each time the grid is shown, its box stays open only where it is in use, as the window's focus;
+// any other box would stand over a cell that its grid no longer shows as current (it was placed
+// while the grid was hidden, or the grid has scrolled back to its names).
+void ctlFlexGrid::shown()
+{
+    if (!m_entry->isHidden() && window()->focusWidget() != m_entry)
+        m_entry->hide();
+    keepOverCell();
+}
+
 bool ctlFlexGrid::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == table() && event->type() == QEvent::Show)
+        shown();
+    else if (watched == table()->viewport() && event->type() == QEvent::Resize)
+        keepOverCell();
     if (watched == m_entry && event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
         if (handleKey(key->key()))

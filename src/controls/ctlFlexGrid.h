@@ -64,6 +64,8 @@ private:
     void enterStep();
     void leaveStep();
     void placeStep();
+    void keepOverCell();
+    void shown();
     bool handleKey(int key);
     void moveTo(int row, int col);
     void walkOn();

@@ -6,6 +6,7 @@
 #include "results/venous/LowerLimbForms.h"
 #include "results/venous/VenousForms.h"
 #include "support/ColumnsFit.h"
+#include "support/GridsShown.h"
 #include "support/PrintedCaptions.h"
 
 #include <QApplication>
@@ -353,6 +354,35 @@ TEST_F(LowerLimbTest, EachVeinsNameStandsOverItsOwnPairAndEveryRowNameShowsWhole
             EXPECT_EQ(table->columnAt(from + name->width() / 4), right);
             EXPECT_EQ(table->columnAt(from + 3 * name->width() / 4), left);
         }
+    }
+}
+
+// The flow grid typed to its last cell, the user working on another page, then the grid's page
+// shown again: the grid stands with its vein sides and row names in view.
+TEST_F(LowerLimbTest, TheFlowGridShowsItsNamesWhenShownAgain)
+{
+    for (const char* name : {"frmAddVenousLower_Ver2", "frmVenousLower_VOKT"}) {
+        SCOPED_TRACE(name);
+        auto form = open(QString::fromLatin1(name), false);
+        form->resize(QSize(1366 - 8, 768 - 40 - 34));
+        QApplication::processEvents();
+        const auto showPage = [&](const QString& caption) {
+            for (int i = 0; i < form->tabResult->count(); ++i)
+                if (form->tabResult->tabText(i) == caption)
+                    form->tabResult->setCurrentIndex(i);
+            QApplication::processEvents();
+        };
+        showPage(QStringLiteral("Screen 2"));
+        auto* table = legs(form.get())->findChild<QTableWidget*>();
+        table->setFocus();
+        table->setCurrentCell(6, 26);
+        QTest::keyClicks(table, QStringLiteral("-"));
+        test::press(Qt::Key_Return);
+        EXPECT_EQ(legs(form.get())->CellText(6, 26).toStdString(), "-");
+        showPage(QStringLiteral("Screen 3"));
+        test::clickIntoPage(form->tabResult->currentWidget());
+        showPage(QStringLiteral("Screen 2"));
+        test::expectGridsShowTheirNames(form.get());
     }
 }
 

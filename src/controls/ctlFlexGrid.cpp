@@ -90,6 +90,7 @@ void ctlFlexGrid::enterStep()
 {
     if (!opensOn(Row(), Col()))
         return;
+    m_closedByShow = false;
     m_entry->setMaxLength(maxLength(Row(), Col()) > 0 ? maxLength(Row(), Col()) : 32767);
     m_entry->setText(TextMatrix(Row(), Col()));
     placeStep();
@@ -132,15 +133,23 @@ void ctlFlexGrid::keepOverCell()
 // while the grid was hidden, or the grid has scrolled back to its names).
 void ctlFlexGrid::shown()
 {
-    if (!m_entry->isHidden() && window()->focusWidget() != m_entry)
+    if (!m_entry->isHidden() && window()->focusWidget() != m_entry) {
         m_entry->hide();
+        m_closedByShow = true;
+    }
     keepOverCell();
 }
 
 bool ctlFlexGrid::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == table() && event->type() == QEvent::Show)
+    if (watched == table() && event->type() == QEvent::Show) {
         shown();
+    } else if (watched == table() && event->type() == QEvent::FocusIn && m_closedByShow) {
+        // Tabbed into again, the grid opens its box where it was.
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason)
+            enterStep();
+    }
     else if (watched == table()->viewport() && event->type() == QEvent::Resize)
         keepOverCell();
     if (watched == m_entry && event->type() == QEvent::KeyPress) {

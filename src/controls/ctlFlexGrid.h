@@ -79,5 +79,6 @@ private:
     QLineEdit* m_entry;
     EntryRules m_rules;
     bool m_editing = false;
+    bool m_closedByShow = false;   // the box closed as the grid was shown again
     int m_fixedRows = 1, m_fixedCols = 1;
 };

@@ -4,11 +4,14 @@
 #include "platform/ui/FormBehaviour.h"
 
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -39,9 +42,10 @@ private:
     TextGrid* m_grid;
 };
 
-// Each time the table is shown it starts at its origin, its caption rows and columns in view,
-// and then scrolls no further than its current cell needs: a cell made current while the table
-// was hidden would otherwise take the scroll as far as a hidden table's size asked.
+// Each time the table is shown it starts at its origin, its caption rows and columns in view; only
+// a table that holds its window's focus (its editor open there) then scrolls as far as its current
+// cell needs. A cell made current while the table was hidden, or typed down to before the table
+// was hidden, would otherwise take the names out of view.
 class OpensAtOrigin : public QObject {
 public:
     using QObject::QObject;
@@ -51,11 +55,89 @@ public:
             if (auto* table = qobject_cast<QTableWidget*>(watched)) {
                 table->horizontalScrollBar()->setValue(0);
                 table->verticalScrollBar()->setValue(0);
-                if (table->currentIndex().isValid())
+                const QWidget* focus = table->window()->focusWidget();
+                if (table->currentIndex().isValid() && focus && (focus == table || table->isAncestorOf(focus)))
                     table->scrollTo(table->currentIndex());
             }
         return false;
     }
+};
+
+// The strip of captions over spans of columns: each label stands over the part of its span that
+// the table shows, following the table's scroll and column widths.
+class SpanStrip : public QWidget {
+public:
+    SpanStrip(QWidget* grid, QTableWidget* table) : QWidget(grid), m_table(table)
+    {
+        connect(table->horizontalScrollBar(), &QScrollBar::valueChanged, this, &SpanStrip::place);
+        connect(table->horizontalHeader(), &QHeaderView::sectionResized, this, [this] {
+            keepRoom();
+            place();
+        });
+        table->installEventFilter(this);
+        table->viewport()->installEventFilter(this);
+    }
+
+    void setCaptions(const QList<TextGrid::SpanCaption>& captions)
+    {
+        qDeleteAll(m_labels);
+        m_labels.clear();
+        m_spans = captions;
+        int height = 0;
+        for (const TextGrid::SpanCaption& caption : captions) {
+            auto* label = new QLabel(caption.text, this);
+            label->setObjectName(caption.name);
+            label->setAlignment(Qt::AlignCenter);
+            m_labels << label;
+            height = std::max(height, label->sizeHint().height());
+        }
+        setFixedHeight(height);
+        keepRoom();
+        place();
+    }
+
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Resize || event->type() == QEvent::Move || event->type() == QEvent::Show)
+            place();
+        return false;
+    }
+
+protected:
+    void resizeEvent(QResizeEvent*) override { place(); }
+
+private:
+    // Room for the table to show every captioned column beside the columns before them.
+    void keepRoom()
+    {
+        int last = 0;
+        for (const TextGrid::SpanCaption& span : m_spans)
+            last = std::max(last, span.first + span.count - 1);
+        int width = 2 * m_table->frameWidth() + m_table->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_table);
+        for (int col = 0; col <= last && col < m_table->columnCount(); ++col)
+            width += m_table->isColumnHidden(col) ? 0 : m_table->columnWidth(col);
+        setMinimumWidth(width);
+    }
+
+    void place()
+    {
+        const QWidget* viewport = m_table->viewport();
+        const int left = viewport->mapTo(parentWidget(), QPoint(0, 0)).x() - x();
+        for (int i = 0; i < m_labels.size(); ++i) {
+            const TextGrid::SpanCaption& span = m_spans[i];
+            int width = 0;
+            for (int col = span.first; col < span.first + span.count && col < m_table->columnCount(); ++col)
+                width += m_table->isColumnHidden(col) ? 0 : m_table->columnWidth(col);
+            const int start = left + m_table->columnViewportPosition(span.first);
+            const int from = std::max(start, left), to = std::min(start + width, left + viewport->width());
+            m_labels[i]->setVisible(to > from);
+            m_labels[i]->setGeometry(from, 0, std::max(to - from, 0), height());
+        }
+    }
+
+    QTableWidget* m_table;
+    QList<TextGrid::SpanCaption> m_spans;
+    QList<QLabel*> m_labels;
 };
 
 } // namespace
@@ -93,7 +175,29 @@ void TextGrid::setSize(int rows, int cols)
 void TextGrid::setColWidth(int col, int twips)
 {
     m_table->setColumnWidth(col, cardio::ui::twips(twips));
+    keepCaptionsWhole(col);
     keepRoomForNames();
+}
+
+// A caption column is never narrower than its longest caption; one set to no width stays hidden.
+void TextGrid::keepCaptionsWhole(int col)
+{
+    if (col >= m_fixedCols || m_table->columnWidth(col) == 0)
+        return;
+    const QAbstractItemView* view = m_table;
+    const int needed = view->sizeHintForColumn(col);
+    if (needed > m_table->columnWidth(col))
+        m_table->setColumnWidth(col, needed);
+}
+
+void TextGrid::setSpanCaptions(const QList<SpanCaption>& captions)
+{
+    if (!m_spanStrip) {
+        auto* strip = new SpanStrip(this, m_table);
+        static_cast<QVBoxLayout*>(layout())->insertWidget(0, strip);
+        m_spanStrip = strip;
+    }
+    static_cast<SpanStrip*>(m_spanStrip)->setCaptions(captions);
 }
 
 void TextGrid::setRowHeight(int row, int twips)
@@ -132,8 +236,14 @@ QString TextGrid::TextMatrix(int row, int col) const
 
 void TextGrid::setTextMatrix(int row, int col, const QString& text)
 {
-    if (QTableWidgetItem* item = m_table->item(row, col))
-        item->setText(text);
+    QTableWidgetItem* item = m_table->item(row, col);
+    if (!item)
+        return;
+    item->setText(text);
+    if (col < m_fixedCols && QFontMetrics(item->font()).horizontalAdvance(text) + 10 >= m_table->columnWidth(col)) {
+        keepCaptionsWhole(col);
+        keepRoomForNames();
+    }
 }
 
 void TextGrid::setMaxLength(int row, int col, int length)

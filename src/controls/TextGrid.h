@@ -30,6 +30,15 @@ public:
     void setMaxLength(int row, int col, int length);
     int maxLength(int row, int col) const { return m_maxLengths.value({row, col}); }
 
+    // A caption over a span of columns (a vessel over its right and left columns): a label of
+    // that name, in a strip above the grid, that stands over its columns as they scroll and as
+    // their widths change. The grid asks for room to show every captioned column.
+    struct SpanCaption {
+        QString text, name;
+        int first = 0, count = 1;   // the span's first column and its number of columns
+    };
+    void setSpanCaptions(const QList<SpanCaption>& captions);
+
 protected:
     QTableWidget* table() const { return m_table; }
     // Caption rows and columns: drawn apart, never typed into.
@@ -44,8 +53,10 @@ protected:
 private:
     void setSize(int rows, int cols);
     void keepRoomForNames();
+    void keepCaptionsWhole(int col);
 
     QTableWidget* m_table;
+    QWidget* m_spanStrip = nullptr;
     QHash<int, int> m_alignment;
     QHash<QPair<int, int>, int> m_maxLengths;
     int m_fixedRows = 1, m_fixedCols = 1;

@@ -1,7 +1,9 @@
 #include "controls/ctlFlexGrid.h"
+#include "controls/CellDelegate.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QTableWidget>
 
 ctlFlexGrid::ctlFlexGrid(QWidget* parent) : TextGrid(parent), m_entry(new QLineEdit(table()->viewport()))
@@ -18,6 +20,11 @@ ctlFlexGrid::ctlFlexGrid(QWidget* parent) : TextGrid(parent), m_entry(new QLineE
     m_entry->setFont(bold);
     m_entry->hide();
     m_entry->installEventFilter(this);
+    // The box stays over its cell as the table scrolls and resizes.
+    for (QScrollBar* bar : {table()->horizontalScrollBar(), table()->verticalScrollBar()})
+        connect(bar, &QScrollBar::valueChanged, this, &ctlFlexGrid::keepOverCell);
+    table()->viewport()->installEventFilter(this);
+    table()->installEventFilter(this);
 
     connect(table(), &QTableWidget::currentCellChanged, this, [this](int row) {
         if (m_editing && row >= 0) {
@@ -83,10 +90,12 @@ void ctlFlexGrid::enterStep()
 {
     if (!opensOn(Row(), Col()))
         return;
+    m_closedByShow = false;
     m_entry->setMaxLength(maxLength(Row(), Col()) > 0 ? maxLength(Row(), Col()) : 32767);
     m_entry->setText(TextMatrix(Row(), Col()));
     placeStep();
     m_entry->selectAll();
+    cardio::controls::selectOnFirstClick(m_entry);
 }
 
 // The focus leaves the box before it hides: a focused box that hides would pass the focus
@@ -111,8 +120,38 @@ void ctlFlexGrid::placeStep()
         m_entry->setFocus();
 }
 
+void ctlFlexGrid::keepOverCell()
+{
+    if (m_entry->isHidden())
+        return;
+    if (QTableWidgetItem* item = table()->item(Row(), Col()))
+        m_entry->setGeometry(table()->visualItemRect(item));
+}
+
+// Each time the grid is shown, its box stays open only where it is in use, as the window's focus;
+// any other box would stand over a cell that its grid no longer shows as current (it was placed
+// while the grid was hidden, or the grid has scrolled back to its names).
+void ctlFlexGrid::shown()
+{
+    if (!m_entry->isHidden() && window()->focusWidget() != m_entry) {
+        m_entry->hide();
+        m_closedByShow = true;
+    }
+    keepOverCell();
+}
+
 bool ctlFlexGrid::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == table() && event->type() == QEvent::Show) {
+        shown();
+    } else if (watched == table() && event->type() == QEvent::FocusIn && m_closedByShow) {
+        // Tabbed into again, the grid opens its box where it was.
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason)
+            enterStep();
+    }
+    else if (watched == table()->viewport() && event->type() == QEvent::Resize)
+        keepOverCell();
     if (watched == m_entry && event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
         if (handleKey(key->key()))

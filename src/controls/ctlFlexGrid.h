@@ -64,6 +64,8 @@ private:
     void enterStep();
     void leaveStep();
     void placeStep();
+    void keepOverCell();
+    void shown();
     bool handleKey(int key);
     void moveTo(int row, int col);
     void walkOn();
@@ -77,5 +79,6 @@ private:
     QLineEdit* m_entry;
     EntryRules m_rules;
     bool m_editing = false;
+    bool m_closedByShow = false;   // the box closed as the grid was shown again
     int m_fixedRows = 1, m_fixedCols = 1;
 };

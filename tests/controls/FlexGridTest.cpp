@@ -290,3 +290,25 @@ TEST_F(FlexGridTest, TheBoxTakesItsCellAgainOnFocusOnlyInTheColumnsSaid)
 }
 
 } // namespace
+
+namespace {
+
+// A grid shown again (its page chosen again) while the focus is elsewhere closes its box; a Tab
+// back into the grid opens it on the same cell.
+TEST_F(FlexGridTest, AGridShownAgainKeepsOnlyTheBoxInUse)
+{
+    build(Kind::Doppler);
+    grid->setRow(2);
+    grid->setCol(3);
+    expectOpenAt(2, 3);
+    other->setFocus();
+    grid->hide();
+    grid->show();
+    QApplication::processEvents();
+    EXPECT_TRUE(box()->isHidden()) << "a box not in use stays open";
+    QTest::keyClick(other, Qt::Key_Backtab);
+    QApplication::processEvents();
+    expectOpenAt(2, 3);
+}
+
+} // namespace

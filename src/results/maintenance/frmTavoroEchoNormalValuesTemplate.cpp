@@ -12,7 +12,11 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 using namespace cardio;
 using namespace cardio::results::maintenance;
@@ -36,7 +40,8 @@ frmTavoroEchoNormalValuesTemplate::frmTavoroEchoNormalValuesTemplate(QWidget* pa
         txtDL[size_t(k)]->setObjectName(QStringLiteral("txtDL_%1").arg(k));
     }
     auto* layout = new QHBoxLayout(this);
-    layout->addWidget(valueBlocks(), 1);
+    QScrollArea* values = valueArea();
+    layout->addWidget(values, 1);
 
     auto* right = new QVBoxLayout;
     auto* info = new QGroupBox(QStringLiteral("Template Information"), this);
@@ -66,9 +71,29 @@ frmTavoroEchoNormalValuesTemplate::frmTavoroEchoNormalValuesTemplate(QWidget* pa
     right->addWidget(existing, 1);
     layout->addLayout(right);
 
+    // As tall as the blocks, or as the smallest screen allows, the blocks scrolling then.
+    const QMargins margins = layout->contentsMargins();
+    const int wanted = std::max(values->widget()->sizeHint().height() + margins.top() + margins.bottom(), sizeHint().height());
+    resize(QSize(sizeHint().width(), wanted).boundedTo(ui::kSmallestClientArea));
+
     ui::connectGuarded(txtDocID, &QLineEdit::textChanged, this, [this] { txtDocID_Change(); });
     ui::connectGuarded(lstBox, &QListWidget::itemClicked, this, [this] { lstBox_Click(); });
     ui::connectGuarded(cmdSave, &QPushButton::clicked, this, [this] { cmdSave_Click(); });
+}
+
+// The value blocks scroll up and down, never sideways: the area is as wide as they are.
+QScrollArea* frmTavoroEchoNormalValuesTemplate::valueArea()
+{
+    auto* area = new QScrollArea(this);
+    area->setObjectName(QStringLiteral("scrValues"));
+    area->setFrameShape(QFrame::NoFrame);
+    area->setFocusPolicy(Qt::NoFocus);
+    area->setWidgetResizable(true);
+    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    QWidget* blocks = valueBlocks();
+    area->setWidget(blocks);
+    area->setMinimumWidth(blocks->sizeHint().width() + area->verticalScrollBar()->sizeHint().width());
+    return area;
 }
 
 // DIMENSIONS and FUNCTIONS: twelve rows of two descriptions and a normal value each; VALVE:

@@ -10,6 +10,7 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
+class QScrollArea;
 
 namespace cardio::results {
 
@@ -43,6 +44,7 @@ public:
     QListWidget* lstBox;
 
 private:
+    QScrollArea* valueArea();
     QWidget* valueBlocks();
     void showValues(const maintenance::TemplateValues& values);
     // Yes (`told`: what the window says of it); Gone: the chosen template no longer exists and

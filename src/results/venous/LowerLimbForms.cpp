@@ -1,4 +1,5 @@
 #include "results/venous/LowerLimbForms.h"
+#include "controls/TextGrid.h"
 #include "results/venous/VenousGridForm.h"
 #include <QVBoxLayout>
 #include "results/framework/VascularHistory.h"
@@ -153,14 +154,10 @@ LowerLimbForm::LowerLimbForm(const ResultFormProfile& profile, const LegLayout& 
 {
     tabResult->setObjectName(QStringLiteral("sstbMain"));
     prefillGrid(legs);
-    auto* names = new QHBoxLayout;
-    for (int k = 0; k < captions.size(); ++k) {
-        auto* label = new QLabel(captions[k]);
-        label->setObjectName(QStringLiteral("Label3(%1)").arg(k));
-        label->setAlignment(Qt::AlignCenter);
-        names->addWidget(label);
-    }
-    page(kScreen2)->addLayout(names, 0, 0, 1, 2);
+    QList<TextGrid::SpanCaption> names;
+    for (int k = 0; k < captions.size(); ++k)
+        names << TextGrid::SpanCaption{captions[k], QStringLiteral("Label3(%1)").arg(k), 1 + 2 * k, 2};
+    findChild<TextGrid*>(kGrid)->setSpanCaptions(names);
     addLegend(legend);
 }
 
@@ -322,10 +319,10 @@ ResultFormProfile firstVersionProfile(const QString& caption, const RecordDeclar
 void setUpFirstVersion(ResultForm& form, const QStringList& labels)
 {
     form.tabResult->setObjectName(QStringLiteral("sstbMain"));
-    auto* names = new QHBoxLayout;
-    for (const QString& label : labels)
-        names->addWidget(new QLabel(label));
-    frameGrid(form.tabResult, kScreen1)->addLayout(names, 0, 0, 1, 2);
+    QList<TextGrid::SpanCaption> names;
+    for (int k = 0; k < labels.size(); ++k)
+        names << TextGrid::SpanCaption{labels[k], QString(), 1 + 2 * k, 2};
+    form.findChild<TextGrid*>(kGrid)->setSpanCaptions(names);
 }
 
 } // namespace venous

@@ -3,10 +3,14 @@
 #include "platform/suite/SuiteTestSupport.h"
 #include "results/arterial/ArterialLowerRecord.h"
 #include "shared/Connections.h"
+#include "support/GridsShown.h"
 
 #include <QDateTimeEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTabWidget>
+#include <QTableWidget>
+#include <QTest>
 
 using namespace cardio;
 using namespace cardio::results;
@@ -31,6 +35,45 @@ class ArterialLowerTest : public ArterialTest {
 protected:
     ResultRecord record() const { return ResultRecord(arterialLowerRecord()); }
 };
+
+// Each page shown and its grids typed down to their last row, then each page shown again: every
+// grid shows its names again, with no entry box open but the one in use.
+class ArterialGridsShown : public ArterialTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(ArterialGridsShown, EveryGridShowsItsNamesEachTimeItIsShown)
+{
+    auto form = open(QString::fromLatin1(GetParam()), false);
+    ASSERT_TRUE(form);
+    form->resize(QSize(1366 - 8, 768 - 40 - 34));   // the client area of a 1366 x 768 screen
+    test::showActive(form.get());
+    QApplication::processEvents();
+    int scrolledDown = 0;
+    for (const bool again : {false, true})
+        for (int page = 0; page < form->tabResult->count(); ++page) {
+            SCOPED_TRACE(testing::Message() << (again ? "shown again: " : "shown: ") << form->tabResult->tabText(page).toStdString());
+            if (again)
+                test::clickIntoPage(form.get());   // the user works elsewhere meanwhile
+            form->tabResult->setCurrentIndex(page);
+            QApplication::processEvents();
+            test::expectGridsShowTheirNames(form.get());
+            if (again)
+                continue;
+            for (ctlFlexGrid* grid : form->findChildren<ctlFlexGrid*>()) {
+                if (!grid->isVisible())
+                    continue;
+                grid->setRow(1);
+                grid->setCol(1);
+                for (int row = 1; row < grid->Rows() - 1 && !grid->entry()->isHidden(); ++row) {
+                    QTest::keyClicks(grid->entry(), QStringLiteral("5"));
+                    QTest::keyClick(grid->entry(), Qt::Key_Return);
+                }
+                scrolledDown += grid->findChild<QTableWidget*>()->verticalScrollBar()->value() > 0 ? 1 : 0;
+            }
+        }
+    EXPECT_GT(scrolledDown, 0) << "no grid was typed down past its first rows";
+}
+
+INSTANTIATE_TEST_SUITE_P(Forms, ArterialGridsShown, ::testing::Values("frmArterialLower_Ver2", "frmArterialLower"));
 
 TEST_F(ArterialLowerTest, TheRecordSavesEachValueAtItsOwnArgumentAndReadsItBackByName)
 {

@@ -1,11 +1,15 @@
 #include "ResultTestSupport.h"
 #include "results/maintenance/frmTavoroEchoNormalValuesTemplate.h"
+#include "platform/ui/FormBehaviour.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 
 using namespace cardio;
@@ -63,6 +67,31 @@ protected:
 
     std::unique_ptr<frmTavoroEchoNormalValuesTemplate> window;
 };
+
+// On the smallest screen the window stands whole, and its blocks scroll: at the end of the scroll
+// the last FUNCTIONS row and every VALVE line are in view and take typing.
+TEST_F(EchoTemplatesTest, TheWindowFitsTheSmallestScreenAndItsLastBoxesScrollIntoView)
+{
+    QApplication::processEvents();
+    EXPECT_LE(window->height(), ui::kSmallestClientArea.height());
+    EXPECT_LE(window->width(), ui::kSmallestClientArea.width());
+    EXPECT_GE(window->height(), window->minimumSizeHint().height());
+    auto* area = window->findChild<QScrollArea*>();
+    ASSERT_TRUE(area) << "the blocks cannot scroll";
+    EXPECT_EQ(area->horizontalScrollBar()->maximum(), 0) << "the blocks scroll sideways";
+    area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
+    QApplication::processEvents();
+    const QWidget* view = area->viewport();
+    for (const int k : {47, 59, 71, 72, 73, 74, 75, 76}) {
+        QLineEdit* box = window->txtDL[size_t(k)];
+        const QRect shown(box->mapTo(view, QPoint(0, 0)), box->size());
+        EXPECT_TRUE(view->rect().contains(shown)) << "box " << k << " at " << shown.y() << " in a view " << view->height() << " high";
+    }
+    QLineEdit* last = window->txtDL[size_t(kTemplateValues - 1)];
+    QTest::mouseClick(last, Qt::LeftButton);
+    QTest::keyClicks(last, QStringLiteral("MR mild"));
+    EXPECT_EQ(last->text().toStdString(), "MR mild");
+}
 
 TEST_F(EchoTemplatesTest, NewTemplatesGetTheNextNumberAndAreSavedWithEveryValue)
 {

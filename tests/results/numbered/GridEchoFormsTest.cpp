@@ -1,3 +1,4 @@
+#include "../../controls/Typing.h"
 #include "../framework/ResultTestSupport.h"
 #include "PasswordAnswer.h"
 #include "controls/ctlFlexGrid.h"
@@ -7,6 +8,7 @@
 #include "results/numbered/NumberedForms.h"
 #include "shared/Globals.h"
 #include "support/FailingProcedure.h"
+#include "support/GridsShown.h"
 #include "support/PrintedCaptions.h"
 
 #include <QCheckBox>
@@ -202,6 +204,40 @@ TEST_P(EveryGridForm, GridsOpenWithTheirRowNamesInView)
             }
         }
     }
+}
+
+// Each page shown, its grids typed down, then each page shown again: every grid shows its names
+// each time, with no entry box open but the one in use.
+TEST_P(EveryGridForm, EveryGridShowsItsNamesEachTimeItIsShown)
+{
+    const GridForm& f = gridForm(GetParam());
+    auto form = open(f.name, false);
+    ASSERT_TRUE(form);
+    form->resize(QSize(1366 - 8, 768 - 40 - 34));
+    test::showActive(form.get());
+    QApplication::processEvents();
+    SCOPED_TRACE("opened");
+    test::expectGridsShowTheirNames(form.get());
+    for (const bool again : {false, true})
+        for (int page = 0; page < form->tabResult->count(); ++page) {
+            SCOPED_TRACE(testing::Message() << (again ? "shown again: " : "shown: ") << form->tabResult->tabText(page).toStdString());
+            if (again)
+                test::clickIntoPage(form.get());   // the user works elsewhere meanwhile
+            form->tabResult->setCurrentIndex(page);
+            QApplication::processEvents();
+            test::expectGridsShowTheirNames(form.get());
+            if (again)
+                continue;
+            for (const auto& [name, cells] : f.grids) {
+                ctlFlexGrid* g = grid(form.get(), name);
+                if (!g->isVisible())
+                    continue;
+                g->setRow(1);
+                g->setCol(1);
+                for (int row = 1; row < g->Rows(); ++row)
+                    enter(g, QString::number(row));
+            }
+        }
 }
 
 INSTANTIATE_TEST_SUITE_P(Forms, EveryGridForm,

@@ -5,8 +5,11 @@
 #include "login/frmTransaction_UserValidation.h"
 #include "results/venous/LowerLimbForms.h"
 #include "results/venous/VenousForms.h"
+#include "support/ColumnsFit.h"
+#include "support/GridsShown.h"
 #include "support/PrintedCaptions.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateTimeEdit>
@@ -15,6 +18,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QTabWidget>
+#include <QTableWidget>
 #include <QTest>
 #include <QTextEdit>
 
@@ -295,6 +301,88 @@ TEST_F(LowerLimbTest, TheVeinCaptionsLegendAndNoteAreTheFormsOwn)
             texts << label->text();
         EXPECT_TRUE(texts.contains(c.conclusion)) << c.form;
         EXPECT_FALSE(texts.contains(c.conclusion == QLatin1String("Comments") ? "Conclusion" : "Comments")) << c.form;
+    }
+}
+
+// Each vein's name stands over its own right and left columns, so that a value typed under a
+// name is the value of that vein (a cell's column gives its vein); every row name shows whole.
+TEST_F(LowerLimbTest, EachVeinsNameStandsOverItsOwnPairAndEveryRowNameShowsWhole)
+{
+    struct Case {
+        const char* form;
+        QString page;
+        QStringList names;
+    };
+    const QList<Case> cases{
+        {"frmAddVenousLower_Ver2", "Screen 2", venous::LowerLimbForm::captions()},
+        {"frmVenousLower_VOKT", "Screen 2", venous::LowerLimbForm::siteCaptions()},
+        {"frmAddVenousLower", "Screen 1",
+         {"Common Femoral", "Superficial Femoral", "Popliteal", "Posterior Tibial", "Greater Saphenous", "Lesser Saphenous"}},
+        {"frmAddVenousUpper", "Screen 1", {"Interior Jugular", "Subclavian", "Axillary", "Brachial", "Cephalic", "Basilic"}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.form);
+        auto form = open(QString::fromLatin1(c.form), false);
+        ASSERT_TRUE(form);
+        for (int i = 0; i < form->tabResult->count(); ++i)
+            if (form->tabResult->tabText(i) == c.page)
+                form->tabResult->setCurrentIndex(i);
+        QApplication::processEvents();
+        auto* table = legs(form.get())->findChild<QTableWidget*>();
+        ASSERT_TRUE(table->isVisible());
+        test::expectColumnsFit(table);
+        QList<QLabel*> labels = legs(form.get())->findChildren<QLabel*>();
+        for (int k = 0; k < c.names.size(); ++k) {
+            SCOPED_TRACE(c.names[k].toStdString());
+            QLabel* name = nullptr;
+            for (QLabel* label : labels)
+                if (label->text() == c.names[k])
+                    name = label;
+            ASSERT_TRUE(name && name->isVisible()) << "no name over the grid";
+            const int right = 2 * k + 1, left = right + 1;
+            // The name follows its pair as the grid scrolls it into view.
+            table->scrollToItem(table->item(1, left));
+            table->scrollToItem(table->item(1, right));
+            QApplication::processEvents();
+            ASSERT_GE(table->columnViewportPosition(right), 0);
+            ASSERT_LE(table->columnViewportPosition(left) + table->columnWidth(left), table->viewport()->width());
+            const int from = table->viewport()->mapFromGlobal(name->mapToGlobal(QPoint(0, 0))).x();
+            const int to = from + name->width();
+            const int pairFrom = table->columnViewportPosition(right);
+            const int pairTo = table->columnViewportPosition(left) + table->columnWidth(left);
+            EXPECT_LE(std::abs(from - pairFrom), 1) << "the name starts at " << from << ", its pair at " << pairFrom;
+            EXPECT_LE(std::abs(to - pairTo), 1) << "the name ends at " << to << ", its pair at " << pairTo;
+            EXPECT_EQ(table->columnAt(from + name->width() / 4), right);
+            EXPECT_EQ(table->columnAt(from + 3 * name->width() / 4), left);
+        }
+    }
+}
+
+// The flow grid typed to its last cell, the user working on another page, then the grid's page
+// shown again: the grid stands with its vein sides and row names in view.
+TEST_F(LowerLimbTest, TheFlowGridShowsItsNamesWhenShownAgain)
+{
+    for (const char* name : {"frmAddVenousLower_Ver2", "frmVenousLower_VOKT"}) {
+        SCOPED_TRACE(name);
+        auto form = open(QString::fromLatin1(name), false);
+        form->resize(QSize(1366 - 8, 768 - 40 - 34));
+        QApplication::processEvents();
+        const auto showPage = [&](const QString& caption) {
+            for (int i = 0; i < form->tabResult->count(); ++i)
+                if (form->tabResult->tabText(i) == caption)
+                    form->tabResult->setCurrentIndex(i);
+            QApplication::processEvents();
+        };
+        showPage(QStringLiteral("Screen 2"));
+        auto* table = legs(form.get())->findChild<QTableWidget*>();
+        table->setFocus();
+        table->setCurrentCell(6, 26);
+        QTest::keyClicks(table, QStringLiteral("-"));
+        test::press(Qt::Key_Return);
+        EXPECT_EQ(legs(form.get())->CellText(6, 26).toStdString(), "-");
+        showPage(QStringLiteral("Screen 3"));
+        test::clickIntoPage(form->tabResult->currentWidget());
+        showPage(QStringLiteral("Screen 2"));
+        test::expectGridsShowTheirNames(form.get());
     }
 }
 

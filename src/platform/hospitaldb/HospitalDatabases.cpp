@@ -143,17 +143,23 @@ bool isSchemaCurrent(db::Connection& connection)
         && connection.scalar(QStringLiteral("SELECT SchemaVersion FROM Cardio..tbSchemaVersion")).toString() == schemaVersion();
 }
 
-QStringList createOrUpgrade(db::Connection& connection)
+QStringList createOrUpgrade(db::Connection& connection, const UpgradeProgress& progress)
 {
     db::Transaction transaction(connection);
     // Workstations starting at once upgrade one after another (the embedded write lock does it
-    // there); one that waited finds nothing left to do. An upgrade takes longer than a save.
-    connection.waitForTurn(QStringLiteral("schema upgrade"), std::chrono::minutes(2));
+    // there); one that waited finds nothing left to do.
+    connection.waitForTurn(QStringLiteral("schema upgrade"));
+    if (isSchemaCurrent(connection)) {
+        transaction.commit();
+        return {};
+    }
+    if (progress)
+        progress(QStringLiteral("The database is being upgraded to this version of the program."), 0);
     if (connection.backend() == db::Backend::PostgreSQL) {
         for (const QString& name : db::hospitalDatabaseNames())
             connection.execute(QStringLiteral("CREATE SCHEMA IF NOT EXISTS %1").arg(db::schemaFor(connection.backend(), name)));
     }
-    SchemaApplier applier(connection, kTablesReadByPosition);
+    SchemaApplier applier(connection, kTablesReadByPosition, progress);
     for (const QString& name : db::hospitalDatabaseNames())
         applier.apply(resourceText(QStringLiteral(":/hospitaldb/schema/%1.sql").arg(name.toLower())), name);
     applier.apply(resourceText(kLabelRows));
@@ -319,7 +325,51 @@ bool isNewEmbeddedFolder(const db::ConnectionOptions& options)
 
 } // namespace
 
-std::shared_ptr<db::Connection> openProgramDatabase(const db::ConnectionOptions& options, QStringList* pendingUpgrade)
+namespace {
+
+// SQLite's "database is locked" and the refusal of a lock held past the wait.
+bool isLockRefusal(const db::DatabaseError& error)
+{
+    return error.message().contains(QLatin1String("holds it locked")) || error.message().contains(QLatin1String("database is locked"))
+        || error.message().contains(QLatin1String("database table is locked"));
+}
+
+// How long a start waits for another one's upgrade.
+constexpr auto kLongestUpgradeWait = std::chrono::minutes(30);
+
+// Another start of the program that upgrades the database holds it (the embedded write lock,
+// the server's upgrade turn) for as long as its upgrade takes: this one waits, saying so, and
+// then finds the upgrade done. A failure says that nothing of the upgrade was kept.
+QStringList upgradeWhenDue(db::Connection& connection, const UpgradeProgress& progress)
+{
+    const auto giveUp = std::chrono::steady_clock::now() + kLongestUpgradeWait;
+    for (;;) {
+        try {
+            return isSchemaCurrent(connection) ? QStringList() : createOrUpgrade(connection, progress);
+        } catch (const db::DatabaseError& error) {
+            if (isLockRefusal(error) && std::chrono::steady_clock::now() < giveUp) {
+                if (progress)
+                    progress(QStringLiteral("Another workstation or start of the program is upgrading the database, or holds it: "
+                                            "this one waits until it is done."),
+                             -1);
+                continue;
+            }
+            throw db::DatabaseError(QStringLiteral("The database could not be upgraded to this version of the program, and nothing of "
+                                                   "the upgrade was kept: %1%2")
+                                        .arg(error.message(),
+                                             error.message().contains(QLatin1String("Nothing was changed")) ? QString()
+                                             : QStringLiteral(" Correct that (a full disk: free room on the database's disk) and "
+                                                              "start the program again, or run \"cardio-admin init\", which tells "
+                                                              "the upgrade's every step.")),
+                                    error.statement());
+        }
+    }
+}
+
+} // namespace
+
+std::shared_ptr<db::Connection> openProgramDatabase(const db::ConnectionOptions& options, QStringList* pendingUpgrade,
+                                                    const UpgradeProgress& progress)
 {
     registerProcedures();
     db::ConnectionOptions open = options;
@@ -329,7 +379,7 @@ std::shared_ptr<db::Connection> openProgramDatabase(const db::ConnectionOptions&
         connection = db::Connection::open(open);
         // Each of the upgrade's statements may go through a large table: they run to their end.
         connection->setCommandTimeout({});
-        const QStringList pending = isSchemaCurrent(*connection) ? QStringList() : createOrUpgrade(*connection);
+        const QStringList pending = upgradeWhenDue(*connection, progress);
         connection->setCommandTimeout(options.commandTimeout);
         if (pendingUpgrade)
             *pendingUpgrade = pending;

@@ -153,7 +153,8 @@ QStringList createOrUpgrade(db::Connection& connection, const UpgradeProgress& p
         transaction.commit();
         return {};
     }
-    if (progress)
+    // A new database is made, not upgraded: its making tells nothing.
+    if (progress && connection.hasTable(QStringLiteral("CARDIO"), QStringLiteral("tbSchemaVersion")))
         progress(QStringLiteral("The database is being upgraded to this version of the program."), 0);
     if (connection.backend() == db::Backend::PostgreSQL) {
         for (const QString& name : db::hospitalDatabaseNames())

@@ -147,12 +147,8 @@ QStringList createOrUpgrade(db::Connection& connection, const UpgradeProgress& p
 {
     db::Transaction transaction(connection);
     // Workstations starting at once upgrade one after another (the embedded write lock does it
-    // there); one that waited finds nothing left to do.
+    // there); one that waited finds little left to do.
     connection.waitForTurn(QStringLiteral("schema upgrade"));
-    if (isSchemaCurrent(connection)) {
-        transaction.commit();
-        return {};
-    }
     // A new database is made, not upgraded: its making tells nothing.
     if (progress && connection.hasTable(QStringLiteral("CARDIO"), QStringLiteral("tbSchemaVersion")))
         progress(QStringLiteral("The database is being upgraded to this version of the program."), 0);

@@ -16,8 +16,7 @@ void registerProcedures();
 // one transaction: it completes or leaves the databases as they were. An older table whose
 // rows do not fit the schema's sizes is left as it was and the version is not recorded, so
 // that every opening tries again; returns those tables, each named with a row to correct,
-// for the administrator. A long upgrade tells `progress` how far it is; one that finds the
-// databases current once its turn comes does nothing.
+// for the administrator. A long upgrade tells `progress` how far it is.
 QStringList createOrUpgrade(db::Connection& connection, const UpgradeProgress& progress = {});
 
 // True when the databases were last created or upgraded to this program's schema: one

@@ -351,13 +351,16 @@ QStringList upgradeWhenDue(db::Connection& connection, const UpgradeProgress& pr
                              -1);
                 continue;
             }
+            QString reason = error.message().trimmed();
+            if (!reason.endsWith(QLatin1Char('.')))
+                reason += QLatin1Char('.');
+            // The refusal of a disk too small says already what to do.
+            if (!reason.contains(QLatin1String("Nothing was changed")))
+                reason += QStringLiteral(" Free room on the database's disk, or correct what this names, and start the program again; "
+                                         "\"cardio-admin init\" runs the same upgrade and tells each of its steps.");
             throw db::DatabaseError(QStringLiteral("The database could not be upgraded to this version of the program, and nothing of "
-                                                   "the upgrade was kept: %1%2")
-                                        .arg(error.message(),
-                                             error.message().contains(QLatin1String("Nothing was changed")) ? QString()
-                                             : QStringLiteral(" Correct that (a full disk: free room on the database's disk) and "
-                                                              "start the program again, or run \"cardio-admin init\", which tells "
-                                                              "the upgrade's every step.")),
+                                                   "the upgrade was kept: %1")
+                                        .arg(reason),
                                     error.statement());
         }
     }

@@ -548,6 +548,35 @@ TEST(ResultsTableLayout, ADiskTooSmallForTheUpgradeIsToldBeforeAnythingIsChanged
     EXPECT_EQ(linesOf(describeWithVersion(*db::Connection::open(options)), before), "") << "what the refused upgrade left";
 }
 
+// A failure part of the way through laying the table out again (as a disk that runs full despite
+// the check) ends the whole upgrade: none of its steps is kept, before the table's or after it.
+TEST(ResultsTableLayout, AnUpgradeThatFailsPartOfTheWayKeepsNothingOfIt)
+{
+    hospitaldb::registerProcedures();
+    test::ScratchDatabase earlier;
+    std::set<std::string> before;
+    {
+        const auto connection = db::Connection::open(earlier.options());
+        makeAsReleased(*connection, kEarlierDatabases[0]);
+        fillResults(*connection, 200);
+        before = describeWithVersion(*connection);
+    }
+    try {
+        hospitaldb::openProgramDatabase(earlier.options(), nullptr, [](const QString&, int percent) {
+            if (percent >= 50 && percent < 100)
+                throw db::DatabaseError(QStringLiteral("database or disk is full"));
+        });
+        ADD_FAILURE() << "the upgrade went on after its failure";
+    } catch (const db::DatabaseError& error) {
+        EXPECT_TRUE(error.message().contains(QLatin1String("nothing of the upgrade was kept: database or disk is full."))) << error.what();
+        EXPECT_TRUE(error.message().contains(QLatin1String("start the program again"))) << error.what();
+    }
+    const auto reopened = db::Connection::open(earlier.options());
+    EXPECT_EQ(linesOf(describeWithVersion(*reopened), before), "") << "what the failed upgrade left";
+    EXPECT_EQ(linesOf(before, describeWithVersion(*reopened)), "") << "what the failed upgrade took away";
+    EXPECT_EQ(reopened->scalar(QStringLiteral("SELECT COUNT(*) FROM Cardio..tbhrtResults")).toInt(), 200);
+}
+
 // A first start that finds another one upgrading the database waits for it, saying so, and then
 // finds the upgrade done. The running upgrade is held well past the lock's 10 s.
 TEST(ResultsTableLayout, AStartWaitsForTheUpgradeAnotherStartRuns)

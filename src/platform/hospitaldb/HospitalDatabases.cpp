@@ -335,34 +335,44 @@ bool isLockRefusal(const db::DatabaseError& error)
 constexpr auto kLongestUpgradeWait = std::chrono::minutes(30);
 
 // Another start of the program that upgrades the database holds it (the embedded write lock,
-// the server's upgrade turn) for as long as its upgrade takes: this one waits, saying so, and
-// then finds the upgrade done. A failure says that nothing of the upgrade was kept.
-QStringList upgradeWhenDue(db::Connection& connection, const UpgradeProgress& progress)
+// which an opening too waits for, or the server's upgrade turn) for as long as its upgrade
+// takes: `step` is tried again until it is through, each wait told.
+template <typename Step>
+auto waitingForAnotherUpgrade(const UpgradeProgress& progress, std::chrono::steady_clock::time_point giveUp, Step step)
 {
-    const auto giveUp = std::chrono::steady_clock::now() + kLongestUpgradeWait;
     for (;;) {
         try {
-            return isSchemaCurrent(connection) ? QStringList() : createOrUpgrade(connection, progress);
+            return step();
         } catch (const db::DatabaseError& error) {
-            if (isLockRefusal(error) && std::chrono::steady_clock::now() < giveUp) {
-                if (progress)
-                    progress(QStringLiteral("Another workstation or start of the program is upgrading the database, or holds it: "
-                                            "this one waits until it is done."),
-                             -1);
-                continue;
-            }
-            QString reason = error.message().trimmed();
-            if (!reason.endsWith(QLatin1Char('.')))
-                reason += QLatin1Char('.');
-            // The refusal of a disk too small says already what to do.
-            if (!reason.contains(QLatin1String("Nothing was changed")))
-                reason += QStringLiteral(" Free room on the database's disk, or correct what this names, and start the program again; "
-                                         "\"cardio-admin init\" runs the same upgrade and tells each of its steps.");
-            throw db::DatabaseError(QStringLiteral("The database could not be upgraded to this version of the program, and nothing of "
-                                                   "the upgrade was kept: %1")
-                                        .arg(reason),
-                                    error.statement());
+            if (!isLockRefusal(error) || std::chrono::steady_clock::now() >= giveUp)
+                throw;
+            if (progress)
+                progress(QStringLiteral("Another workstation or start of the program is upgrading the database, or holds it: "
+                                        "this one waits until it is done."),
+                         -1);
         }
+    }
+}
+
+// The upgrade when it is due; a failure says that nothing of it was kept, and what to do.
+QStringList upgradeWhenDue(db::Connection& connection, const UpgradeProgress& progress, std::chrono::steady_clock::time_point giveUp)
+{
+    try {
+        return waitingForAnotherUpgrade(progress, giveUp, [&] {
+            return isSchemaCurrent(connection) ? QStringList() : createOrUpgrade(connection, progress);
+        });
+    } catch (const db::DatabaseError& error) {
+        QString reason = error.message().trimmed();
+        if (!reason.endsWith(QLatin1Char('.')))
+            reason += QLatin1Char('.');
+        // The refusal of a disk too small says already what to do.
+        if (!reason.contains(QLatin1String("Nothing was changed")))
+            reason += QStringLiteral(" Free room on the database's disk, or correct what this names, and start the program again; "
+                                     "\"cardio-admin init\" runs the same upgrade and tells each of its steps.");
+        throw db::DatabaseError(QStringLiteral("The database could not be upgraded to this version of the program, and nothing of "
+                                               "the upgrade was kept: %1")
+                                    .arg(reason),
+                                error.statement());
     }
 }
 
@@ -376,10 +386,11 @@ std::shared_ptr<db::Connection> openProgramDatabase(const db::ConnectionOptions&
     open.createIfMissing = isNewEmbeddedFolder(options);
     std::shared_ptr<db::Connection> connection;
     try {
-        connection = db::Connection::open(open);
+        const auto giveUp = std::chrono::steady_clock::now() + kLongestUpgradeWait;
+        connection = waitingForAnotherUpgrade(progress, giveUp, [&] { return db::Connection::open(open); });
         // Each of the upgrade's statements may go through a large table: they run to their end.
         connection->setCommandTimeout({});
-        const QStringList pending = upgradeWhenDue(*connection, progress);
+        const QStringList pending = upgradeWhenDue(*connection, progress, giveUp);
         connection->setCommandTimeout(options.commandTimeout);
         if (pendingUpgrade)
             *pendingUpgrade = pending;

@@ -608,6 +608,37 @@ TEST(ResultsTableLayout, AStartWaitsForTheUpgradeAnotherStartRuns)
     EXPECT_TRUE(told[0].contains(QLatin1String("upgrading the database"))) << told[0].toStdString();
 }
 
+// An upgrade that writes more than the embedded database keeps in memory holds the file whole
+// (its exclusive lock) until it commits; a start that opens the folder meanwhile waits too.
+TEST(ResultsTableLayout, AStartWaitsToOpenAFolderAnotherStartsUpgradeHolds)
+{
+    if (test::testBackend() != db::Backend::SQLite)
+        GTEST_SKIP() << "the server's readers wait for no writer";
+    hospitaldb::registerProcedures();
+    test::ScratchDatabase earlier;
+    makeAsReleased(*db::Connection::open(earlier.options()), kEarlierDatabases[0]);
+    std::atomic<bool> holding = false;
+    std::thread upgrade([&] {
+        const auto connection = db::Connection::open(earlier.options());
+        connection->execute(QStringLiteral("BEGIN EXCLUSIVE"));
+        holding = true;
+        std::this_thread::sleep_for(std::chrono::seconds(12));
+        connection->execute(QStringLiteral("COMMIT"));
+    });
+    while (!holding)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    QStringList told;
+    try {
+        const auto second = hospitaldb::openProgramDatabase(earlier.options(), nullptr, [&](const QString& text, int) { told << text; });
+        EXPECT_TRUE(hospitaldb::isSchemaCurrent(*second));
+    } catch (const db::DatabaseError& error) {
+        ADD_FAILURE() << error.what();
+    }
+    upgrade.join();
+    ASSERT_FALSE(told.isEmpty());
+    EXPECT_TRUE(told[0].contains(QLatin1String("upgrading the database"))) << told[0].toStdString();
+}
+
 INSTANTIATE_TEST_SUITE_P(Earlier, UpgradeTest, ::testing::ValuesIn(kEarlierDatabases),
                          [](const auto& info) { return std::string(info.param.name); });
 

@@ -85,7 +85,9 @@ int run(QStringList args)
         if (options.backend == cardio::db::Backend::PostgreSQL && cardio::db::createServerDatabase(options))
             out << "Database " << options.database << " made on " << options.host << ":" << options.port << "\n";
         QStringList pending;
-        cardio::hospitaldb::openProgramDatabase(options, &pending);
+        cardio::hospitaldb::openProgramDatabase(options, &pending, [](const QString& step, int) {
+            std::fputs(qUtf8Printable(step + QLatin1Char('\n')), stderr);
+        });
         if (!pending.isEmpty()) {
             out << "The hospital databases are upgraded but for these tables, which every opening tries again:\n";
             for (const QString& table : pending)

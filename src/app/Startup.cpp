@@ -3,6 +3,7 @@
 #include "app/ProgramEnd.h"
 #include "app/frmExit.h"
 #include "app/frmFirstUser.h"
+#include "app/frmUpgrade.h"
 #include "login/Validations.h"
 #include "platform/hospitaldb/Counters.h"
 #include "platform/hospitaldb/HospitalDatabases.h"
@@ -87,7 +88,17 @@ namespace {
 bool prepareDatabase()
 {
     cardio::settings::loadCipher();
-    auto connection = cardio::hospitaldb::openProgramDatabase(cardio::settings::connectionOptions());
+    QStringList pending;
+    std::shared_ptr<cardio::db::Connection> connection;
+    {
+        frmUpgrade upgrade;
+        connection = cardio::hospitaldb::openProgramDatabase(cardio::settings::connectionOptions(), &pending, upgrade.progress());
+    }
+    // What the upgrade left for the administrator is said once a start.
+    if (!pending.isEmpty())
+        Prompts::show(QStringLiteral("The database is upgraded but for this, which every start tries again:\n\n%1")
+                          .arg(pending.join(QStringLiteral("\n\n"))),
+                      QString(), cardio::ui::Icon::Warning);
     if (!cardio::hospitaldb::hasNoUsers(*connection))
         return true;
     frmFirstUser first(connection);

@@ -2,6 +2,7 @@
 #include "app/ProgramEnd.h"
 #include "app/Startup.h"
 #include "app/frmFirstUser.h"
+#include "app/frmUpgrade.h"
 #include "controls/Typing.h"
 #include "patients/RequestEntryWindows.h"
 #include "patients/frmListPatient.h"
@@ -16,8 +17,10 @@
 #include "support/TestDatabase.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -172,6 +175,36 @@ INSTANTIATE_TEST_SUITE_P(Cases, BrokenSettingsTest, ::testing::Values(
     BrokenSettings{"DELETE FROM Cardio..tbHospitalInfo", "The department settings (Cardio..tbHospitalInfo) have no row."},
     BrokenSettings{"UPDATE Cardio..tbHospitalInfo SET IsHMO = NULL", "Invalid use of Null: the settings column IsHMO is empty."},
     BrokenSettings{"UPDATE Cardio..tbHospitalInfo SET isAllowfromNursePendingRate = 'Maybe'", "Type mismatch"}));
+
+// A start that lays the results table out again shows that the database is being upgraded, and
+// how far, while it does; the program then starts as ever.
+TEST_F(StartupTest, AStartThatLaysTheResultsTableOutAgainShowsTheUpgradeAndHowFar)
+{
+    conn().execute(QStringLiteral("DROP TABLE Cardio..tbhrtResults"));
+    conn().execute(QStringLiteral("CREATE TABLE Cardio..tbhrtResults (Requestnum VARCHAR(20) PRIMARY KEY, Result1 TEXT, Idnum VARCHAR(20))"));
+    conn().execute(QStringLiteral("INSERT INTO Cardio..tbhrtResults (Requestnum, Result1) VALUES ('R1', 'kept')"));
+    conn().execute(QStringLiteral("UPDATE Cardio..tbSchemaVersion SET SchemaVersion = 'an earlier one'"));
+    QStringList steps;
+    int furthest = -1;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (auto* upgrade = qobject_cast<QDialog*>(widget); upgrade && upgrade->objectName() == QLatin1String("frmUpgrade") && upgrade->isVisible()) {
+                const auto* shown = static_cast<frmUpgrade*>(upgrade);
+                if (steps.isEmpty() || steps.last() != shown->lblStep->text())
+                    steps << shown->lblStep->text();
+                furthest = std::max(furthest, shown->prgDone->value());
+            }
+    });
+    watch.start(0);
+    ASSERT_TRUE(startAs(QStringLiteral("E100"), QStringLiteral("secret")));
+    watch.stop();
+    EXPECT_TRUE(steps.filter(QStringLiteral("results laid out again")).size() > 0) << steps.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(furthest, 100);
+    EXPECT_EQ(conn().scalar(QStringLiteral("SELECT Result1 FROM Cardio..tbhrtResults WHERE Requestnum = 'R1'")).toString().toStdString(), "kept");
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        EXPECT_FALSE(widget->objectName() == QLatin1String("frmUpgrade") && widget->isVisible());
+}
 
 TEST_F(StartupTest, FirstStartAsksForTheFirstUser)
 {

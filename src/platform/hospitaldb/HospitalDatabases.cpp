@@ -143,17 +143,20 @@ bool isSchemaCurrent(db::Connection& connection)
         && connection.scalar(QStringLiteral("SELECT SchemaVersion FROM Cardio..tbSchemaVersion")).toString() == schemaVersion();
 }
 
-QStringList createOrUpgrade(db::Connection& connection)
+QStringList createOrUpgrade(db::Connection& connection, const UpgradeProgress& progress)
 {
     db::Transaction transaction(connection);
     // Workstations starting at once upgrade one after another (the embedded write lock does it
-    // there); one that waited finds nothing left to do. An upgrade takes longer than a save.
-    connection.waitForTurn(QStringLiteral("schema upgrade"), std::chrono::minutes(2));
+    // there); one that waited finds little left to do.
+    connection.waitForTurn(QStringLiteral("schema upgrade"));
+    // A new database is made, not upgraded: its making tells nothing.
+    if (progress && connection.hasTable(QStringLiteral("CARDIO"), QStringLiteral("tbSchemaVersion")))
+        progress(QStringLiteral("The database is being upgraded to this version of the program."), 0);
     if (connection.backend() == db::Backend::PostgreSQL) {
         for (const QString& name : db::hospitalDatabaseNames())
             connection.execute(QStringLiteral("CREATE SCHEMA IF NOT EXISTS %1").arg(db::schemaFor(connection.backend(), name)));
     }
-    SchemaApplier applier(connection, kTablesReadByPosition);
+    SchemaApplier applier(connection, kTablesReadByPosition, progress);
     for (const QString& name : db::hospitalDatabaseNames())
         applier.apply(resourceText(QStringLiteral(":/hospitaldb/schema/%1.sql").arg(name.toLower())), name);
     applier.apply(resourceText(kLabelRows));
@@ -337,17 +340,75 @@ bool isNewEmbeddedFolder(const db::ConnectionOptions& options)
 
 } // namespace
 
-std::shared_ptr<db::Connection> openProgramDatabase(const db::ConnectionOptions& options, QStringList* pendingUpgrade)
+namespace {
+
+// SQLite's "database is locked" and the refusal of a lock held past the wait.
+bool isLockRefusal(const db::DatabaseError& error)
+{
+    return error.message().contains(QLatin1String("holds it locked")) || error.message().contains(QLatin1String("database is locked"))
+        || error.message().contains(QLatin1String("database table is locked"));
+}
+
+// How long a start waits for another one's upgrade.
+constexpr auto kLongestUpgradeWait = std::chrono::minutes(30);
+
+// Another start of the program that upgrades the database holds it (the embedded write lock,
+// which an opening too waits for, or the server's upgrade turn) for as long as its upgrade
+// takes: `step` is tried again until it is through, each wait told.
+template <typename Step>
+auto waitingForAnotherUpgrade(const UpgradeProgress& progress, std::chrono::steady_clock::time_point giveUp, Step step)
+{
+    for (;;) {
+        try {
+            return step();
+        } catch (const db::DatabaseError& error) {
+            if (!isLockRefusal(error) || std::chrono::steady_clock::now() >= giveUp)
+                throw;
+            if (progress)
+                progress(QStringLiteral("Another workstation or start of the program is upgrading the database, or holds it: "
+                                        "this one waits until it is done."),
+                         -1);
+        }
+    }
+}
+
+// The upgrade when it is due; a failure says that nothing of it was kept, and what to do.
+QStringList upgradeWhenDue(db::Connection& connection, const UpgradeProgress& progress, std::chrono::steady_clock::time_point giveUp)
+{
+    try {
+        return waitingForAnotherUpgrade(progress, giveUp, [&] {
+            return isSchemaCurrent(connection) ? QStringList() : createOrUpgrade(connection, progress);
+        });
+    } catch (const db::DatabaseError& error) {
+        QString reason = error.message().trimmed();
+        if (!reason.endsWith(QLatin1Char('.')))
+            reason += QLatin1Char('.');
+        // The refusal of a disk too small says already what to do.
+        if (!reason.contains(QLatin1String("Nothing was changed")))
+            reason += QStringLiteral(" Free room on the database's disk, or correct what this names, and start the program again; "
+                                     "\"cardio-admin init\" runs the same upgrade and tells each of its steps.");
+        throw db::DatabaseError(QStringLiteral("The database could not be upgraded to this version of the program, and nothing of "
+                                               "the upgrade was kept: %1")
+                                    .arg(reason),
+                                error.statement());
+    }
+}
+
+} // namespace
+
+std::shared_ptr<db::Connection> openProgramDatabase(const db::ConnectionOptions& options, QStringList* pendingUpgrade,
+                                                    const UpgradeProgress& progress)
 {
     registerProcedures();
     db::ConnectionOptions open = options;
     open.createIfMissing = isNewEmbeddedFolder(options);
     std::shared_ptr<db::Connection> connection;
     try {
-        connection = db::Connection::open(open);
+        const auto giveUp = std::chrono::steady_clock::now() + kLongestUpgradeWait;
+        connection = waitingForAnotherUpgrade(progress, giveUp, [&] { return db::Connection::open(open); });
         // Each of the upgrade's statements may go through a large table: they run to their end.
         connection->setCommandTimeout(db::kNoCommandTimeout);
-        const QStringList pending = isSchemaCurrent(*connection) ? QStringList() : createOrUpgrade(*connection);
+        const QStringList pending = upgradeWhenDue(*connection, progress, giveUp);
         connection->setCommandTimeout(options.commandTimeout);
         if (pendingUpgrade)
             *pendingUpgrade = pending;

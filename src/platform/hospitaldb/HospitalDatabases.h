@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/database/Connection.h"
+#include "platform/hospitaldb/TableRebuild.h"
 
 #include <optional>
 
@@ -15,8 +16,8 @@ void registerProcedures();
 // one transaction: it completes or leaves the databases as they were. An older table whose
 // rows do not fit the schema's sizes is left as it was and the version is not recorded, so
 // that every opening tries again; returns those tables, each named with a row to correct,
-// for the administrator.
-QStringList createOrUpgrade(db::Connection& connection);
+// for the administrator. A long upgrade tells `progress` how far it is.
+QStringList createOrUpgrade(db::Connection& connection, const UpgradeProgress& progress = {});
 
 // True when the databases were last created or upgraded to this program's schema: one
 // cheap read, so that opening a current database skips the upgrade.
@@ -91,10 +92,12 @@ QString saveUser(db::Connection& connection, const QString& employeeId, const QS
                  bool administrator);
 
 // Opens the connection of the settings, upgrading the schema when its recorded version is
-// not this program's (what the upgrade left pending in pendingUpgrade, when given). An embedded folder that holds none of the hospital
+// not this program's (what the upgrade left pending in pendingUpgrade, when given; how far it
+// is told to `progress`, and a wait for another start's upgrade too). An embedded folder that holds none of the hospital
 // databases is created and filled with the schema and the demo data; one that holds some
 // but not all of them, or a damaged or read-only file, is refused with a text that names
 // the files. Errors reach the caller with a clear text.
-std::shared_ptr<db::Connection> openProgramDatabase(const db::ConnectionOptions& options, QStringList* pendingUpgrade = nullptr);
+std::shared_ptr<db::Connection> openProgramDatabase(const db::ConnectionOptions& options, QStringList* pendingUpgrade = nullptr,
+                                                    const UpgradeProgress& progress = {});
 
 } // namespace cardio::hospitaldb

@@ -1,6 +1,7 @@
 #include "platform/hospitaldb/SchemaApplier.h"
 
 #include <QRegularExpression>
+#include <QStorageInfo>
 
 namespace cardio::hospitaldb {
 
@@ -231,14 +232,17 @@ bool SchemaApplier::lacksChecks(const TableDefinition& definition, const QString
 }
 
 // Rows that break a check keep the old table as it was; the table is named with a row to
-// correct, and the next upgrade tries again.
+// correct, and the next upgrade tries again. Any other failure (a full disk) ends the upgrade.
 void SchemaApplier::rebuildWithChecks(const TableDefinition& definition, const QString& checked)
 {
     const QString& database = definition.database;
     const QString& table = definition.table;
+    TableRebuild made = rebuilder(definition);
     try {
-        rebuild(definition);
+        rebuild(definition, made);
     } catch (const db::DatabaseError& error) {
+        if (!error.message().contains(QLatin1String("CHECK constraint failed"), Qt::CaseInsensitive))
+            throw;
         QStringList rows;
         for (auto check = kSizeCheck.globalMatch(checked); check.hasNext();) {
             const QString condition = check.next().captured(1);
@@ -251,119 +255,46 @@ void SchemaApplier::rebuildWithChecks(const TableDefinition& definition, const Q
     }
 }
 
-// What keeps the table from being made again (an object of the hospital's own that depends
-// on it) keeps it in its old order; the next upgrade tries again.
+// What keeps the table from being made again with all that is attached to it (an object of the
+// hospital's that the upgrade cannot make again) is found before anything is copied, and keeps
+// the table in its old order; the next upgrade tries again.
 void SchemaApplier::rebuildInOrder(const TableDefinition& definition)
 {
-    try {
-        rebuild(definition);
-    } catch (const db::DatabaseError& error) {
-        m_pending << QStringLiteral("%1..%2 keeps its columns in their old order: %3")
-                         .arg(definition.database, definition.table, error.message());
-        qWarning("%s", qUtf8Printable(m_pending.last()));
+    TableRebuild made = rebuilder(definition);
+    if (const QString held = made.obstacle(); !held.isEmpty()) {
+        m_pending << held;
+        qWarning("%s", qUtf8Printable(held));
+        return;
     }
+    rebuild(definition, made);
 }
 
-// Makes the table again from its definition, copies every row into it by column name,
-// verifies the count and swaps the two, inside the caller's transaction: all of it or
-// nothing. A column the definition does not declare is kept, after the declared ones, and
-// so are the table's indexes and triggers.
-void SchemaApplier::rebuild(const TableDefinition& definition)
+TableRebuild SchemaApplier::rebuilder(const TableDefinition& definition)
 {
-    const QString& database = definition.database;
-    const QString& table = definition.table;
-    const bool sqlite = m_connection.backend() == db::Backend::SQLite;
-    const QString rebuilt = table + QStringLiteral("_rebuilt");
-    const QString old = QStringLiteral("%1..%2").arg(database, table);
-    const QString fresh = QStringLiteral("%1..%2").arg(database, rebuilt);
-    const QString create = definition.createStatement(rebuilt);
-    const QStringList columns = m_connection.columnsOf(database, table);
-    const QStringList dependents = dependentStatements(database, table);
+    const QString create = definition.createStatement(definition.table + QStringLiteral("_rebuilt"));
+    return TableRebuild(m_connection, definition.database, definition.table,
+                        m_connection.backend() == db::Backend::SQLite ? withSizeChecks(create) : create, m_progress);
+}
+
+// Makes the table again, inside the caller's transaction: all of it or nothing. The disk's
+// room is checked first.
+void SchemaApplier::rebuild(const TableDefinition& definition, TableRebuild& made)
+{
+    if (const qint64 needed = made.roomNeeded(); needed > 0) {
+        const QString folder = m_connection.options().folder;
+        const qint64 free = QStorageInfo(folder).bytesAvailable();
+        if (free >= 0 && free < needed)
+            throw db::DatabaseError(QStringLiteral("The upgrade lays the table %1..%2 out again and needs about %3 MB free on the disk of %4, "
+                                                   "where %5 MB are free. Nothing was changed: free that much room there, or move the "
+                                                   "folder to a larger disk, and start the program again.")
+                                        .arg(definition.database, definition.table)
+                                        .arg((needed + (1 << 20) - 1) >> 20)
+                                        .arg(folder)
+                                        .arg(free >> 20));
+    }
     db::Transaction transaction(m_connection);
-    m_connection.execute(QStringLiteral("DROP TABLE IF EXISTS %1").arg(fresh));
-    m_connection.execute(sqlite ? withSizeChecks(create) : create);
-    QStringList made = m_connection.columnsOf(database, rebuilt);
-    for (QString& column : made)
-        column = column.toLower();
-    for (const QString& column : columns)
-        if (!made.contains(column.toLower()))
-            m_connection.execute(
-                QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 %3").arg(fresh, column, liveType(database, table, column)));
-    const QString list = columns.join(QStringLiteral(", "));
-    m_connection.execute(QStringLiteral("INSERT INTO %1 (%2) SELECT %2 FROM %3").arg(fresh, list, old));
-    const QString count = QStringLiteral("SELECT COUNT(*) FROM %1");
-    if (m_connection.scalar(count.arg(fresh)).toLongLong() != m_connection.scalar(count.arg(old)).toLongLong())
-        throw db::DatabaseError(QStringLiteral("Rebuilding %1 did not copy every row.").arg(old));
-    m_connection.execute(QStringLiteral("DROP TABLE %1").arg(old));
-    m_connection.execute(QStringLiteral("ALTER TABLE %1 RENAME TO %2").arg(fresh, table));
-    if (!sqlite)
-        renameConstraints(database, table, rebuilt);
-    for (const QString& statement : dependents)
-        m_connection.execute(statement);
+    made.run();
     transaction.commit();
-}
-
-// The statements that make the table's indexes and triggers again once it is made anew; the
-// indexes of its keys come with its definition.
-QStringList SchemaApplier::dependentStatements(const QString& database, const QString& table)
-{
-    const QString schema = db::schemaFor(m_connection.backend(), database);
-    QStringList statements;
-    if (m_connection.backend() == db::Backend::SQLite) {
-        // SQLite keeps the statement without its schema, which an attached database needs.
-        static const QRegularExpression named(QStringLiteral(R"(^(CREATE\s+(?:UNIQUE\s+)?(?:INDEX|TRIGGER)\s+(?:IF\s+NOT\s+EXISTS\s+)?))"),
-                                              QRegularExpression::CaseInsensitiveOption);
-        for (db::RecordSet rows = m_connection.openRecordset(
-                 QStringLiteral("SELECT sql FROM %1.sqlite_master WHERE type IN ('index', 'trigger') AND lower(tbl_name) = lower(?) "
-                                "AND sql IS NOT NULL").arg(schema),
-                 {table});
-             !rows.eof(); rows.moveNext())
-            statements << rows.text(0).replace(named, QStringLiteral("\\1%1.").arg(schema));
-        return statements;
-    }
-    const QString relation = QStringLiteral("%1.%2").arg(schema, table.toLower());
-    for (db::RecordSet rows = m_connection.openRecordset(
-             QStringLiteral("SELECT pg_get_indexdef(i.indexrelid) FROM pg_index i WHERE i.indrelid = to_regclass(?) "
-                            "AND NOT EXISTS (SELECT 1 FROM pg_constraint k WHERE k.conindid = i.indexrelid) "
-                            "UNION ALL SELECT pg_get_triggerdef(t.oid) FROM pg_trigger t WHERE t.tgrelid = to_regclass(?) AND NOT t.tgisinternal"),
-             {relation, relation});
-         !rows.eof(); rows.moveNext())
-        statements << rows.text(0);
-    return statements;
-}
-
-// A live column's type as its table declares it.
-QString SchemaApplier::liveType(const QString& database, const QString& table, const QString& column)
-{
-    const QString schema = db::schemaFor(m_connection.backend(), database);
-    if (m_connection.backend() == db::Backend::SQLite) {
-        for (db::RecordSet rows = m_connection.openRecordset(QStringLiteral("PRAGMA %1.table_info(%2)").arg(schema, table)); !rows.eof();
-             rows.moveNext())
-            if (rows.text(QStringLiteral("name")).compare(column, Qt::CaseInsensitive) == 0)
-                return rows.text(QStringLiteral("type"));
-        return {};
-    }
-    return m_connection
-        .scalar(QStringLiteral("SELECT format_type(atttypid, atttypmod) FROM pg_attribute WHERE attrelid = to_regclass(?) AND attname = lower(?)"),
-                {QStringLiteral("%1.%2").arg(schema, table.toLower()), column})
-        .toString();
-}
-
-// PostgreSQL names a table's keys and checks after the table they were made with: those of
-// the table made as `madeAs` take the names a table made as `table` has.
-void SchemaApplier::renameConstraints(const QString& database, const QString& table, const QString& madeAs)
-{
-    const QString schema = db::schemaFor(m_connection.backend(), database);
-    const QString prefix = madeAs.toLower();
-    QStringList names;
-    for (db::RecordSet rows = m_connection.openRecordset(QStringLiteral("SELECT conname FROM pg_constraint WHERE conrelid = to_regclass(?)"),
-                                                         {QStringLiteral("%1.%2").arg(schema, table.toLower())});
-         !rows.eof(); rows.moveNext())
-        names << rows.text(0);
-    for (const QString& name : names)
-        if (name.startsWith(prefix))
-            m_connection.execute(QStringLiteral("ALTER TABLE %1..%2 RENAME CONSTRAINT %3 TO %4")
-                                     .arg(database, table, name, table.toLower() + name.mid(prefix.size())));
 }
 
 void SchemaApplier::applyIndex(const QString& statement, const QString& scriptDatabase)

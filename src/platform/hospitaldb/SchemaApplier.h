@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/database/Connection.h"
+#include "platform/hospitaldb/TableRebuild.h"
 
 #include <optional>
 
@@ -27,11 +28,12 @@ struct TableDefinition {
 // one whose columns stand in another order than the script's is made again in that order.
 class SchemaApplier {
 public:
-    explicit SchemaApplier(db::Connection& connection, QStringList orderedTables = {})
-        : m_connection(connection), m_orderedTables(std::move(orderedTables)) {}
+    explicit SchemaApplier(db::Connection& connection, QStringList orderedTables = {}, UpgradeProgress progress = {})
+        : m_connection(connection), m_orderedTables(std::move(orderedTables)), m_progress(std::move(progress)) {}
     void apply(const QString& script, const QString& database = QStringLiteral("CARDIO"));
     // What the upgrade could not do yet because rows of an older table break the schema's
-    // sizes: one text per table, naming it and a row to correct. The next upgrade tries again.
+    // sizes, or an object of the hospital's holds a table that is laid out again: one text per
+    // table, naming it and a row to correct or what holds it. The next upgrade tries again.
     const QStringList& pending() const { return m_pending; }
 
     // Splits a script into statements at semicolons that end a line; "--" comments dropped.
@@ -45,10 +47,8 @@ private:
     void resizeNumbers(const QString& database, const QString& table, const QString& columns);
     void rebuildWithChecks(const TableDefinition& definition, const QString& checked);
     void rebuildInOrder(const TableDefinition& definition);
-    void rebuild(const TableDefinition& definition);
-    QStringList dependentStatements(const QString& database, const QString& table);
-    QString liveType(const QString& database, const QString& table, const QString& column);
-    void renameConstraints(const QString& database, const QString& table, const QString& madeAs);
+    void rebuild(const TableDefinition& definition, TableRebuild& rebuild);
+    TableRebuild rebuilder(const TableDefinition& definition);
     QString rowBreaking(const QString& database, const QString& table, const QString& condition);
     static QStringList declaredColumns(const TableDefinition& definition);
     static QString withSizeChecks(const QString& statement);
@@ -56,6 +56,7 @@ private:
 
     db::Connection& m_connection;
     QStringList m_orderedTables;
+    UpgradeProgress m_progress;
     QStringList m_pending;
 };
 

@@ -8,14 +8,18 @@
 //                            the upgrade makes: a table, column or index added, an embedded size
 //                            check added, a money column's range. Earlier ones renamed indexes and
 //                            widened text columns, which no upgrade does.
+#include "platform/database/EmbeddedFolder.h"
 #include "platform/database/NameRewriter.h"
 #include "platform/hospitaldb/HospitalDatabases.h"
 #include "platform/hospitaldb/SchemaApplier.h"
+#include "support/SmallDisk.h"
 #include "support/TestDatabase.h"
 
 #include <QFile>
 #include <QRegularExpression>
+#include <atomic>
 #include <set>
+#include <thread>
 
 using namespace cardio;
 
@@ -330,6 +334,309 @@ TEST(ResultsTableLayout, AnUpgradeLeavesAResultsTableInOrderAsItIs)
     EXPECT_TRUE(hospitaldb::isSchemaCurrent(*upgraded));
     EXPECT_EQ(resultsTableIdentity(*upgraded).toStdString(), identity.toStdString());
     EXPECT_EQ(upgraded->scalar(QStringLiteral("SELECT Result1 FROM Cardio..tbhrtResults WHERE Requestnum = 'R1'")).toString().toStdString(), "kept");
+}
+
+// `rows` results of the earlier layout, sixty values each, as a form of the numbered family saves them.
+void fillResults(db::Connection& connection, int rows)
+{
+    QStringList columns{QStringLiteral("Requestnum"), QStringLiteral("Idnum"), QStringLiteral("Interpretation")};
+    QStringList values{QStringLiteral("'R' || CAST(i AS VARCHAR(10))"), QStringLiteral("'A1'"),
+                       QStringLiteral("'NORMAL LEFT VENTRICULAR SIZE AND FUNCTION, REQUEST ' || CAST(i AS VARCHAR(10))")};
+    for (int k = 1; k <= 60; ++k) {
+        columns << QStringLiteral("Result%1").arg(k);
+        values << QStringLiteral("'%1.' || CAST(i AS VARCHAR(10))").arg(k);
+    }
+    connection.execute(QStringLiteral("INSERT INTO Cardio..tbhrtResults (%1) WITH RECURSIVE n(i) AS "
+                                      "(SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %2) SELECT %3 FROM n")
+                           .arg(columns.join(QStringLiteral(", ")))
+                           .arg(rows)
+                           .arg(values.join(QStringLiteral(", "))));
+}
+
+// What the hospital attached to its results table, made on an older one, and what must hold of
+// each once the table is laid out again: a statement whose answer is 1.
+struct Attached {
+    const char* what;
+    QStringList made;
+    QString check;
+};
+
+QList<Attached> attachedOnPostgreSQL()
+{
+    const auto text = [](const char* sql) { return QString::fromLatin1(sql); };
+    return {
+        {"a grant to another program's role",
+         {text("DO $$ BEGIN CREATE ROLE cardio_other_program; EXCEPTION WHEN duplicate_object THEN NULL; END $$"),
+          text("GRANT SELECT, INSERT ON cardio.tbhrtresults TO cardio_other_program")},
+         text("SELECT CASE WHEN has_table_privilege('cardio_other_program', 'cardio.tbhrtresults', 'SELECT') "
+              "AND has_table_privilege('cardio_other_program', 'cardio.tbhrtresults', 'INSERT') THEN 1 END")},
+        {"a column's grant",
+         {text("GRANT UPDATE (remarks) ON cardio.tbhrtresults TO cardio_other_program")},
+         text("SELECT CASE WHEN has_column_privilege('cardio_other_program', 'cardio.tbhrtresults', 'remarks', 'UPDATE') THEN 1 END")},
+        {"an added column's default and NOT NULL",
+         {text("ALTER TABLE cardio.tbhrtresults ADD COLUMN reviewed VARCHAR(1) NOT NULL DEFAULT 'N'")},
+         text("SELECT 1 FROM information_schema.columns WHERE table_schema = 'cardio' AND table_name = 'tbhrtresults' "
+              "AND column_name = 'reviewed' AND is_nullable = 'NO' AND column_default LIKE '''N''%'")},
+        {"a check",
+         {text("ALTER TABLE cardio.tbhrtresults ADD CONSTRAINT ck_results_reviewed CHECK (reviewed IN ('Y', 'N'))")},
+         text("SELECT 1 FROM pg_constraint WHERE conrelid = 'cardio.tbhrtresults'::regclass AND conname = 'ck_results_reviewed' "
+              "AND contype = 'c'")},
+        {"a foreign key out of it",
+         {text("CREATE TABLE cardio.tbhospitalpatients (idnum VARCHAR(20) PRIMARY KEY)"),
+          text("INSERT INTO cardio.tbhospitalpatients VALUES ('A1')"),
+          text("ALTER TABLE cardio.tbhrtresults ADD CONSTRAINT fk_results_patient FOREIGN KEY (idnum) REFERENCES cardio.tbhospitalpatients")},
+         text("SELECT 1 FROM pg_constraint WHERE conrelid = 'cardio.tbhrtresults'::regclass AND conname = 'fk_results_patient' "
+              "AND confrelid = 'cardio.tbhospitalpatients'::regclass")},
+        {"a foreign key into it",
+         {text("CREATE TABLE cardio.tbresultsaudit (requestnum VARCHAR(20) REFERENCES cardio.tbhrtresults, note TEXT)"),
+          text("INSERT INTO cardio.tbresultsaudit VALUES ('R1', 'seen')")},
+         text("SELECT 1 FROM pg_constraint WHERE conrelid = 'cardio.tbresultsaudit'::regclass AND contype = 'f' "
+              "AND confrelid = 'cardio.tbhrtresults'::regclass")},
+        {"the table's and a column's comments",
+         {text("COMMENT ON TABLE cardio.tbhrtresults IS 'numbered results, read by the ward system'"),
+          text("COMMENT ON COLUMN cardio.tbhrtresults.reviewed IS 'Y once the consultant saw it'")},
+         text("SELECT CASE WHEN obj_description('cardio.tbhrtresults'::regclass, 'pg_class') = 'numbered results, read by the ward system' "
+              "AND col_description('cardio.tbhrtresults'::regclass, (SELECT attnum FROM pg_attribute WHERE attrelid = "
+              "'cardio.tbhrtresults'::regclass AND attname = 'reviewed')) = 'Y once the consultant saw it' THEN 1 END")},
+        {"a view, a view of the view, and the view's grant and comment",
+         {text("CREATE VIEW cardio.vreviewed AS SELECT requestnum, reviewed FROM cardio.tbhrtresults WHERE reviewed = 'N'"),
+          text("CREATE VIEW cardio.vreviewedcount AS SELECT COUNT(*) AS waiting FROM cardio.vreviewed"),
+          text("GRANT SELECT ON cardio.vreviewedcount TO cardio_other_program"),
+          text("COMMENT ON VIEW cardio.vreviewed IS 'results to review'")},
+         text("SELECT CASE WHEN waiting = 3 AND has_table_privilege('cardio_other_program', 'cardio.vreviewedcount', 'SELECT') "
+              "AND obj_description('cardio.vreviewed'::regclass, 'pg_class') = 'results to review' THEN 1 END FROM cardio.vreviewedcount")},
+        {"a rule of another table that writes into it",
+         {text("CREATE TABLE cardio.tbresultsinbox (requestnum VARCHAR(20))"),
+          text("CREATE RULE r_inbox AS ON INSERT TO cardio.tbresultsinbox DO ALSO INSERT INTO cardio.tbhrtresults (requestnum, idnum) "
+               "VALUES (NEW.requestnum, 'A1')")},
+         text("SELECT 1 FROM pg_rules WHERE schemaname = 'cardio' AND tablename = 'tbresultsinbox' AND rulename = 'r_inbox'")},
+        {"its owner",
+         {text("ALTER TABLE cardio.tbhrtresults OWNER TO cardio_other_program")},
+         text("SELECT CASE WHEN pg_get_userbyid(relowner) = 'cardio_other_program' THEN 1 END FROM pg_class "
+              "WHERE oid = 'cardio.tbhrtresults'::regclass")},
+    };
+}
+
+QList<Attached> attachedOnSQLite()
+{
+    const auto text = [](const char* sql) { return QString::fromLatin1(sql); };
+    return {
+        {"an added column's default and NOT NULL",
+         {text("ALTER TABLE tbhrtResults ADD COLUMN Reviewed VARCHAR(1) NOT NULL DEFAULT 'N'")},
+         text("SELECT 1 FROM pragma_table_info('tbhrtResults') WHERE name = 'Reviewed' AND \"notnull\" = 1 AND dflt_value = '''N'''")},
+        {"an index of its own",
+         {text("CREATE INDEX ix_results_reviewed ON tbhrtResults (Reviewed)")},
+         text("SELECT 1 FROM sqlite_master WHERE type = 'index' AND name = 'ix_results_reviewed' AND tbl_name = 'tbhrtResults'")},
+        {"a view, and a view of the view",
+         {text("CREATE VIEW vReviewed AS SELECT Requestnum, Reviewed FROM tbhrtResults WHERE Reviewed = 'N'"),
+          text("CREATE VIEW vReviewedCount AS SELECT COUNT(*) AS waiting FROM vReviewed")},
+         text("SELECT CASE WHEN waiting = 3 THEN 1 END FROM vReviewedCount")},
+        {"a trigger of its own",
+         {text("CREATE TABLE tbResultsLog (Requestnum VARCHAR(20))"),
+          text("CREATE TRIGGER trg_results_logged AFTER UPDATE ON tbhrtResults BEGIN "
+               "INSERT INTO tbResultsLog VALUES (NEW.Requestnum); END")},
+         text("SELECT 1 FROM sqlite_master WHERE type = 'trigger' AND name = 'trg_results_logged' AND tbl_name = 'tbhrtResults'")},
+        {"a trigger of another table that writes into it",
+         {text("CREATE TABLE tbResultsInbox (Requestnum VARCHAR(20))"),
+          text("CREATE TRIGGER trg_inbox AFTER INSERT ON tbResultsInbox BEGIN "
+               "INSERT INTO tbhrtResults (Requestnum, Idnum) VALUES (NEW.Requestnum, 'A1'); END")},
+         text("SELECT 1 FROM sqlite_master WHERE type = 'trigger' AND name = 'trg_inbox'")},
+    };
+}
+
+TEST(ResultsTableLayout, WhatTheHospitalAttachedToTheResultsTableIsKeptWhenItIsLaidOutAgain)
+{
+    hospitaldb::registerProcedures();
+    test::ScratchDatabase earlier;
+    const QList<Attached> attached = test::testBackend() == db::Backend::SQLite ? attachedOnSQLite() : attachedOnPostgreSQL();
+    {
+        const auto connection = db::Connection::open(earlier.options());
+        makeAsReleased(*connection, kEarlierDatabases[0]);
+        fillResults(*connection, 3);
+        ASSERT_NE(resultsColumns(*connection).indexOf(QStringLiteral("result1")), 13) << "the earlier table is already in order";
+        for (const Attached& each : attached)
+            for (const QString& statement : each.made)
+                connection->execute(statement);
+    }
+    QStringList pending;
+    QList<int> told;
+    const auto upgraded = hospitaldb::openProgramDatabase(earlier.options(), &pending, [&](const QString&, int percent) { told << percent; });
+    EXPECT_TRUE(pending.isEmpty()) << pending.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(hospitaldb::isSchemaCurrent(*upgraded));
+    expectReadableByPosition(*upgraded);
+    for (const Attached& each : attached)
+        EXPECT_EQ(upgraded->scalar(each.check).toInt(), 1) << each.what;
+    EXPECT_EQ(upgraded->scalar(QStringLiteral("SELECT COUNT(*) FROM Cardio..tbhrtResults")).toInt(), 3);
+    ASSERT_FALSE(told.isEmpty()) << "the upgrade told nothing of how far it was";
+    EXPECT_EQ(told.first(), 0);
+    EXPECT_EQ(told.last(), 100);
+    EXPECT_TRUE(std::is_sorted(told.cbegin(), told.cend()));
+}
+
+// An object that the upgrade cannot make again (here a function of the table's row type) holds
+// the table in its old order, found before anything is copied; the table stays as it was and
+// the administrator is told what holds it, at every opening.
+TEST(ResultsTableLayout, AnObjectTheUpgradeCannotMakeAgainHoldsTheTableAsItIs)
+{
+    if (test::testBackend() != db::Backend::PostgreSQL)
+        GTEST_SKIP() << "the embedded database makes every object of a table again";
+    hospitaldb::registerProcedures();
+    test::ScratchDatabase earlier;
+    QString identity;
+    {
+        const auto connection = db::Connection::open(earlier.options());
+        makeAsReleased(*connection, kEarlierDatabases[0]);
+        fillResults(*connection, 3);
+        connection->execute(QStringLiteral("CREATE FUNCTION cardio.result_summary(r cardio.tbhrtresults) RETURNS TEXT LANGUAGE sql "
+                                           "AS 'SELECT r.requestnum || '' '' || r.interpretation'"));
+        identity = resultsTableIdentity(*connection);
+    }
+    for (int opening = 1; opening <= 2; ++opening) {
+        QStringList pending;
+        const auto upgraded = hospitaldb::openProgramDatabase(earlier.options(), &pending);
+        ASSERT_EQ(pending.size(), 1) << "opening " << opening;
+        EXPECT_TRUE(pending[0].contains(QLatin1String("function result_summary"))) << pending[0].toStdString();
+        EXPECT_FALSE(pending[0].contains(QLatin1String("cannot drop"))) << pending[0].toStdString();
+        EXPECT_FALSE(hospitaldb::isSchemaCurrent(*upgraded));
+        EXPECT_EQ(resultsTableIdentity(*upgraded).toStdString(), identity.toStdString());
+        EXPECT_EQ(upgraded->scalar(QStringLiteral("SELECT cardio.result_summary(r) FROM cardio.tbhrtresults r WHERE requestnum = 'R2'"))
+                      .toString()
+                      .toStdString(),
+                  "R2 NORMAL LEFT VENTRICULAR SIZE AND FUNCTION, REQUEST 2");
+    }
+}
+
+// Every table and column of every hospital database, and the recorded version: what an upgrade
+// that failed leaves as it was.
+std::set<std::string> describeWithVersion(db::Connection& connection)
+{
+    std::set<std::string> lines = describe(connection);
+    lines.insert("version " + connection.scalar(QStringLiteral("SELECT SchemaVersion FROM Cardio..tbSchemaVersion")).toString().toStdString());
+    return lines;
+}
+
+TEST(ResultsTableLayout, ADiskTooSmallForTheUpgradeIsToldBeforeAnythingIsChanged)
+{
+    if (test::testBackend() != db::Backend::SQLite)
+        GTEST_SKIP() << "the server keeps its own disk";
+    hospitaldb::registerProcedures();
+    test::SmallDisk disk(16 * 1024);
+    if (!disk.mounted())
+        GTEST_SKIP() << "no file system can be mounted here";
+    db::ConnectionOptions options;
+    options.folder = disk.filePath(QStringLiteral("cardio"));
+    std::set<std::string> before;
+    {
+        db::ConnectionOptions create = options;
+        create.createIfMissing = true;
+        const auto connection = db::Connection::open(create);
+        makeAsReleased(*connection, kEarlierDatabases[0]);
+        fillResults(*connection, 6000);
+        before = describeWithVersion(*connection);
+    }
+    const qint64 results = QFileInfo(db::embeddedFile(options.folder, QStringLiteral("CARDIO"))).size();
+    ASSERT_GT(results, 3 << 20) << "the results table is too small to show the fault";
+    disk.fill(int(results / 2 / 1024));
+    try {
+        hospitaldb::openProgramDatabase(options);
+        ADD_FAILURE() << "the upgrade went on with too little room";
+    } catch (const db::DatabaseError& error) {
+        EXPECT_TRUE(error.message().contains(QStringLiteral("MB free on the disk of %1").arg(options.folder))) << error.what();
+        EXPECT_TRUE(error.message().contains(QLatin1String("free that much room"))) << error.what();
+    }
+    QFile::remove(disk.filePath(QStringLiteral("filler")));
+    EXPECT_EQ(linesOf(describeWithVersion(*db::Connection::open(options)), before), "") << "what the refused upgrade left";
+}
+
+// A failure part of the way through laying the table out again (as a disk that runs full despite
+// the check) ends the whole upgrade: none of its steps is kept, before the table's or after it.
+TEST(ResultsTableLayout, AnUpgradeThatFailsPartOfTheWayKeepsNothingOfIt)
+{
+    hospitaldb::registerProcedures();
+    test::ScratchDatabase earlier;
+    std::set<std::string> before;
+    {
+        const auto connection = db::Connection::open(earlier.options());
+        makeAsReleased(*connection, kEarlierDatabases[0]);
+        fillResults(*connection, 200);
+        before = describeWithVersion(*connection);
+    }
+    try {
+        hospitaldb::openProgramDatabase(earlier.options(), nullptr, [](const QString&, int percent) {
+            if (percent >= 50 && percent < 100)
+                throw db::DatabaseError(QStringLiteral("database or disk is full"));
+        });
+        ADD_FAILURE() << "the upgrade went on after its failure";
+    } catch (const db::DatabaseError& error) {
+        EXPECT_TRUE(error.message().contains(QLatin1String("nothing of the upgrade was kept: database or disk is full."))) << error.what();
+        EXPECT_TRUE(error.message().contains(QLatin1String("start the program again"))) << error.what();
+    }
+    const auto reopened = db::Connection::open(earlier.options());
+    EXPECT_EQ(linesOf(describeWithVersion(*reopened), before), "") << "what the failed upgrade left";
+    EXPECT_EQ(linesOf(before, describeWithVersion(*reopened)), "") << "what the failed upgrade took away";
+    EXPECT_EQ(reopened->scalar(QStringLiteral("SELECT COUNT(*) FROM Cardio..tbhrtResults")).toInt(), 200);
+}
+
+// A first start that finds another one upgrading the database waits for it, saying so, and then
+// finds the upgrade done. The running upgrade is held well past the lock's 10 s.
+TEST(ResultsTableLayout, AStartWaitsForTheUpgradeAnotherStartRuns)
+{
+    hospitaldb::registerProcedures();
+    test::ScratchDatabase earlier;
+    makeAsReleased(*db::Connection::open(earlier.options()), kEarlierDatabases[0]);
+    std::atomic<bool> upgrading = false;
+    std::thread first([&] {
+        bool held = false;
+        hospitaldb::openProgramDatabase(earlier.options(), nullptr, [&](const QString&, int) {
+            if (std::exchange(held, true))
+                return;
+            upgrading = true;
+            std::this_thread::sleep_for(std::chrono::seconds(13));
+        });
+    });
+    while (!upgrading)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    QStringList told;
+    try {
+        const auto second = hospitaldb::openProgramDatabase(earlier.options(), nullptr, [&](const QString& text, int) { told << text; });
+        EXPECT_TRUE(hospitaldb::isSchemaCurrent(*second));
+    } catch (const db::DatabaseError& error) {
+        ADD_FAILURE() << error.what();
+    }
+    first.join();
+    ASSERT_FALSE(told.isEmpty());
+    EXPECT_TRUE(told[0].contains(QLatin1String("upgrading the database"))) << told[0].toStdString();
+}
+
+// An upgrade that writes more than the embedded database keeps in memory holds the file whole
+// (its exclusive lock) until it commits; a start that opens the folder meanwhile waits too.
+TEST(ResultsTableLayout, AStartWaitsToOpenAFolderAnotherStartsUpgradeHolds)
+{
+    if (test::testBackend() != db::Backend::SQLite)
+        GTEST_SKIP() << "the server's readers wait for no writer";
+    hospitaldb::registerProcedures();
+    test::ScratchDatabase earlier;
+    makeAsReleased(*db::Connection::open(earlier.options()), kEarlierDatabases[0]);
+    std::atomic<bool> holding = false;
+    std::thread upgrade([&] {
+        const auto connection = db::Connection::open(earlier.options());
+        connection->execute(QStringLiteral("BEGIN EXCLUSIVE"));
+        holding = true;
+        std::this_thread::sleep_for(std::chrono::seconds(12));
+        connection->execute(QStringLiteral("COMMIT"));
+    });
+    while (!holding)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    QStringList told;
+    try {
+        const auto second = hospitaldb::openProgramDatabase(earlier.options(), nullptr, [&](const QString& text, int) { told << text; });
+        EXPECT_TRUE(hospitaldb::isSchemaCurrent(*second));
+    } catch (const db::DatabaseError& error) {
+        ADD_FAILURE() << error.what();
+    }
+    upgrade.join();
+    ASSERT_FALSE(told.isEmpty());
+    EXPECT_TRUE(told[0].contains(QLatin1String("upgrading the database"))) << told[0].toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Earlier, UpgradeTest, ::testing::ValuesIn(kEarlierDatabases),

@@ -1,0 +1,50 @@
+#pragma once
+#include "platform/database/Connection.h"
+
+#include <functional>
+
+namespace cardio::hospitaldb {
+
+// What a long upgrade tells while it runs: a sentence, and how much of its work is done (0 to
+// 100, -1 when it waits for another program).
+using UpgradeProgress = std::function<void(const QString& text, int percent)>;
+
+// Makes a live table again from a new definition, in the definition's column order, with every
+// row and with what the hospital attached to it: on PostgreSQL its owner, grants, comments,
+// constraints (the foreign keys of other tables into it too), column defaults and NOT NULL,
+// indexes, triggers, rules, owned sequences and the views that depend on it (and theirs); on
+// SQLite its indexes and triggers and the views and triggers that name it. Columns the
+// definition does not declare follow the declared ones, as they were.
+class TableRebuild {
+public:
+    // `create` makes the new table under the name `<table>_rebuilt`.
+    TableRebuild(db::Connection& connection, QString database, QString table, QString create, UpgradeProgress progress);
+
+    // What keeps the table from being made again with all of it, found before anything is
+    // written: an object attached to it that cannot be made again, named. Empty when none does.
+    QString obstacle();
+    // The free room (bytes) the rebuild needs on the embedded database's disk; 0 on the server.
+    qint64 roomNeeded();
+    // Inside the caller's transaction; a failure leaves that transaction able only to roll back.
+    void run();
+
+private:
+    QString relation() const;
+    QString rebuiltName() const { return m_table + QStringLiteral("_rebuilt"); }
+    void runSQLite();
+    void runPostgreSQL();
+    void moveRowsSQLite(const QStringList& columns);
+    void copyRowsPostgreSQL(const QStringList& columns);
+    QStringList extraColumnsSQLite();
+    QStringList statements(const QString& sql, const QVariantList& params = {});
+    QStringList dependentViews();
+    void tell(const QString& text, int percent) const;
+
+    db::Connection& m_connection;
+    QString m_database;
+    QString m_table;
+    QString m_create;
+    UpgradeProgress m_progress;
+};
+
+} // namespace cardio::hospitaldb

@@ -133,16 +133,10 @@ ServerNotAnswering ServerNotAnswering::network(const QString& driverText, const 
                               QStringLiteral("The database server does not answer (%1)").arg(why), statement);
 }
 
-ServerNotAnswering ServerNotAnswering::busy(std::chrono::milliseconds timeout, const QString& statement)
+ServerNotAnswering ServerNotAnswering::notWithin(std::chrono::milliseconds timeout, const QString& statement)
 {
     const QString cause = QStringLiteral("The database server did not answer within %1 seconds").arg(double(timeout.count()) / 1000.0);
     return ServerNotAnswering(cause + QStringLiteral(", so the command was ended; please try it again in a moment."), cause, statement);
-}
-
-// What the network's message names when the command timeout ended a statement.
-static QString noAnswerWithin(std::chrono::milliseconds timeout)
-{
-    return QStringLiteral("no answer within %1 seconds").arg(double(timeout.count()) / 1000.0);
 }
 
 static bool toldOfSilence(const QString& driverText)
@@ -387,15 +381,14 @@ struct Connection::CancelHandle {
     }
 };
 
-// Ends a server statement that its caller has waited on past the connection's command timeout:
-// it sends the server's cancel (from a thread of its own, as every cancel goes), which ends the
-// statement on a server that answers, and the connection stays open. Where the statement has not
-// ended a moment later (kServerCancelWait: the network passes nothing, not even the cancel), it
-// shuts the connection down as a server that closed it would, so that the caller waits no longer;
-// the next statement opens the connection again. Its own thread waits on nothing but its clock,
-// so the bound holds whatever the network does. A statement's begin wakes it only when it waits
-// for no time or a later one: a statement that ends or hears an answer leaves it to look again
-// when its time comes.
+// Ends a server statement that its caller has waited on past the connection's command timeout,
+// then and there: it sends the server's cancel (from a thread of its own, as every cancel goes),
+// which ends the statement on the server, and shuts the connection down as a server that closed
+// it would, so that the caller waits on neither, whether the server is busy or the network
+// passes nothing; the next statement opens the connection again. Its own thread waits on nothing
+// but its clock, so the bound holds whatever the network does. A statement's begin wakes it only
+// when it waits for no time or a later one: a statement that ends or hears an answer leaves it
+// to look again when its time comes.
 class Connection::CommandWatch {
 public:
     CommandWatch(std::shared_ptr<CancelHandle> handle, std::chrono::milliseconds timeout)
@@ -436,8 +429,6 @@ public:
         const std::lock_guard lock(m_mutex);
         if (--m_waits > 0)
             return;
-        if (m_stage == Stage::Cancelled)
-            m_changed.notify_all();
         m_stage = Stage::Idle;
     }
     // The statement waited on now ran out of time.
@@ -449,7 +440,7 @@ public:
 
 private:
     using Clock = std::chrono::steady_clock;
-    enum class Stage { Idle, Waiting, Cancelled, ShutDown };
+    enum class Stage { Idle, Waiting, ShutDown };
 
     void watch(const std::stop_token& stop)
     {
@@ -467,11 +458,8 @@ private:
                 continue;
             }
             m_ranOut = true;
-            m_stage = Stage::Cancelled;
-            m_handle->cancel();
-            if (m_changed.wait_for(lock, stop, kServerCancelWait, [this] { return m_stage != Stage::Cancelled; }))
-                continue;
             m_stage = Stage::ShutDown;
+            m_handle->cancel();
             m_handle->shutDown();
         }
     }
@@ -852,10 +840,8 @@ static bool changesSchema(const QString& statement)
 
 QSqlQuery& Connection::runOnce(const QString& text, const QVariantList& params)
 {
-    // A cancel asked before this statement was for an earlier one: it reaches the server first
-    // (the command timeout's, for one that ended just as it was sent).
-    if (m_cancel->cancelled.exchange(false))
-        m_cancel->awaitServerCancel();
+    // A cancel asked before this statement was for an earlier one.
+    m_cancel->cancelled = false;
     // Statements without values run as they are: PostgreSQL cannot prepare DDL.
     if (params.isEmpty()) {
         if (changesSchema(text))
@@ -909,9 +895,8 @@ void Connection::fail(const QSqlError& error, const QString& text)
             throw DatabaseError(damaged.join(QLatin1Char('\n')), text);
     }
     if (ranOutOfTime() || lostToSilence(error)) {
-        const ServerNotAnswering failure = !ranOutOfTime() ? ServerNotAnswering::network(errorText(error), text)
-                                         : serverLost()    ? ServerNotAnswering::network(noAnswerWithin(commandTimeout()), text)
-                                                           : ServerNotAnswering::busy(commandTimeout(), text);
+        const ServerNotAnswering failure = ranOutOfTime() ? ServerNotAnswering::notWithin(commandTimeout(), text)
+                                                          : ServerNotAnswering::network(errorText(error), text);
         markFailed(failure.message());
         throw failure;
     }

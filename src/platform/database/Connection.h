@@ -92,12 +92,11 @@ public:
     QDateTime serverNow();
 
     // How long a server statement that its caller waits on waits for the server's answer
-    // (kNoCommandTimeout: as long as it takes). One that has none by then is cancelled: a server
-    // that answers the cancel ends it, the connection stays open, and it fails with the message
-    // of a busy server (ServerNotAnswering::busy). Where the cancel is not answered either, the
-    // connection is cut off, to be opened again by the next statement, and it fails with the
-    // message of a network that passes nothing. A reading of rows as they come waits that long
-    // for each row.
+    // (kNoCommandTimeout: as long as it takes). One that has none by then is ended then and
+    // there: the server's cancel goes out, the connection is cut off, to be opened again by the
+    // next statement, and it fails with the sentence that the server did not answer within the
+    // time (ServerNotAnswering::notWithin), which blames no network. A reading of rows as they
+    // come waits that long for each row.
     std::chrono::milliseconds commandTimeout() const { return m_options.commandTimeout; }
     void setCommandTimeout(std::chrono::milliseconds timeout);
 

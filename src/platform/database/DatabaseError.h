@@ -20,15 +20,15 @@ private:
 };
 
 // A server statement that got no answer in time. Either the network passed nothing (the system
-// gave the connection up and told of it with its own "timed out", in the user's language, or the
-// command timeout ran out and not even the server's cancel got through): opening the connection
-// again at once would wait as long once more, so the next statement does it. Or a server that
-// answered the cancel at once worked on the statement past the command timeout: the network is
-// fine, the server busy, and the connection stays open.
+// gave the connection up and told of it with its own "timed out", in the user's language):
+// opening the connection again at once would wait as long once more, so the next statement does
+// it. Or the command timeout ran out, on a busy server or a peer that takes what it is sent and
+// never answers: the server's cancel went out, the connection was cut, and the next statement
+// opens it again.
 class ServerNotAnswering : public DatabaseError {
 public:
     static ServerNotAnswering network(const QString& driverText, const QString& statement = {});
-    static ServerNotAnswering busy(std::chrono::milliseconds timeout, const QString& statement);
+    static ServerNotAnswering notWithin(std::chrono::milliseconds timeout, const QString& statement);
     // What happened, without what to do about it ("The database server did not answer within
     // 30 seconds"), for a caller that goes on otherwise.
     QString cause() const { return m_cause; }

@@ -64,9 +64,14 @@ std::shared_ptr<report::Report> opened(const char* name, const QVariantList& val
 void toPdf(benchmark::State& state, const char* name, const QVariantList& values)
 {
     QTemporaryDir out;
+    // Where the time goes: the rows read and laid out in pages, then the pages written.
+    QElapsedTimer phase;
     for (auto _ : state) {
+        phase.start();
         const auto document = opened(name, values)->render();
+        state.counters["layout_ms"] = double(phase.restart());
         report::exportPdf(*document, out.filePath(QStringLiteral("report.pdf")));
+        state.counters["pdf_ms"] = double(phase.elapsed());
         state.counters["pages"] = document->pages();
     }
 }

@@ -430,9 +430,14 @@ qint64 report(const char* name, const QVariantList& values, Database database, S
     for (int i = 0; i < values.size(); ++i)
         opened->setParameterValue(i, values[i]);
     if (shown == Shown::Pdf) {
+        // Where the time goes: the rows read and laid out in pages, then the pages written.
         static QTemporaryDir out;
+        QElapsedTimer phase;
+        phase.start();
         auto document = opened->render();
+        keepLongest(state, "layout_ms", phase.restart());
         report::exportPdf(*document, out.filePath(QStringLiteral("report.pdf")));
+        keepLongest(state, "pdf_ms", phase.elapsed());
         return document->pages();
     }
     return inViewer(opened, shown, state);

@@ -17,6 +17,8 @@
 #include <QLabel>
 #include <QPointer>
 #include <QProgressBar>
+#include <QProcess>
+#include <QProcessEnvironment>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -29,6 +31,8 @@
 #include <atomic>
 #include <cstdio>
 #include <fcntl.h>
+#include <iostream>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
@@ -725,6 +729,140 @@ TEST_F(ReportViewer, AReportTooLargeForTheMemoryLeftIsRefusedWithASentence)
         }
         if (!c.directPrint)
             EXPECT_EQ(whole, !c.refused) << c.name;
+    }
+}
+
+// The memory left is the least of what the system, the process's control groups (either version,
+// each group above the process's own too) and its address-space limit leave: read here off a
+// machine laid out in a folder of files.
+TEST(ReportMemory, TheMemoryLeftIsTheLeastOfWhatTheSystemAndTheControlGroupsLeave)
+{
+    constexpr qint64 mb = 1024 * 1024;
+    const struct {
+        const char* name;
+        QStringList groups;                    // /proc/self/cgroup
+        QList<QPair<QString, QByteArray>> files;   // under /sys/fs/cgroup
+        std::optional<qint64> left;
+    } cases[] = {
+        {"the system's MemAvailable only", {QStringLiteral("0::/user")}, {}, 4096 * mb},
+        {"a group's memory.max, less memory.current",
+         {QStringLiteral("0::/user/app")},
+         {{QStringLiteral("cgroup.controllers"), "memory"},
+          {QStringLiteral("user/app/memory.max"), "1073741824\n"},
+          {QStringLiteral("user/app/memory.current"), "805306368\n"}},
+         256 * mb},
+        {"a group above with less left, its own without a limit",
+         {QStringLiteral("0::/user/app")},
+         {{QStringLiteral("cgroup.controllers"), "memory"},
+          {QStringLiteral("user/app/memory.max"), "max\n"},
+          {QStringLiteral("user/app/memory.current"), "100\n"},
+          {QStringLiteral("user/memory.max"), "536870912\n"},
+          {QStringLiteral("user/memory.current"), "402653184\n"}},
+         128 * mb},
+        {"the first version's memory group, beside the second unified",
+         {QStringLiteral("4:memory:/jobs/a"), QStringLiteral("0::/")},
+         {{QStringLiteral("memory/jobs/a/memory.limit_in_bytes"), "2147483648\n"},
+          {QStringLiteral("memory/jobs/a/memory.usage_in_bytes"), "1610612736\n"},
+          {QStringLiteral("memory/memory.limit_in_bytes"), "9223372036854771712\n"},
+          {QStringLiteral("memory/memory.usage_in_bytes"), "4715540480\n"}},
+         512 * mb},
+        {"a group of a namespace of its own, its limit at the top",
+         {QStringLiteral("0::/elsewhere")},
+         {{QStringLiteral("cgroup.controllers"), "memory"},
+          {QStringLiteral("memory.max"), "1073741824\n"},
+          {QStringLiteral("memory.current"), "1073741824\n"}},
+         0},
+    };
+    for (const auto& c : cases) {
+        QTemporaryDir machine;
+        auto write = [&](const QString& path, const QByteArray& text) {
+            QDir().mkpath(QFileInfo(machine.filePath(path)).path());
+            QFile file(machine.filePath(path));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(text);
+        };
+        write(QStringLiteral("proc/meminfo"), "MemTotal:       8388608 kB\nMemFree:  1000 kB\nMemAvailable:    4194304 kB\n");
+        write(QStringLiteral("proc/self/cgroup"), c.groups.join(QLatin1Char('\n')).toUtf8() + '\n');
+        for (const auto& [path, text] : c.files)
+            write(QStringLiteral("sys/fs/cgroup/") + path, text);
+        report::setSystemFolder(machine.path());
+        const std::optional<qint64> left = report::memoryLeft();
+        report::setSystemFolder({});
+        EXPECT_EQ(left, c.left) << c.name;
+    }
+}
+
+// The program's side of the test below, run by it as a process of its own: the viewer opens a
+// report of as many rows as told under an address-space limit of the megabytes told above what
+// the process takes, and the process prints what the viewer told ("told: ...") and whether it
+// showed the whole report. With a memory reading told, that stands in for the system's, so that
+// the layout runs into the limit as it would past a wrong estimate.
+constexpr char kUnderLimit[] = "CARDIO_REPORT_UNDER_ADDRESS_LIMIT";   // "rows megabytes [reading megabytes]"
+TEST_F(ReportViewer, ProgramSideOfAReportUnderAnAddressSpaceLimit)
+{
+    const QStringList told = qEnvironmentVariable(kUnderLimit).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    if (told.size() < 2)
+        GTEST_SKIP() << "the program's side of the test below, which runs it";
+    addRequests(told[0].toInt());
+    openListing();
+    if (told.size() > 2)
+        report::setMemoryReading([reading = told[2].toLongLong() * 1024 * 1024] { return std::optional<qint64>(reading); });
+    rlimit limit{};
+    ASSERT_EQ(getrlimit(RLIMIT_AS, &limit), 0);
+    limit.rlim_cur = rlim_t(test::residentMegabytes("VmSize:") + told[1].toDouble()) * 1024 * 1024;
+    ASSERT_EQ(setrlimit(RLIMIT_AS, &limit), 0);
+    bool whole = false;
+    {
+        test::ViewerRecorder viewers([&](frmReportViewer* viewer) {
+            static_cast<void>(QTest::qWaitFor(
+                [&] { return viewer->crViewer1->reportSource() && !viewer->crViewer1->isPreview() || !prompts.texts().isEmpty(); }, 300000));
+            whole = viewer->crViewer1->reportSource() && !viewer->crViewer1->isPreview();
+        }, test::ViewerRecorder::Acts::AtShow);
+        modRedurIzadi::ShowReport(false, QStringLiteral("March"), false);
+    }
+    for (const QString& text : prompts.texts())
+        std::cout << "told: " << text.toStdString() << std::endl;
+    std::cout << (whole ? "whole report shown" : "no whole report") << std::endl;
+}
+
+// A report that needs more memory than the process's address-space limit (`ulimit -v`) leaves is
+// refused before it is laid out, with the sentence that says how much it needs and how much is
+// left, though the system has gigabytes free; a layout that runs out of memory all the same says
+// that the report needs more memory than is left, never that the report is not available.
+TEST_F(ReportViewer, AReportPastTheProcesssMemoryLimitIsRefusedAndOneThatRunsOutSaysSo)
+{
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "the sanitizers cannot run under an address-space limit";
+#endif
+    const struct {
+        const char* name;
+        const char* underLimit;
+        const char* sentence;
+    } cases[] = {
+        // 240,002 rows of four columns need about 469 MB.
+        {"refused before its layout", "240000 384", "This report has 240,002 rows, which need about 469 MB of memory, and this workstation has only "},
+        {"run out in its layout", "240000 384 8192", "This report needs more memory than this workstation has left, so it was not opened: "},
+    };
+    for (const auto& c : cases) {
+        QProcess program;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QString::fromLatin1(kUnderLimit), QString::fromLatin1(c.underLimit));
+        program.setProcessEnvironment(environment);
+        program.setProcessChannelMode(QProcess::MergedChannels);
+        program.start(QCoreApplication::applicationFilePath(),
+                      {QStringLiteral("--gtest_filter=ReportViewer.ProgramSideOfAReportUnderAnAddressSpaceLimit")});
+        const bool ended = program.waitForFinished(360000);
+        if (!ended) {
+            program.kill();
+            program.waitForFinished();
+        }
+        const QString said = QString::fromUtf8(program.readAll());
+        EXPECT_TRUE(ended) << c.name << ": the program did not end";
+        const QStringList told = said.split(QLatin1Char('\n')).filter(QStringLiteral("told: "));
+        ASSERT_EQ(told.size(), 1) << c.name << ": " << said.toStdString();
+        EXPECT_TRUE(told[0].contains(QString::fromLatin1(c.sentence))) << c.name << ": " << told[0].toStdString();
+        EXPECT_TRUE(said.contains(QStringLiteral("no whole report"))) << c.name << ": " << said.toStdString();
+        EXPECT_EQ(program.exitCode(), 0) << c.name << ": " << said.toStdString();
     }
 }
 

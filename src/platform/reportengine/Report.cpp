@@ -585,9 +585,26 @@ QString Report::layoutHtml(const DataRows& results, QStringList* typedValues, st
     return html.remove(unescapedKind);
 }
 
+namespace {
+
+// A report that ran out of memory while its rows were read or laid out, which the estimate
+// before its layout did not foresee: what it had taken is freed by now and goes back.
+ReportTooLarge ranOutOfMemory()
+{
+    giveBackFreedMemory();
+    return ReportTooLarge(QStringLiteral("This report needs more memory than this workstation has left, so it was not opened: ask for "
+                                         "fewer rows (a shorter period) or close other programs, then open it again."));
+}
+
+} // namespace
+
 std::unique_ptr<ReportDocument> Report::render() const
 {
-    return layOut(fetchRows(), {});
+    try {
+        return layOut(fetchRows(), {});
+    } catch (const std::bad_alloc&) {
+        throw ranOutOfMemory();
+    }
 }
 
 namespace {
@@ -652,6 +669,8 @@ Report::LayOut Report::renderLater(FirstPage firstPage) const
             return report.layOut(report.fetchRowsApart(options, database, stop, &onTheWay), stop);
         } catch (const LayoutStopped&) {
             return nullptr;
+        } catch (const std::bad_alloc&) {
+            throw ranOutOfMemory();
         } catch (const db::DatabaseError&) {
             // A statement cancelled by a stop fails.
             if (stop.stop_requested())

@@ -549,7 +549,9 @@ void ReportDocument::layOutWhole(double pageHeight)
 // when they are laid out. A part in the middle of the table then keeps only the glyphs of its
 // rows, so that a long report holds little more than its text; the parts at either end keep
 // their documents, which show the text around the table and its columns as laid out.
-// Meanwhile the report takes its text on this thread.
+// Meanwhile the report takes its text on this thread, from the rows every part copied: the
+// parts that keep their documents are all imported before any is measured, so that it starts
+// as soon as it can.
 bool ReportDocument::layOutLongTable(QString& html, double pageHeight, Split split, const std::stop_token& stop)
 {
     std::optional<LongTable> table = findLongTable(html, split.parts > 1 ? split.parts : 2 * rowsPerPart);
@@ -581,6 +583,7 @@ bool ReportDocument::layOutLongTable(QString& html, double pageHeight, Split spl
         FirstFailure failure;
         std::atomic<int> measuring;
         std::atomic<int> forgotten = 0;   // parts laid out and let go
+        std::atomic<int> htmlReaders = 2;   // the report's own text and the columns' sizing
         std::latch copied;
         std::latch sized{1};
         std::latch htmlRead{1};   // the report's own text needs the table's HTML no more
@@ -641,12 +644,21 @@ bool ReportDocument::layOutLongTable(QString& html, double pageHeight, Split spl
             for (double width : widths)
                 shared->widths << QTextLength(QTextLength::FixedLength, width);
     };
-    // A part laid out lets go of the HTML of its rows but the first, which the part before it
-    // shows last, once the report's own text needs none of it. What the parts free goes back to
-    // the system as they go, a round of the threads at a time: each thread frees into a heap of
-    // its own, which the report's text, growing meanwhile, could not take from.
+    // Where no part imports its rows again, their HTML goes at once when the report's own text
+    // and the columns' sizing need it no more, whichever is later, and no thread waits for it.
+    const bool importedAgain = kept < count;
+    auto htmlNoLongerRead = [&] {
+        if (!importedAgain && --shared->htmlReaders == 0)
+            table->rows = {};
+    };
+    // Otherwise a part laid out lets go of the HTML of its rows but the first, which the part
+    // before it shows last, once the report's own text needs none of it. What the parts free goes
+    // back to the system as they go, a round of the threads at a time: each thread frees into a
+    // heap of its own, which the report's text, growing meanwhile, could not take from.
     QString* const rowHtml = table->rows.data();
     auto forgetRows = [&](int p) {
+        if (!importedAgain)
+            return;
         shared->htmlRead.wait();
         for (qsizetype row = starts[p] + 1; row < starts[p + 1]; ++row)
             rowHtml[row] = QString();
@@ -689,12 +701,16 @@ bool ReportDocument::layOutLongTable(QString& html, double pageHeight, Split spl
             for (int p = t; p < count; p += threads) {
                 shared->failure.run([&] { import(p); });
                 shared->copied.count_down();
-                shared->failure.run([&] { measure(p); });
+                if (p >= kept)
+                    shared->failure.run([&] { measure(p); });
             }
+            for (int p = t; p < kept; p += threads)
+                shared->failure.run([&] { measure(p); });
             // The thread that measured last sizes the columns, while the report takes its text.
             if (--shared->measuring == 0) {
                 shared->failure.run(sizeColumns);
                 shared->sized.count_down();
+                htmlNoLongerRead();
             }
             shared->sized.wait();
             for (int p = t; p < count; p += threads) {
@@ -718,11 +734,14 @@ bool ReportDocument::layOutLongTable(QString& html, double pageHeight, Split spl
             prepare(*this, table->partHtml(0, rowCount), m_paper, m_margins);
         shared->htmlRead.count_down();
         htmlRead = true;
+        htmlNoLongerRead();
         if (rows)
             takeRows(std::move(*rows), shared->tableIndex, stop);
     });
-    if (!htmlRead)
+    if (!htmlRead) {
         shared->htmlRead.count_down();
+        htmlNoLongerRead();
+    }
     shared->done.wait();
     for (auto& document : shared->documents)
         if (document)

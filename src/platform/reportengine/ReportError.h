@@ -14,8 +14,9 @@ private:
     QString m_text;
 };
 
-// A report that would take more memory than the workstation has left, refused before it is laid
-// out; what() says so in one sentence, shown as it stands.
+// A report that would take more memory than the program has left, refused before it is laid
+// out, or that ran out of it while read or laid out; what() says so in one sentence, shown as it
+// stands.
 class ReportTooLarge : public ReportError {
 public:
     using ReportError::ReportError;

@@ -1,8 +1,11 @@
 #include "platform/reportengine/ReportMemory.h"
 
 #include <QFile>
+#include <QFileInfo>
 
+#include <algorithm>
 #include <mutex>
+#include <sys/resource.h>
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -18,19 +21,109 @@ MemoryReading& reading()
     static MemoryReading installed;
     return installed;
 }
-
-std::optional<qint64> systemMemoryLeft()
+QString& systemFolder()
 {
-    QFile info(QStringLiteral("/proc/meminfo"));
+    static QString folder;
+    return folder;
+}
+
+QString systemFile(const QString& path)
+{
+    const std::lock_guard lock(readingLock);
+    return systemFolder() + path;
+}
+
+std::optional<qint64> number(const QByteArray& text)
+{
+    bool ok = false;
+    const qint64 value = text.trimmed().toLongLong(&ok);
+    return ok ? std::optional(value) : std::nullopt;
+}
+
+// A field of /proc/meminfo or /proc/self/status, given in kilobytes there.
+std::optional<qint64> kilobyteField(const QString& path, const QByteArray& field)
+{
+    QFile info(systemFile(path));
     if (!info.open(QIODevice::ReadOnly))
         return std::nullopt;
     for (QByteArray line = info.readLine(); !line.isEmpty(); line = info.readLine())
-        if (line.startsWith("MemAvailable:")) {
-            bool ok = false;
-            const qint64 kilobytes = line.mid(13).trimmed().split(' ').value(0).toLongLong(&ok);
-            return ok ? std::optional<qint64>(kilobytes * 1024) : std::nullopt;
+        if (line.startsWith(field)) {
+            const std::optional<qint64> kilobytes = number(line.mid(field.size()).trimmed().split(' ').value(0));
+            return kilobytes ? std::optional(*kilobytes * 1024) : std::nullopt;
         }
     return std::nullopt;
+}
+
+std::optional<qint64> fileNumber(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? number(file.readAll()) : std::nullopt;
+}
+
+std::optional<qint64> least(std::optional<qint64> a, std::optional<qint64> b)
+{
+    return a && b ? std::min(*a, *b) : a ? a : b;
+}
+
+// What the address-space limit leaves the process: the limit less the virtual size.
+std::optional<qint64> addressSpaceLeft()
+{
+    rlimit limit{};
+    if (getrlimit(RLIMIT_AS, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY)
+        return std::nullopt;
+    const qint64 size = kilobyteField(QStringLiteral("/proc/self/status"), "VmSize:").value_or(0);
+    return std::max<qint64>(0, qint64(limit.rlim_cur) - size);
+}
+
+// What the memory limits of a control group's folder and of those above it leave, up to `top`
+// (where the hierarchy is mounted). A limit of "max" (a number past any memory, on the first
+// version) is none.
+std::optional<qint64> groupLeft(const QString& top, QString group, const QString& limitFile, const QString& usageFile)
+{
+    if (!QFileInfo::exists(top + group))
+        group.clear();   // a group of a namespace of its own, whose root is mounted at the top
+    std::optional<qint64> left;
+    for (;;) {
+        const QString folder = top + group + QLatin1Char('/');
+        const std::optional<qint64> limit = fileNumber(folder + limitFile);
+        const std::optional<qint64> usage = fileNumber(folder + usageFile);
+        if (limit && usage && *limit < (qint64(1) << 60))
+            left = least(left, std::max<qint64>(0, *limit - *usage));
+        if (group.isEmpty() || group == QLatin1String("/"))
+            return left;
+        group.truncate(std::max<qsizetype>(0, group.lastIndexOf(QLatin1Char('/'))));
+    }
+}
+
+// What the control groups the process is in leave it, on either version of control groups.
+std::optional<qint64> controlGroupLeft()
+{
+    QFile groups(systemFile(QStringLiteral("/proc/self/cgroup")));
+    if (!groups.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QString mounted = systemFile(QStringLiteral("/sys/fs/cgroup"));
+    std::optional<qint64> left;
+    for (QByteArray line = groups.readLine(); !line.isEmpty(); line = groups.readLine()) {
+        // hierarchy-ID:controllers:path
+        const QList<QByteArray> fields = line.trimmed().split(':');
+        if (fields.size() < 3)
+            continue;
+        const QString group = QString::fromUtf8(fields[2]);
+        if (fields[0] == "0" && fields[1].isEmpty()) {
+            // The second version, mounted alone or beside the first as "unified".
+            const QString top = QFileInfo::exists(mounted + QStringLiteral("/cgroup.controllers")) ? mounted : mounted + QStringLiteral("/unified");
+            left = least(left, groupLeft(top, group, QStringLiteral("memory.max"), QStringLiteral("memory.current")));
+        } else if (fields[1].split(',').contains("memory")) {
+            left = least(left, groupLeft(mounted + QStringLiteral("/memory"), group, QStringLiteral("memory.limit_in_bytes"),
+                                         QStringLiteral("memory.usage_in_bytes")));
+        }
+    }
+    return left;
+}
+
+std::optional<qint64> systemMemoryLeft()
+{
+    return least(kilobyteField(QStringLiteral("/proc/meminfo"), "MemAvailable:"), least(addressSpaceLeft(), controlGroupLeft()));
 }
 
 #ifdef __GLIBC__
@@ -71,6 +164,12 @@ void setMemoryReading(MemoryReading installed)
 {
     const std::lock_guard lock(readingLock);
     reading() = std::move(installed);
+}
+
+void setSystemFolder(const QString& folder)
+{
+    const std::lock_guard lock(readingLock);
+    systemFolder() = folder;
 }
 
 void giveBackFreedMemory()

@@ -5,6 +5,7 @@
 #include "app/frmFirstUser.h"
 #include "login/Validations.h"
 #include "platform/hospitaldb/Counters.h"
+#include "platform/database/SaveOnce.h"
 #include "platform/hospitaldb/HospitalDatabases.h"
 #include "platform/settings/ProgramSettings.h"
 #include "platform/suite/KeyPress.h"
@@ -87,6 +88,8 @@ namespace {
 bool prepareDatabase()
 {
     cardio::settings::loadCipher();
+    // The saves an earlier run left not confirmed are still this station's to find out.
+    cardio::db::UnconfirmedSaves::keepIn(&cardio::settings::open);
     auto connection = cardio::hospitaldb::openProgramDatabase(cardio::settings::connectionOptions());
     if (!cardio::hospitaldb::hasNoUsers(*connection))
         return true;

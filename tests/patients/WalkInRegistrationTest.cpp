@@ -319,6 +319,7 @@ TEST_F(WalkInRegistrationTest, TheSamePatientTypedAgainAfterALostAnswerIsToldWha
             road.loseNextCommit("INSERT INTO patient_data.tbCashPatient");
             w->cmdSave->click();
             road.passAgain();
+            prompts.answer(Answer::Yes);   // closed all the same
             w->cmdExit->click();
         });
         frmPatients::instance().exec();
@@ -342,6 +343,7 @@ TEST_F(WalkInRegistrationTest, TheSamePatientTypedAgainAfterALostAnswerIsToldWha
                 prompts.clear();
                 w->cmdSave->click();
                 again = prompts.texts();
+                prompts.answer(Answer::Yes);
                 w->cmdExit->click();
             }
         });

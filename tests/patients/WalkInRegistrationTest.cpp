@@ -266,6 +266,7 @@ TEST_F(WalkInRegistrationTest, ARegistrationWhoseCommitLostItsAnswerIsFoundOutAt
         gblConnection = db::Connection::open(options);
         test::RecordingWindows windows;
         QStringList first;
+        qsizetype kept = 0;
         bool stayedOpen = false;
         test::onNext<frmPatients>([&](frmPatients* w) {
             QTest::keyClicks(w->txtLastName, QStringLiteral("cruz"));
@@ -275,6 +276,7 @@ TEST_F(WalkInRegistrationTest, ARegistrationWhoseCommitLostItsAnswerIsFoundOutAt
             w->cmdSave->click();
             road.passAgain();
             first = prompts.texts();
+            kept = db::UnconfirmedSaves::notKnown().size();
             stayedOpen = w->isVisible();
             // Pressed until the server tells: a session it has not yet seen end holds its transaction.
             QElapsedTimer waited;
@@ -288,6 +290,7 @@ TEST_F(WalkInRegistrationTest, ARegistrationWhoseCommitLostItsAnswerIsFoundOutAt
         frmPatients::instance().exec();
         EXPECT_EQ(first.join(QLatin1Char('|')).toStdString(), (QStringList{sure, db::notConfirmedText()}).join(QLatin1Char('|')).toStdString());
         EXPECT_TRUE(stayedOpen);
+        EXPECT_EQ(kept, 1) << "the save went past the station's list of saves not confirmed";
         EXPECT_EQ(walkIns(), 1);
         const QString number = value(QStringLiteral("SELECT HospNum FROM Patient_Data..tbCashPatient")).toString();
         const QStringList told = lost.committed() ? QStringList{sure, db::savedEarlierText(QStringLiteral("walk-in patient %1, CRUZ, ANA").arg(number))}

@@ -559,6 +559,7 @@ TEST_F(OutRequestWindowTest, ASaveWhoseCommitLostItsAnswerIsFoundOutBeforeTheNex
         w().cmdSave->click();
         road.passAgain();
         EXPECT_EQ(prompts.texts().join(QLatin1Char('|')).toStdString(), db::notConfirmedText().toStdString());
+        EXPECT_EQ(db::UnconfirmedSaves::notKnown().size(), 1) << "the save went past the station's list of saves not confirmed";
         EXPECT_TRUE(w().isVisible());
         EXPECT_EQ(grid().CellText(1, 2), QStringLiteral("HS001"));
 

@@ -2,9 +2,13 @@
 #include "patients/frmPatients.h"
 #include "platform/database/SaveOnce.h"
 #include "platform/settings/ProgramSettings.h"
+#include "platform/suite/clsDrug.h"
 #include "platform/suite/clsPatient.h"
+#include "platform/suite/clsPatientSearch.h"
 #include "platform/suite/clscodesearch.h"
 #include "requests/assessment/frmAssesment.h"
+#include "requests/maintenance/frmCancel.h"
+#include "requests/maintenance/frmCancellation.h"
 #include "requests/outpatient/frmOutRequest.h"
 #include "results/maintenance/frmCancelResult.h"
 #include "results/maintenance/frmTavoroEchoNormalValuesTemplate.h"
@@ -16,6 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTest>
 #include <QThread>
 
@@ -45,6 +50,9 @@ struct WindowSave {
     const char* after;     // a statement of the save, before its commit
     const char* counted;   // counts what the save writes
     const char* stored;    // what the window names of the stored save
+    // What the window says instead when what it reads again already shows the save stored (a
+    // revoked line can no longer be tagged); none: it is told by the station's list.
+    const char* seenStored;
     std::function<void(WindowLostCommitTest&)> seed;
     std::function<Opening(WindowLostCommitTest&)> open;
 };
@@ -96,6 +104,11 @@ protected:
         gblCodeSearch->setConnection(connection());
         gblPatientMaster = std::make_shared<clsPatientMaster>();
         gblPatientMaster->setConnection(connection());
+        gblAdmission = std::make_shared<clsAdmission>();
+        gblAdmission->setConnection(connection());
+        gblDrug = std::make_shared<clsDrug>();
+        gblDrug->InitConnect(connection());
+        gblPHRevenueID = QStringLiteral("PH");
         gblClientName = QStringLiteral("DEMO");
         gblReportsPath = QStringLiteral(CARDIO_SOURCE_DIR "/Reports");
         gblIsHolidayToday = false;
@@ -117,8 +130,14 @@ protected:
         frmOutRequest::instance().Timer2->stop();
         frmAssesment::instance().Timer1->stop();
         frmAssesment::instance().Timer2->stop();
+        frmCancellation::instance().hide();
+        frmCancellation::instance().txtCSNum->clear();
+        gblCancelMode = false;
         gblCodeSearch.reset();
         gblPatientMaster.reset();
+        gblAdmission.reset();
+        gblDrug.reset();
+        gblPHRevenueID.clear();
         LoggedInTest::TearDown();
     }
 
@@ -161,9 +180,28 @@ protected:
     }
 };
 
+// Charge slip C900 of in-patient H9 (admission 9001): request RV1, a 12-LEAD ECG a nurse asked for,
+// not yet resulted; no bill written since.
+void seedSlip(WindowLostCommitTest& t)
+{
+    for (const char* statement : {"DELETE FROM Cardio..tbHrtMaster WHERE Refnum = 'C900'", "DELETE FROM Billing..tbBillDailyBill",
+                                  "DELETE FROM Patient_Data..tbMaster WHERE HospNum = 'H9'",
+                                  "DELETE FROM Patient_Data..tbPatient WHERE IDNum = '9001'",
+                                  "DELETE FROM Station..tbNurseCommunicationFile WHERE RequestNum = 'N9'",
+                                  "DELETE FROM Station..tbNurseLogBook WHERE RequestNum = 'N9'",
+                                  "INSERT INTO Patient_Data..tbMaster (HospNum, LastName, FirstName, MiddleName, Sex) VALUES ('H9', 'REYES', 'ANA', 'B', 'F')",
+                                  "INSERT INTO Patient_Data..tbPatient (IDNum, HospNum, RoomID) VALUES ('9001', 'H9', 'R1')",
+                                  "INSERT INTO Station..tbNurseCommunicationFile (RequestNum, IdNum, ItemID, RevenueID) VALUES ('N9', '9001', 'HS001', 'HS')",
+                                  "INSERT INTO Station..tbNurseLogBook (RequestNum, IdNum, ItemID, RevenueID) VALUES ('N9', '9001', 'HS001', 'HS')"})
+        t.sql(text(statement));
+    t.sql(QStringLiteral("INSERT INTO Cardio..tbHrtMaster (RequestNum, HospNum, Idnum, ItemID, Refnum, PatientType, RevenueID, Amount, "
+                         "Quantity, requeststatus, NurseRequestNum, TransDate) VALUES ('RV1', 'H9', '9001', 'HS001', 'C900', 'I', 'HS', "
+                         "350, 1, 'X', 'N9', '2026-03-02 09:30:00')"));
+}
+
 const WindowSave kWindows[] = {
     {"the out-patient request", "INSERT INTO cardio.tbHrtMaster", "SELECT COUNT(*) FROM Billing..tbBillDailyBill",
-     "SELECT 'charge slip ' || Refnum || ': 12-LEAD ECG' FROM Cardio..tbHrtMaster",
+     "SELECT 'charge slip ' || Refnum || ': 12-LEAD ECG' FROM Cardio..tbHrtMaster", nullptr,
      [](WindowLostCommitTest& t) {
          t.sql(QStringLiteral("DELETE FROM Cardio..tbHrtMaster"));
          t.sql(QStringLiteral("DELETE FROM Billing..tbBillDailyBill"));
@@ -184,7 +222,7 @@ const WindowSave kWindows[] = {
                         }};
      }},
     {"the assessment", "INSERT INTO billing.tbCashAssessment", "SELECT COUNT(*) FROM Billing..tbCashAssessment",
-     "SELECT 'assessment ' || MAX(RefNum) FROM Billing..tbCashAssessment",
+     "SELECT 'assessment ' || MAX(RefNum) FROM Billing..tbCashAssessment", nullptr,
      [](WindowLostCommitTest& t) { t.sql(QStringLiteral("DELETE FROM Billing..tbCashAssessment")); },
      [](WindowLostCommitTest&) {
          frmAssesment& w = frmAssesment::instance();
@@ -199,7 +237,7 @@ const WindowSave kWindows[] = {
      }},
     {"the walk-in registration", "INSERT INTO patient_data.tbCashPatient",
      "SELECT COUNT(*) FROM Patient_Data..tbCashPatient WHERE LastName = 'CRUZ'",
-     "SELECT 'walk-in patient ' || HospNum || ', CRUZ, ANA' FROM Patient_Data..tbCashPatient WHERE LastName = 'CRUZ'",
+     "SELECT 'walk-in patient ' || HospNum || ', CRUZ, ANA' FROM Patient_Data..tbCashPatient WHERE LastName = 'CRUZ'", nullptr,
      [](WindowLostCommitTest& t) { t.sql(QStringLiteral("DELETE FROM Patient_Data..tbCashPatient WHERE LastName = 'CRUZ'")); },
      [](WindowLostCommitTest& t) {
          frmPatients& w = frmPatients::instance();
@@ -219,7 +257,7 @@ const WindowSave kWindows[] = {
      }},
     {"the result cancellation", "INSERT INTO build_file.tbBuildLogUserUpdate",
      "SELECT COUNT(*) FROM Build_File..tbBuildLogUserUpdate",
-     "SELECT 'the cancellation of the result of request R1'",
+     "SELECT 'the cancellation of the result of request R1'", nullptr,
      [](WindowLostCommitTest& t) {
          t.sql(QStringLiteral("DELETE FROM Build_File..tbBuildLogUserUpdate"));
          t.sql(QStringLiteral("DELETE FROM Cardio..tbHrtLogBook WHERE RequestNum = 'R1'"));
@@ -239,7 +277,7 @@ const WindowSave kWindows[] = {
      }},
     {"the echo template", "INSERT INTO cardio.tbechoNormalValuesTemplate",
      "SELECT COUNT(*) FROM CARDIO..tbechoNormalValuesTemplate WHERE DoctorID = 'D003'",
-     "SELECT 'template number ' || MAX(TempID) FROM CARDIO..tbechoNormalValuesTemplate WHERE DoctorID = 'D003'",
+     "SELECT 'template number ' || MAX(TempID) FROM CARDIO..tbechoNormalValuesTemplate WHERE DoctorID = 'D003'", nullptr,
      [](WindowLostCommitTest& t) { t.sql(QStringLiteral("DELETE FROM CARDIO..tbechoNormalValuesTemplate WHERE DoctorID = 'D003'")); },
      [](WindowLostCommitTest&) {
          auto w = std::make_shared<results::frmTavoroEchoNormalValuesTemplate>();
@@ -251,6 +289,36 @@ const WindowSave kWindows[] = {
                             w->cmdSave_Click();
                         },
                         [w] { w->close(); }};
+     }},
+    {"the revoke of a request", "", "SELECT COUNT(*) FROM Billing..tbBillDailyBill", "SELECT 'the revoking of request RV1'", nullptr, seedSlip,
+     [](WindowLostCommitTest&) {
+         gblCancelMode = true;
+         auto w = std::make_shared<frmCancel>();
+         w->setPatHospNum(QStringLiteral("H9"));
+         w->setPatIdNum(QStringLiteral("9001"));
+         w->setPatRequestNum(QStringLiteral("RV1"));
+         w->setPatItemID(QStringLiteral("HS001"));
+         w->setPatRefnum(QStringLiteral("C900"));
+         w->txtRevenueID->setText(QStringLiteral("HS"));
+         w->Form_Load();
+         return Opening{[w] { w->cmdRevoke_Click(); }, [w] { w->close(); }};
+     }},
+    {"the cancellation of a slip", "INSERT INTO billing.tbBillDailyBill", "SELECT COUNT(*) FROM Billing..tbBillDailyBill",
+     "SELECT 'the revoking of slip C900'", "You have to tag some requests first.", seedSlip,
+     [](WindowLostCommitTest& t) {
+         frmCancellation& w = frmCancellation::instance();
+         w.hide();
+         w.txtCSNum->setText(QStringLiteral("C900"));
+         w.Load_ChargeSlipRequests();
+         for (int row = 0; row < w.grdRequests->rowCount(); ++row)
+             if (w.grdRequests->item(row, frmCancellation::ColRequestNum)->text().trimmed() == QLatin1String("RV1"))
+                 w.toggleTag(row);
+         w.txtReason->setText(QStringLiteral("WRONG PATIENT"));
+         return Opening{[&w, &t] {
+                            t.nextAnswer(ui::Answer::Yes);
+                            w.cmdCancel_Click();
+                        },
+                        [&w] { w.hide(); }};
      }},
 };
 
@@ -281,7 +349,8 @@ TEST_P(WindowLostCommitTest, TheSaveIsToldNotKnownKeptByTheStationAndNeverWritte
             // A window kept between openings takes its own earlier try as its save; any other is told it is stored.
             const bool toldStored = shown.contains(QLatin1String("This was saved already"))
                                  || shown.contains(db::savedEarlierText(stored));
-            EXPECT_TRUE(toldStored && shown.contains(QStringLiteral("(%1)").arg(stored)))
+            const bool seenStored = window.seenStored && shown.contains(text(window.seenStored));
+            EXPECT_TRUE(seenStored || (toldStored && shown.contains(QStringLiteral("(%1)").arg(stored))))
                 << shown.toStdString() << " / stored: " << stored.toStdString();
         }
         EXPECT_TRUE(db::UnconfirmedSaves::notKnown(gblConnection.get()).isEmpty());

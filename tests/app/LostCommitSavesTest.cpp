@@ -267,6 +267,56 @@ TEST_P(LostCommitSavesTest, ASaveWhoseWindowClosedBeforeItsOutcomeWasKnownIsNeve
     }
 }
 
+// A save an earlier run left, whose transaction the server still holds open: the other
+// windows' Saves ask about it and are not held back, and it stays known all the while; the same
+// typed again is held back until the server tells, then told that it was stored, each time.
+class UnconfirmedSavesTest : public test::LoggedInTest {};
+
+TEST_F(UnconfirmedSavesTest, ASaveTheServerHasNotToldStaysKnownUntilItTells)
+{
+    if (test::testBackend() != db::Backend::PostgreSQL)
+        GTEST_SKIP() << "the embedded database knows its commits' outcome";
+    const auto station = openAnother();
+    const auto holding = openAnother();
+    auto open = std::make_unique<db::Transaction>(*holding);
+    holding->execute(QStringLiteral("INSERT INTO Build_File..tbCoHsExam (HsExamID, HsExam) VALUES ('PENDING', 'ECHO')"));
+    const qint64 transaction = holding->scalar(QStringLiteral("SELECT txid_current()")).toLongLong();
+    const db::ConnectionOptions& at = station->options();
+    const QString key = QStringLiteral("the save typed again");
+    {
+        auto file = settings::open();
+        file->beginWriteArray(QStringLiteral("UnconfirmedSaves"));
+        file->setArrayIndex(0);
+        file->setValue(QStringLiteral("Server"), QStringLiteral("%1:%2/%3").arg(at.host).arg(at.port).arg(at.database));
+        file->setValue(QStringLiteral("Transaction"), transaction);
+        file->setValue(QStringLiteral("Key"), key);
+        file->setValue(QStringLiteral("Stored"), QStringLiteral("exam PENDING"));
+        file->endArray();
+    }
+    db::UnconfirmedSaves::keepIn(&settings::open);
+
+    EXPECT_EQ(test::LostCommit::anotherWindowSaves(*station).toStdString(), "written");
+    EXPECT_EQ(db::UnconfirmedSaves::notKnown(station.get()), QStringList{QStringLiteral("exam PENDING")}) << "dropped when not known";
+    db::SaveOnce<int> window;
+    const auto typedAgain = [&] {
+        return window.save(*station, key, [](const int&) { return QString(); }, [] {
+            ADD_FAILURE() << "written again";
+            return 0;
+        });
+    };
+    const auto held = typedAgain();
+    EXPECT_EQ(held.result, db::SaveOnce<int>::Result::HeldBack);
+    EXPECT_TRUE(held.told.contains(QLatin1String("has not told yet")) && held.told.contains(QLatin1String("(exam PENDING)"))) << held.told.toStdString();
+
+    open->commit();
+    for (int press = 0; press < 2; ++press) {
+        const auto stored = typedAgain();
+        EXPECT_EQ(stored.result, db::SaveOnce<int>::Result::HeldBack);
+        EXPECT_TRUE(stored.told.startsWith(QLatin1String("This was saved already")) && stored.told.contains(QLatin1String("(exam PENDING)")))
+            << stored.told.toStdString();
+    }
+}
+
 std::string caseName(const ::testing::TestParamInfo<LostCommitSavesTest::ParamType>& info)
 {
     std::string name = std::string(std::get<0>(info.param).name) + " " + std::get<1>(info.param).name;

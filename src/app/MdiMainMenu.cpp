@@ -1,4 +1,5 @@
 #include "app/MdiMainMenu.h"
+#include "platform/database/SaveOnce.h"
 #include "app/AssessmentLists.h"
 #include "app/BackgroundPoll.h"
 #include "app/DischargeWindows.h"
@@ -1095,14 +1096,27 @@ void MdiMainMenu::ChangeUser()
     showUserAndServer();
 }
 
+// The exit's question names the saves the server has not confirmed yet: this station keeps
+// them, and the same typed again later is told before anything is written.
+QString MdiMainMenu::exitQuestion()
+{
+    const QStringList notKnown = cardio::db::UnconfirmedSaves::notKnown(gblConnection.get());
+    const QString question = QStringLiteral("Are you sure you want to exit?");
+    if (notKnown.isEmpty())
+        return question;
+    return QStringLiteral("The server has not told yet whether these saves were stored: %1. This workstation keeps them, and "
+                          "the same typed again is first told what became of them.\n\n%2")
+        .arg(notKnown.join(QStringLiteral("; ")), question);
+}
+
 void MdiMainMenu::closeEvent(QCloseEvent* event)
 {
     if (m_ended) {
         event->accept();
         return;
     }
-    const Answer answer = Prompts::ask(QStringLiteral("Are you sure you want to exit?"), QStringLiteral("Message"),
-                                       cardio::ui::Icon::Question, cardio::ui::Buttons::YesNo, Answer::No);
+    const Answer answer = Prompts::ask(exitQuestion(), QStringLiteral("Message"), cardio::ui::Icon::Question,
+                                       cardio::ui::Buttons::YesNo, Answer::No);
     if (answer != Answer::Yes) {
         event->ignore();
         return;

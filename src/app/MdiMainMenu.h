@@ -115,6 +115,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    static QString exitQuestion();
     void resizeEvent(QResizeEvent* event) override;
 
 private:

@@ -5,6 +5,7 @@
 #include "app/frmFirstUser.h"
 #include "app/frmUpgrade.h"
 #include "login/Validations.h"
+#include "platform/database/SaveOnce.h"
 #include "platform/hospitaldb/Counters.h"
 #include "platform/hospitaldb/HospitalDatabases.h"
 #include "platform/settings/ProgramSettings.h"
@@ -88,6 +89,8 @@ namespace {
 bool prepareDatabase()
 {
     cardio::settings::loadCipher();
+    // The saves an earlier run left not confirmed are still this station's to find out.
+    cardio::db::UnconfirmedSaves::keepIn(&cardio::settings::open);
     QStringList pending;
     std::shared_ptr<cardio::db::Connection> connection;
     {

@@ -64,6 +64,19 @@ int walkInFieldLength(const WalkInField& field)
     return hospitaldb::columnLength(kPatientTable, QString::fromLatin1(field.column));
 }
 
+QString walkInKey(const WalkInPatient& patient)
+{
+    return QStringList{QStringLiteral("walk-in"), patient.lastName.trimmed().toUpper(), patient.firstName.trimmed().toUpper(),
+                       patient.middleName.trimmed().toUpper(), patient.birthDate.trimmed(), patient.age.trimmed()}
+        .join(QLatin1Char('|'));
+}
+
+QString walkInName(const WalkInPatient& patient)
+{
+    const QString given = QStringList{patient.firstName.trimmed(), patient.middleName.trimmed()}.join(QLatin1Char(' ')).trimmed();
+    return given.isEmpty() ? patient.lastName.trimmed() : patient.lastName.trimmed() + QStringLiteral(", ") + given;
+}
+
 QString registerWalkInPatient(db::Connection& c, const WalkInPatient& patient)
 {
     checkWalkInPatient(c, patient);

@@ -25,6 +25,10 @@ int walkInFieldLength(const WalkInField& field);
 // Draws the next walk-in hospital number and writes the patient in one transaction on the
 // connection; returns the new number. A failure leaves the counter and the patients as they were.
 QString registerWalkInPatient(db::Connection& connection, const WalkInPatient& patient);
+// The registration's key among the saves not confirmed (the same name and birth date), and the
+// patient's name as the user is told it ("CRUZ, ANA B").
+QString walkInKey(const WalkInPatient& patient);
+QString walkInName(const WalkInPatient& patient);
 
 // A caller's list query with its "##" placeholders bound to a search text. The query is
 // either a statement, whose every "##" becomes a "?" parameter (inside a quoted literal the

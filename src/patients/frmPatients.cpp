@@ -7,6 +7,7 @@
 #include "platform/ui/SessionWindow.h"
 #include "shared/Connections.h"
 #include "shared/Globals.h"
+#include "shared/SaveTold.h"
 #include "shared/modRedurIzadi.h"
 
 #include <QComboBox>
@@ -155,7 +156,6 @@ int frmPatients::exec()
     m_civilStatusCode.clear();
     m_lookedUp.clear();
     m_changed = false;
-    m_saveOnce.forget();
     cmdSave->setEnabled(false);
     move(0, 0);
     txtLastName->setFocus();
@@ -266,7 +266,7 @@ void frmPatients::save()
     if (Prompts::ask(QStringLiteral("Are you sure?"), QStringLiteral("Message"), Icon::Question, Buttons::YesNo, Answer::Yes)
         != Answer::Yes)
         return;
-    cardio::db::SaveOnce<QString>::Outcome outcome;
+    std::optional<QString> saved;
     try {
         cardio::ui::BusyCursor busy;
         const QString birthDate = mskBdate->displayText() == kEmptyDate ? QString() : mskBdate->displayText();
@@ -274,21 +274,19 @@ void frmPatients::save()
             txtLastName->text(), txtFirstName->text(), txtMiddleName->text(), txtHouse->text(), txtBarangay->text(),
             m_addressCode, cboSex->currentText() == QLatin1String("MALE") ? QStringLiteral("M") : QStringLiteral("F"),
             birthDate, m_civilStatusCode, txtAge->text()};
-        outcome = m_saveOnce.save(cardio::sharedConnection(),
-                                  [&] { return cardio::patients::registerWalkInPatient(cardio::sharedConnection(), patient); });
+        const QString name = cardio::patients::walkInName(patient);
+        saved = cardio::saveAndTell(m_saveOnce, cardio::sharedConnection(),
+                                    {QStringLiteral("Message"), cardio::patients::walkInKey(patient),
+                                     [&](const QString& number) { return QStringLiteral("walk-in patient %1, %2").arg(number, name); }},
+                                    [&] { return cardio::patients::registerWalkInPatient(cardio::sharedConnection(), patient); });
     } catch (const std::exception& e) {
         Prompts::show(QStringLiteral("Data Not Successfully Saved!\n\n") + QString::fromUtf8(e.what()), QStringLiteral("Warning"),
                       Icon::Warning);
         return;
     }
-    if (outcome.result == cardio::db::SaveOnce<QString>::Result::NotKnown) {
-        Prompts::show(outcome.notSavedText(), QStringLiteral("Warning"), Icon::Warning);
+    if (!saved)
         return;
-    }
-    const QString hospitalNumber = *outcome.saved;
-    if (outcome.result == cardio::db::SaveOnce<QString>::Result::SavedEarlier)
-        Prompts::show(outcome.toldAs(QStringLiteral("walk-in patient ") + hospitalNumber, QString()), QStringLiteral("Message"),
-                      Icon::Information);
+    const QString hospitalNumber = *saved;
     m_changed = false;
     accept();
     const auto& windows = cardio::patients::requestEntryWindows();

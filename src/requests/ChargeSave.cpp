@@ -211,6 +211,27 @@ QString savedChargeName(const SavedCharge& saved)
          + saved.requestNums.join(QStringLiteral(", "));
 }
 
+QString chargeKey(const ChargeRequest& request)
+{
+    QStringList exams;
+    for (const ChargeLine& line : request.lines)
+        if (!line.code.trimmed().isEmpty())
+            exams << line.deptId.trimmed() + QLatin1Char(':') + line.code.trimmed() + QLatin1Char('x') + line.quantity.trimmed();
+    exams.sort();
+    return QStringList{QStringLiteral("charge"), request.patientType, request.hospNum.trimmed(), request.idNumText.trimmed(),
+                       request.cashOrNum.trimmed(), exams.join(QLatin1Char(','))}
+        .join(QLatin1Char('|'));
+}
+
+QString chargeExams(const ChargeRequest& request)
+{
+    QStringList exams;
+    for (const ChargeLine& line : request.lines)
+        if (!line.code.trimmed().isEmpty())
+            exams << (line.description.trimmed().isEmpty() ? line.code.trimmed() : line.description.trimmed());
+    return exams.join(QStringLiteral(", "));
+}
+
 QString billDateText(const QDateTime& when)
 {
     return when.toString(QStringLiteral("MM/dd/yyyy hh:mm:ss AP"));

@@ -64,6 +64,10 @@ struct SavedCharge {
 
 // What the user is told a save stored: its charge slip, or its requests when it has none.
 QString savedChargeName(const SavedCharge& saved);
+// A save's key among the saves not confirmed: the same patient's same exams; and the exams as
+// the user is told them ("12-LEAD ECG, 2D ECHO").
+QString chargeKey(const ChargeRequest& request);
+QString chargeExams(const ChargeRequest& request);
 
 // Writes every line up to the entry row in one transaction on the connection; on any
 // failure nothing stays written and the error is raised. A commit the server did not confirm

@@ -27,6 +27,7 @@
 #include "requests/frmListCashInPatient.h"
 #include "shared/Connections.h"
 #include "shared/Globals.h"
+#include "shared/SaveTold.h"
 #include "shared/clsFunction.h"
 #include "shared/modFunctions.h"
 #include "shared/modRedurIzadi.h"
@@ -348,7 +349,6 @@ void frmRequest::resetWindow()
     m_company.clear();
     m_doctorId.clear();
     m_chargeSlip.clear();
-    m_saveOnce.forget();
     m_closing = false;
 }
 
@@ -1141,23 +1141,24 @@ bool frmRequest::Save_request()
 
     cardio::ui::BusyCursor busy;
     m_saving = true;
-    SaveOnce::Outcome outcome;
+    std::optional<rq::SavedCharge> saved;
     try {
-        outcome = m_saveOnce.save(cardio::userConnection(), [&] { return saveLines(request); });
+        const QString exams = rq::chargeExams(request);
+        saved = cardio::saveAndTell(m_saveOnce, cardio::userConnection(),
+                                    {QStringLiteral("Message"), rq::chargeKey(request),
+                                     [exams](const rq::SavedCharge& charge) { return rq::savedChargeName(charge) + QStringLiteral(": ") + exams; },
+                                     [](const rq::SavedCharge&) { return QStringLiteral("Data Successfully Saved!"); }},
+                                    [&] { return saveLines(request); });
     } catch (const std::exception& e) {
         m_saving = false;
         Prompts::show(QString::fromUtf8(e.what()) + QStringLiteral("\n\nNothing of this request was saved."));
         return false;
     }
     m_saving = false;
-    if (outcome.result == SaveOnce::Result::NotKnown) {
-        Prompts::show(outcome.notSavedText(), QStringLiteral("Message"), Icon::Warning);
+    if (!saved)
         return false;
-    }
     // A cash-basis request takes no slip: it hands the empty text to the print.
-    m_chargeSlip = outcome.saved->chargeSlip;
-    Prompts::show(outcome.toldAs(rq::savedChargeName(*outcome.saved), QStringLiteral("Data Successfully Saved!")),
-                  QStringLiteral("Message"), Icon::Information);
+    m_chargeSlip = saved->chargeSlip;
     m_changed = false;
     return true;
 }

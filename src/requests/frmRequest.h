@@ -183,7 +183,7 @@ protected:
     int m_topTwips = 0;
     QString m_chargeSlip;
     using SaveOnce = cardio::db::SaveOnce<cardio::requests::SavedCharge>;
-    SaveOnce m_saveOnce{[](const cardio::requests::SavedCharge& saved) { return cardio::requests::savedChargeName(saved); }};
+    SaveOnce m_saveOnce;
     QString m_roomClass, m_company, m_doctorId, m_formType;
     QStringList m_nurseRequestNums;
     bool m_changed = false, m_invalidCode = false, m_saving = false;

@@ -5,6 +5,7 @@
 #include "results/maintenance/MaintenanceRecords.h"
 #include "shared/LoggedInTest.h"
 #include "support/LostCommit.h"
+#include "platform/settings/ProgramSettings.h"
 
 #include <QElapsedTimer>
 #include <QThread>
@@ -26,19 +27,20 @@ struct Press {
 // A window's saves of one kind, each through the window's one db::SaveOnce.
 using Window = std::function<Press(db::Connection&)>;
 
+// The key of every road's save: the same typed again.
+const QString kSameSave = QStringLiteral("the same save");
+
 template <typename Saved>
-Window window(std::function<Saved(db::Connection&)> save, std::function<QString(const Saved&)> what)
+Window window(std::function<Saved(db::Connection&)> save, std::function<QString(const Saved&)> what, QString key = kSameSave)
 {
-    auto once = std::make_shared<db::SaveOnce<Saved>>(what);
-    return [once, save, what](db::Connection& c) {
+    auto once = std::make_shared<db::SaveOnce<Saved>>();
+    return [once, save, what, key](db::Connection& c) {
         using Result = typename db::SaveOnce<Saved>::Result;
         try {
-            const auto outcome = once->save(c, [&] { return save(c); });
+            const auto outcome = once->save(c, key, what, [&] { return save(c); });
             switch (outcome.result) {
-            case Result::NotKnown:
-                if (!outcome.heldBack.isEmpty())
-                    return Press{QStringLiteral("held back"), outcome.heldBack};
-                return Press{QStringLiteral("not known"), {}};
+            case Result::HeldBack: return Press{QStringLiteral("held back"), outcome.told};
+            case Result::NotKnown: return Press{QStringLiteral("not known"), {}};
             case Result::SavedEarlier: return Press{QStringLiteral("stored earlier"), what(*outcome.saved)};
             case Result::Written: return Press{QStringLiteral("written"), what(*outcome.saved)};
             }
@@ -208,43 +210,111 @@ TEST_P(LostCommitSavesTest, ASaveWhoseCommitLostItsAnswerIsWrittenOnceAndTheRetr
     EXPECT_EQ(again.what.toStdString(), value(text(road.stored)).toString().toStdString());
 }
 
-// The window is closed before the server tells what became of its save, and the save is typed
-// again in a new one: its Save first finds out. Stored, it says so, naming what was stored, and
-// writes nothing, so that nothing is stored twice unseen; the Save pressed again runs as any
-// other. Not stored, the new one is written at once.
-TEST_P(LostCommitSavesTest, ASaveWhoseWindowClosedBeforeItsOutcomeWasKnownIsFoundOutBeforeAnotherWindowWrites)
+// Presses a window's Save until the server has told what became of the earlier try, which a
+// session it has not yet seen end may hold a moment.
+Press pressedUntilKnown(const Window& save, db::Connection& station)
+{
+    QElapsedTimer waited;
+    waited.start();
+    Press press;
+    do {
+        press = save(station);
+    } while ((press.result == QLatin1String("not known") || press.what.contains(QLatin1String("has not told yet")))
+             && waited.elapsed() < 5000 && (QThread::msleep(50), true));
+    return press;
+}
+
+// The window is closed before the server tells what became of its save; another window's save
+// meanwhile is not held back and asks the server about it, and a restart of the program (the
+// list read again from the station's settings) may come in between. The save typed again in a
+// new window then finds out first: stored, it says so, naming what was stored, and writes
+// nothing, at this press and the next; not stored, it is written.
+TEST_P(LostCommitSavesTest, ASaveWhoseWindowClosedBeforeItsOutcomeWasKnownIsNeverWrittenAgainByTheSameTypedAgain)
 {
     const auto& [road, lost] = GetParam();
-    std::string whyNot;
-    const auto network = seededRoad(whyNot);
-    if (!network)
-        GTEST_SKIP() << whyNot;
-    const auto station = db::Connection::open(m_options);
-    {
-        const Window closedSoon = road.open();
-        network->loseNextCommit(road.after);
-        EXPECT_EQ(closedSoon(*station).result.toStdString(), "not known");
-        network->passAgain();
-    }
-    const Window reopened = road.open();
-    const Press first = reopened(*station);
-    if (!lost.committed()) {
-        // A commit that never reached the server may still stand open there a moment: told so, once.
-        Press written = first;
-        if (first.result == QLatin1String("held back")) {
-            EXPECT_TRUE(first.what.contains(QLatin1String("has not told yet"))) << first.what.toStdString();
-            written = reopened(*station);
+    for (const bool restarted : {false, true}) {
+        SCOPED_TRACE(restarted ? "the program started again in between" : "in the same run of the program");
+        std::string whyNot;
+        const auto network = seededRoad(whyNot);
+        if (!network)
+            GTEST_SKIP() << whyNot;
+        const auto station = db::Connection::open(m_options);
+        {
+            const Window closedSoon = road.open();
+            network->loseNextCommit(road.after);
+            EXPECT_EQ(closedSoon(*station).result.toStdString(), "not known");
+            network->passAgain();
         }
-        EXPECT_EQ(written.result.toStdString(), "written");
-        EXPECT_EQ(value(text(road.written)).toInt(), road.rows);
-        return;
+        EXPECT_EQ(test::LostCommit::anotherWindowSaves(*station).toStdString(), "written") << "a save of another key held back";
+        if (restarted)
+            db::UnconfirmedSaves::keepIn(&settings::open);
+        const Window reopened = road.open();
+        const Press first = pressedUntilKnown(reopened, *station);
+        if (!lost.committed()) {
+            EXPECT_EQ(first.result.toStdString(), "written") << first.what.toStdString();
+            EXPECT_EQ(value(text(road.written)).toInt(), road.rows);
+        } else {
+            EXPECT_EQ(first.result.toStdString(), "held back");
+            EXPECT_TRUE(first.what.contains(QStringLiteral("(%1)").arg(value(text(road.stored)).toString()))) << first.what.toStdString();
+            EXPECT_TRUE(first.what.startsWith(QLatin1String("This was saved already"))) << first.what.toStdString();
+            const Press again = reopened(*station);
+            EXPECT_EQ(again.result.toStdString(), "held back") << "the Save pressed again once told it was stored";
+            EXPECT_EQ(value(text(road.written)).toInt(), road.rows) << "written again";
+        }
+        EXPECT_TRUE(db::UnconfirmedSaves::notKnown(station.get()).isEmpty());
+        TearDown();
+        SetUp();
     }
-    EXPECT_EQ(first.result.toStdString(), "held back");
-    EXPECT_TRUE(first.what.startsWith(QStringLiteral("The server had stored an earlier Save of another window (%1)").arg(value(text(road.stored)).toString())))
-        << first.what.toStdString();
-    EXPECT_EQ(value(text(road.written)).toInt(), road.rows) << "written again before the user was told";
-    // Told once: pressed again, it saves as any save would (a memo's item already credited is refused).
-    EXPECT_NE(reopened(*station).result.toStdString(), "held back") << "the Save pressed again once told";
+}
+
+// A save an earlier run left, whose transaction the server still holds open: the other
+// windows' Saves ask about it and are not held back, and it stays known all the while; the same
+// typed again is held back until the server tells, then told that it was stored, each time.
+class UnconfirmedSavesTest : public test::LoggedInTest {};
+
+TEST_F(UnconfirmedSavesTest, ASaveTheServerHasNotToldStaysKnownUntilItTells)
+{
+    if (test::testBackend() != db::Backend::PostgreSQL)
+        GTEST_SKIP() << "the embedded database knows its commits' outcome";
+    const auto station = openAnother();
+    const auto holding = openAnother();
+    auto open = std::make_unique<db::Transaction>(*holding);
+    holding->execute(QStringLiteral("INSERT INTO Build_File..tbCoHsExam (HsExamID, HsExam) VALUES ('PENDING', 'ECHO')"));
+    const qint64 transaction = holding->scalar(QStringLiteral("SELECT txid_current()")).toLongLong();
+    const db::ConnectionOptions& at = station->options();
+    const QString key = QStringLiteral("the save typed again");
+    {
+        auto file = settings::open();
+        file->beginWriteArray(QStringLiteral("UnconfirmedSaves"));
+        file->setArrayIndex(0);
+        file->setValue(QStringLiteral("Server"), QStringLiteral("%1:%2/%3").arg(at.host).arg(at.port).arg(at.database));
+        file->setValue(QStringLiteral("Transaction"), transaction);
+        file->setValue(QStringLiteral("Key"), key);
+        file->setValue(QStringLiteral("Stored"), QStringLiteral("exam PENDING"));
+        file->endArray();
+    }
+    db::UnconfirmedSaves::keepIn(&settings::open);
+
+    EXPECT_EQ(test::LostCommit::anotherWindowSaves(*station).toStdString(), "written");
+    EXPECT_EQ(db::UnconfirmedSaves::notKnown(station.get()), QStringList{QStringLiteral("exam PENDING")}) << "dropped when not known";
+    db::SaveOnce<int> window;
+    const auto typedAgain = [&] {
+        return window.save(*station, key, [](const int&) { return QString(); }, [] {
+            ADD_FAILURE() << "written again";
+            return 0;
+        });
+    };
+    const auto held = typedAgain();
+    EXPECT_EQ(held.result, db::SaveOnce<int>::Result::HeldBack);
+    EXPECT_TRUE(held.told.contains(QLatin1String("has not told yet")) && held.told.contains(QLatin1String("(exam PENDING)"))) << held.told.toStdString();
+
+    open->commit();
+    for (int press = 0; press < 2; ++press) {
+        const auto stored = typedAgain();
+        EXPECT_EQ(stored.result, db::SaveOnce<int>::Result::HeldBack);
+        EXPECT_TRUE(stored.told.startsWith(QLatin1String("This was saved already")) && stored.told.contains(QLatin1String("(exam PENDING)")))
+            << stored.told.toStdString();
+    }
 }
 
 std::string caseName(const ::testing::TestParamInfo<LostCommitSavesTest::ParamType>& info)

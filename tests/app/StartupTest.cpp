@@ -7,6 +7,7 @@
 #include "patients/RequestEntryWindows.h"
 #include "patients/frmListPatient.h"
 #include "platform/hospitaldb/HospitalDatabases.h"
+#include "platform/settings/ProgramSettings.h"
 #include "platform/suite/clsCurrentUser.h"
 #include "platform/suite/frmLogin.h"
 #include "records/ResultForms.h"
@@ -515,6 +516,31 @@ TEST_F(StartupTest, ChangeOfUserReplacesOnlyTheCurrentUser)
     m_window->close();
     EXPECT_TRUE(conn().openRecordset(QStringLiteral("SELECT LogOutDate FROM Cardio..tbHrt_UserLogin WHERE EmployeeID = 'E100'"))
                     .value(0).isNull());
+}
+
+// An earlier run left a save whose outcome the server has not told (its server cannot be
+// reached now): the program started again still keeps it, and its exit's question names it.
+TEST_F(StartupTest, TheExitNamesASaveWhoseOutcomeIsNotKnownFromAnEarlierRun)
+{
+    {
+        auto file = settings::open();
+        file->beginWriteArray(QStringLiteral("UnconfirmedSaves"));
+        file->setArrayIndex(0);
+        file->setValue(QStringLiteral("Server"), QStringLiteral("192.0.2.1:5432/cardio"));
+        file->setValue(QStringLiteral("Transaction"), 733);
+        file->setValue(QStringLiteral("Key"), QStringLiteral("charge|O|H0000002|500001B||HS:HS009x1"));
+        file->setValue(QStringLiteral("Stored"), QStringLiteral("charge slip C1H: CARDIAC CONSULTATION"));
+        file->setValue(QStringLiteral("Committed"), false);
+        file->endArray();
+    }
+    ASSERT_TRUE(startAs(QStringLiteral("E100"), QStringLiteral("secret")));
+    prompts.answer(Answer::No);
+    EXPECT_FALSE(m_window->close());
+    const QString question = prompts.asked().last().text;
+    EXPECT_TRUE(question.contains(QLatin1String("not told yet")) && question.contains(QLatin1String("charge slip C1H: CARDIAC CONSULTATION"))
+                && question.endsWith(QLatin1String("Are you sure you want to exit?")))
+        << question.toStdString();
+    EXPECT_EQ(prompts.asked().last().defaultAnswer, Answer::No);
 }
 
 TEST_F(StartupTest, CancelledChangeOfUserEndsTheProgramAtOnce)

@@ -266,6 +266,7 @@ TEST_F(WalkInRegistrationTest, ARegistrationWhoseCommitLostItsAnswerIsFoundOutAt
         gblConnection = db::Connection::open(options);
         test::RecordingWindows windows;
         QStringList first;
+        qsizetype kept = 0;
         bool stayedOpen = false;
         test::onNext<frmPatients>([&](frmPatients* w) {
             QTest::keyClicks(w->txtLastName, QStringLiteral("cruz"));
@@ -275,6 +276,7 @@ TEST_F(WalkInRegistrationTest, ARegistrationWhoseCommitLostItsAnswerIsFoundOutAt
             w->cmdSave->click();
             road.passAgain();
             first = prompts.texts();
+            kept = db::UnconfirmedSaves::notKnown().size();
             stayedOpen = w->isVisible();
             // Pressed until the server tells: a session it has not yet seen end holds its transaction.
             QElapsedTimer waited;
@@ -288,12 +290,77 @@ TEST_F(WalkInRegistrationTest, ARegistrationWhoseCommitLostItsAnswerIsFoundOutAt
         frmPatients::instance().exec();
         EXPECT_EQ(first.join(QLatin1Char('|')).toStdString(), (QStringList{sure, db::notConfirmedText()}).join(QLatin1Char('|')).toStdString());
         EXPECT_TRUE(stayedOpen);
+        EXPECT_EQ(kept, 1) << "the save went past the station's list of saves not confirmed";
         EXPECT_EQ(walkIns(), 1);
         const QString number = value(QStringLiteral("SELECT HospNum FROM Patient_Data..tbCashPatient")).toString();
-        const QStringList told = lost.committed() ? QStringList{sure, db::savedEarlierText(QStringLiteral("walk-in patient ") + number)}
+        const QStringList told = lost.committed() ? QStringList{sure, db::savedEarlierText(QStringLiteral("walk-in patient %1, CRUZ, ANA").arg(number))}
                                                   : QStringList{sure};
         EXPECT_EQ(prompts.texts().join(QLatin1Char('|')).toStdString(), told.join(QLatin1Char('|')).toStdString());
         EXPECT_EQ(windows.assessment.calls.join(QLatin1Char('|')).toStdString(), ("HospitalNumber=" + number + "|SearchNow=1").toStdString());
+        gblConnection = connection();
+    });
+}
+
+// A registration whose answer was lost, its window closed, another window's Save meanwhile:
+// the same patient typed in a new opening is told the number and name that were stored and
+// writes nothing, at this Save and the next, so the patient is registered once.
+TEST_F(WalkInRegistrationTest, TheSamePatientTypedAgainAfterALostAnswerIsToldWhatWasStoredAndRegisteredOnce)
+{
+    const QString sure = QStringLiteral("Are you sure?");
+    test::LostCommit::forEachWay(scratch().options(), [&](const test::LostCommit::Case& lost, db::ConnectionOptions& options, test::LostCommit& road) {
+        run(QStringLiteral("DELETE FROM Patient_Data..tbCashPatient"));
+        setCounter(QStringLiteral("W0000002"));
+        gblConnection = db::Connection::open(options);
+        test::RecordingWindows windows;
+        prompts.answer(Answer::Yes);
+        const auto typePatient = [](frmPatients* w) {
+            QTest::keyClicks(w->txtLastName, QStringLiteral("cruz"));
+            QTest::keyClicks(w->txtFirstName, QStringLiteral("ana"));
+        };
+        test::onNext<frmPatients>([&](frmPatients* w) {
+            typePatient(w);
+            road.loseNextCommit("INSERT INTO patient_data.tbCashPatient");
+            w->cmdSave->click();
+            road.passAgain();
+            prompts.answer(Answer::Yes);   // closed all the same
+            w->cmdExit->click();
+        });
+        frmPatients::instance().exec();
+        EXPECT_EQ(test::LostCommit::anotherWindowSaves(*gblConnection).toStdString(), "written");
+
+        QStringList told, again;
+        bool stayedOpen = false;
+        test::onNext<frmPatients>([&](frmPatients* w) {
+            typePatient(w);
+            QElapsedTimer waited;
+            // A commit that never reached the server may still stand open there a moment.
+            for (waited.start(); w->isVisible() && waited.elapsed() < 5000; QThread::msleep(50)) {
+                prompts.clear();
+                w->cmdSave->click();
+                told = prompts.texts();
+                if (!told.join(QLatin1Char('|')).contains(QLatin1String("has not told yet")))
+                    break;
+            }
+            stayedOpen = w->isVisible();
+            if (stayedOpen) {
+                prompts.clear();
+                w->cmdSave->click();
+                again = prompts.texts();
+                prompts.answer(Answer::Yes);
+                w->cmdExit->click();
+            }
+        });
+        frmPatients::instance().exec();
+        EXPECT_EQ(walkIns(), 1);
+        if (lost.committed()) {
+            const QString number = value(QStringLiteral("SELECT HospNum FROM Patient_Data..tbCashPatient")).toString();
+            EXPECT_TRUE(stayedOpen);
+            EXPECT_TRUE(told.join(QLatin1Char('|')).contains(QStringLiteral("(walk-in patient %1, CRUZ, ANA)").arg(number)))
+                << told.join(QLatin1Char('|')).toStdString();
+            EXPECT_TRUE(again.join(QLatin1Char('|')).contains(number)) << "pressed again once told";
+        } else {
+            EXPECT_FALSE(stayedOpen) << told.join(QLatin1Char('|')).toStdString();
+        }
         gblConnection = connection();
     });
 }

@@ -1,5 +1,6 @@
 #include "support/LostCommit.h"
 #include "support/TestDatabase.h"
+#include "platform/database/SaveOnce.h"
 
 #include <gtest/gtest.h>
 
@@ -56,6 +57,20 @@ void LostCommit::passAgain()
 {
     if (m_network)
         m_network->passAgain();
+}
+
+QString LostCommit::anotherWindowSaves(db::Connection& connection)
+{
+    static int added = 0;
+    db::SaveOnce<int> window;
+    const auto outcome = window.save(connection, QStringLiteral("another window's save"), [](const int& n) { return QString::number(n); }, [&] {
+        db::Transaction transaction(connection);
+        connection.execute(QStringLiteral("INSERT INTO Build_File..tbCoHsExam (HsExamID, HsExam) VALUES (?, 'ANOTHER')"),
+                           {QStringLiteral("ANOTHER%1").arg(++added)});
+        db::commitSave(transaction, added);
+        return added;
+    });
+    return outcome.result == db::SaveOnce<int>::Result::Written ? QStringLiteral("written") : outcome.told;
 }
 
 } // namespace cardio::test

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/database/Connection.h"
 #include "platform/database/ConnectionOptions.h"
 #include "support/DroppingNetwork.h"
 #include "support/TcpProxy.h"
@@ -41,6 +42,10 @@ public:
     void loseNextCommit(const QByteArray& after = {});
     // The network passes again (a reset connection is opened again by its next statement).
     void passAgain();
+
+    // Another window's Save meanwhile, of a save that has nothing to do with the one lost: a
+    // code added to the exam list. Gives "written", or the sentence that held it back.
+    static QString anotherWindowSaves(db::Connection& connection);
 
 private:
     LostCommit(Way way) : m_way(way) {}

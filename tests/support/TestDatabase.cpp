@@ -5,6 +5,7 @@
 #include "platform/hospitaldb/HospitalDatabases.h"
 #include "platform/security/CipherSettings.h"
 #include "platform/security/TextCipher.h"
+#include "platform/database/SaveOnce.h"
 #include "platform/settings/ProgramSettings.h"
 
 #include <QCryptographicHash>
@@ -165,6 +166,8 @@ void DatabaseTest::SetUp()
         file->setValue(QStringLiteral("Cipher/StartOffset"), 0x4B);
     }
     settings::loadCipher();
+    // Each test's station starts with no save left unconfirmed, kept in its own settings.
+    db::UnconfirmedSaves::keepIn(&settings::open);
     db::ConnectionOptions stored = m_scratch->options();
     settings::saveConnectionOptions(stored);
     hospitaldb::registerProcedures();

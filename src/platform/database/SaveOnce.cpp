@@ -13,107 +13,208 @@ QString notConfirmedText(const QString& reason)
     return reason.isEmpty() ? text : text + QStringLiteral("\n\nThe server cannot be asked yet: ") + reason;
 }
 
-namespace {
-
-struct Unconfirmed {
-    const void* owner;   // none once its window closed
-    QString server;
-    qint64 transactionId;
-    QString what;
-};
-
-std::vector<Unconfirmed>& unconfirmed()
-{
-    static std::vector<Unconfirmed> saves;
-    return saves;
-}
-
-// "an earlier Save of another window (charge slip C1H)"
-QString anothersSave(QStringList what)
-{
-    what.removeAll(QString());
-    return what.isEmpty() ? QStringLiteral("an earlier Save of another window")
-                          : QStringLiteral("an earlier Save of another window (%1)").arg(what.join(QStringLiteral(", ")));
-}
-
-} // namespace
-
-QString UnconfirmedSaves::serverOf(const Connection& connection)
-{
-    const ConnectionOptions& options = connection.options();
-    return QStringLiteral("%1:%2/%3").arg(options.host).arg(options.port).arg(options.database);
-}
-
-void UnconfirmedSaves::add(const void* owner, const QString& server, qint64 transactionId, const QString& what)
-{
-    unconfirmed().push_back({owner, server, transactionId, what});
-}
-
-void UnconfirmedSaves::drop(qint64 transactionId)
-{
-    std::erase_if(unconfirmed(), [&](const Unconfirmed& save) { return save.transactionId == transactionId; });
-}
-
-void UnconfirmedSaves::passOn(const void* owner, const void* to)
-{
-    for (Unconfirmed& save : unconfirmed())
-        if (save.owner == owner)
-            save.owner = to;
-}
-
-std::optional<QString> UnconfirmedSaves::holdBack(Connection& connection, const void* asker)
-{
-    if (connection.backend() != Backend::PostgreSQL)
-        return std::nullopt;
-    std::vector<Unconfirmed>& saves = unconfirmed();
-    const QString server = serverOf(connection);
-    QStringList stored;
-    QStringList notKnown;
-    bool anyStored = false;
-    bool anyNotKnown = false;
-    QString cannotAsk;
-    for (auto it = saves.begin(); it != saves.end();) {
-        if (it->server != server || (asker && it->owner == asker)) {
-            ++it;
-            continue;
-        }
-        CommitOutcome outcome = CommitOutcome::NotKnown;
-        if (cannotAsk.isEmpty()) {
-            try {
-                outcome = connection.commitOutcome(it->transactionId);
-            } catch (const DatabaseError& e) {
-                cannotAsk = e.message();
-            }
-        }
-        if (outcome == CommitOutcome::Committed) {
-            anyStored = true;
-            stored << it->what;
-        } else if (outcome == CommitOutcome::NotKnown) {
-            anyNotKnown = true;
-            notKnown << it->what;
-        }
-        it = saves.erase(it);
-    }
-    if (anyStored)
-        return QStringLiteral("The server had stored %1, which it had not confirmed then. Nothing was written now, so that "
-                              "nothing is stored twice: press Save again to store this one as well.")
-            .arg(anothersSave(stored));
-    if (!cannotAsk.isEmpty())
-        return QStringLiteral("The server cannot be asked yet whether %1 was stored (%2), so nothing was written now. Press "
-                              "Save again to store this one all the same.")
-            .arg(anothersSave(notKnown), cannotAsk);
-    if (anyNotKnown)
-        return QStringLiteral("The server has not told yet whether %1 was stored, so nothing was written now. Press Save "
-                              "again to store this one all the same.")
-            .arg(anothersSave(notKnown));
-    return std::nullopt;
-}
-
 QString savedEarlierText(const QString& what)
 {
     return QStringLiteral("The server had stored the earlier Save (%1) before the connection to it was lost, so nothing "
                           "was written again.")
         .arg(what);
+}
+
+QString heldBackText(bool stored, const QString& what, const QString& reason)
+{
+    if (stored)
+        return QStringLiteral("This was saved already: the server had stored an earlier Save of it (%1), which it had not "
+                              "confirmed then. Nothing was written now, so that it is not stored twice.")
+            .arg(what);
+    const QString text = QStringLiteral("The server has not told yet whether an earlier Save of this (%1) was stored, so "
+                                        "nothing was written now, so that it is not stored twice. Press Save again in a "
+                                        "moment: the server tells within half a minute once it can be reached.")
+                             .arg(what);
+    return reason.isEmpty() ? text : text + QStringLiteral("\n\nThe server cannot be asked yet: ") + reason;
+}
+
+namespace {
+
+struct Unconfirmed {
+    const void* owner;   // the window that saved it, or was told of it; none once it closed
+    QString server;
+    qint64 transactionId;
+    QString key;
+    QString what;
+    enum class State { NotKnown, Stored, Told } state = State::NotKnown;
+    std::any saved;   // its owner's, while the owner is open
+};
+
+struct List {
+    std::vector<Unconfirmed> saves;
+    std::function<std::unique_ptr<QSettings>()> open;
+};
+
+List& list()
+{
+    static List saves;
+    return saves;
+}
+
+const QString kGroup = QStringLiteral("UnconfirmedSaves");
+
+// Those the next run of the program still needs: not known yet, or stored and not yet told.
+void keep()
+{
+    List& l = list();
+    if (!l.open)
+        return;
+    const auto settings = l.open();
+    settings->remove(kGroup);
+    settings->beginWriteArray(kGroup);
+    int i = 0;
+    for (const Unconfirmed& save : l.saves) {
+        if (save.state == Unconfirmed::State::Told)
+            continue;
+        settings->setArrayIndex(i++);
+        settings->setValue(QStringLiteral("Server"), save.server);
+        settings->setValue(QStringLiteral("Transaction"), save.transactionId);
+        settings->setValue(QStringLiteral("Key"), save.key);
+        settings->setValue(QStringLiteral("Stored"), save.what);
+        settings->setValue(QStringLiteral("Committed"), save.state == Unconfirmed::State::Stored);
+    }
+    settings->endArray();
+}
+
+void read()
+{
+    List& l = list();
+    l.saves.clear();
+    const auto settings = l.open();
+    const int size = settings->beginReadArray(kGroup);
+    for (int i = 0; i < size; ++i) {
+        settings->setArrayIndex(i);
+        Unconfirmed save{nullptr, settings->value(QStringLiteral("Server")).toString(),
+                         settings->value(QStringLiteral("Transaction")).toLongLong(), settings->value(QStringLiteral("Key")).toString(),
+                         settings->value(QStringLiteral("Stored")).toString(),
+                         settings->value(QStringLiteral("Committed")).toBool() ? Unconfirmed::State::Stored : Unconfirmed::State::NotKnown,
+                         {}};
+        if (save.transactionId > 0)
+            l.saves.push_back(std::move(save));
+    }
+    settings->endArray();
+}
+
+QString serverOf(const Connection& connection)
+{
+    const ConnectionOptions& options = connection.options();
+    return QStringLiteral("%1:%2/%3").arg(options.host).arg(options.port).arg(options.database);
+}
+
+// Asks the server about its saves not known yet: committed ones are kept as stored, rolled-back
+// ones go. The first failure to ask ends the asking; its text is given.
+QString learn(Connection& connection)
+{
+    if (connection.backend() != Backend::PostgreSQL)
+        return {};
+    std::vector<Unconfirmed>& saves = list().saves;
+    const QString server = serverOf(connection);
+    bool changed = false;
+    QString cannotAsk;
+    for (auto it = saves.begin(); it != saves.end();) {
+        if (it->server != server || it->state != Unconfirmed::State::NotKnown) {
+            ++it;
+            continue;
+        }
+        CommitOutcome outcome = CommitOutcome::NotKnown;
+        try {
+            outcome = connection.commitOutcome(it->transactionId);
+        } catch (const DatabaseError& e) {
+            cannotAsk = e.message();
+            break;
+        }
+        if (outcome == CommitOutcome::RolledBack) {
+            it = saves.erase(it);
+            changed = true;
+            continue;
+        }
+        if (outcome == CommitOutcome::Committed) {
+            it->state = Unconfirmed::State::Stored;
+            changed = true;
+        }
+        ++it;
+    }
+    if (changed)
+        keep();
+    return cannotAsk;
+}
+
+} // namespace
+
+void UnconfirmedSaves::keepIn(std::function<std::unique_ptr<QSettings>()> open)
+{
+    list().open = std::move(open);
+    if (list().open)
+        read();
+}
+
+UnconfirmedSaves::Hold UnconfirmedSaves::holdFor(Connection& connection, const void* asker, const QString& key)
+{
+    using Kind = Hold::Kind;
+    if (connection.backend() != Backend::PostgreSQL)
+        return {};
+    const QString reason = learn(connection);
+    std::vector<Unconfirmed>& saves = list().saves;
+    const QString server = serverOf(connection);
+    const auto it = std::find_if(saves.begin(), saves.end(), [&](const Unconfirmed& save) { return save.server == server && save.key == key; });
+    if (it == saves.end())
+        return {};
+    const bool own = asker && it->owner == asker && it->saved.has_value();
+    if (it->state == Unconfirmed::State::NotKnown)
+        return {own ? Kind::OwnNotKnown : Kind::OtherNotKnown, it->what, reason, {}};
+    if (own && it->state == Unconfirmed::State::Stored) {
+        // The window's own save, stored: the window takes it as saved now.
+        Hold hold{Kind::OwnStored, it->what, {}, std::move(it->saved)};
+        saves.erase(it);
+        keep();
+        return hold;
+    }
+    // Told here, and again at each Save of the same while this window is open.
+    it->state = Unconfirmed::State::Told;
+    it->owner = asker;
+    it->saved.reset();
+    keep();
+    return {Kind::OtherStored, it->what, {}, {}};
+}
+
+void UnconfirmedSaves::add(const void* asker, const Connection& connection, qint64 transactionId, const QString& key,
+                           const QString& what, std::any saved)
+{
+    std::vector<Unconfirmed>& saves = list().saves;
+    const QString server = serverOf(connection);
+    std::erase_if(saves, [&](const Unconfirmed& save) { return save.server == server && save.key == key && save.state == Unconfirmed::State::Told; });
+    saves.push_back({asker, server, transactionId, key, what, Unconfirmed::State::NotKnown, std::move(saved)});
+    keep();
+}
+
+void UnconfirmedSaves::passOn(const void* owner, const void* to)
+{
+    std::vector<Unconfirmed>& saves = list().saves;
+    if (!to)
+        std::erase_if(saves, [&](const Unconfirmed& save) { return save.owner == owner && save.state == Unconfirmed::State::Told; });
+    for (Unconfirmed& save : saves) {
+        if (save.owner != owner)
+            continue;
+        save.owner = to;
+        if (!to)
+            save.saved.reset();
+    }
+}
+
+QStringList UnconfirmedSaves::notKnown(Connection* ask)
+{
+    if (ask)
+        learn(*ask);
+    QStringList names;
+    for (const Unconfirmed& save : list().saves)
+        if (save.state == Unconfirmed::State::NotKnown)
+            names << save.what;
+    return names;
 }
 
 } // namespace cardio::db

@@ -1,7 +1,12 @@
 #pragma once
 #include "platform/database/Connection.h"
 
+#include <QSettings>
+#include <QStringList>
+
+#include <any>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <utility>
 
@@ -38,134 +43,109 @@ QString notConfirmedText(const QString& reason = {});
 // server did not confirm, proves stored (`what`: what it stored, "charge slip C1H").
 QString savedEarlierText(const QString& what);
 
-// The saves the server has not confirmed, of every window, on the windows' thread: the next save
-// of any other window on that server first finds out what became of them, so that a save typed
-// again in another window (or in a new opening of the same one) is never stored twice unseen.
-// Each is kept for the window that saved it (its owner) until that window closes.
+// The station's saves whose commit the server did not confirm, on the windows' thread. Each is
+// kept with its server, its transaction and its key (what the save would write again: "the
+// same patient's same exams") until the server says it was rolled back, or until a save of the
+// same key has been told that it is stored; asking and getting no answer drops none. The list
+// outlives the windows and, kept with the station's settings, the program.
 class UnconfirmedSaves {
 public:
-    // `server`: serverOf() the connection that saved; `what`: what it stored if it was stored
-    // ("charge slip C1H"), empty when the window cannot name it.
-    static void add(const void* owner, const QString& server, qint64 transactionId, const QString& what);
-    // Its owner found out what became of it.
-    static void drop(qint64 transactionId);
-    // Its owner closed (none) or moved.
+    // Where the list is kept between runs of the program (the station's settings); it is read
+    // from there now. Unset, it lives as long as the program.
+    static void keepIn(std::function<std::unique_ptr<QSettings>()> open);
+
+    // What holds a save of `key` back, found before anything is written.
+    struct Hold {
+        enum class Kind {
+            None,            // nothing: the save may run
+            OwnNotKnown,     // the asker's own earlier try, not known yet
+            OwnStored,       // the asker's own earlier try, stored: `saved` is what it stored
+            OtherNotKnown,   // another window's (or an earlier run's) save of the same, not known yet
+            OtherStored      // another's save of the same, stored
+        };
+        Kind kind = Kind::None;
+        QString what;     // what the save stored if it was stored
+        QString reason;   // why the server could not be asked, when it could not
+        std::any saved;
+    };
+    // Asks the server of `connection` about its saves not known yet, then finds the one of `key`.
+    static Hold holdFor(Connection& connection, const void* asker, const QString& key);
+    // A save of `asker` whose commit was not confirmed (`what`: what it stored if it was stored).
+    static void add(const void* asker, const Connection& connection, qint64 transactionId, const QString& key, const QString& what,
+                    std::any saved);
+    // Its window moved (`to`) or closed (none): a save already told goes, the others stay.
     static void passOn(const void* owner, const void* to);
-    // The sentence that holds a save of `asker` back, nothing written: another's save that proves
-    // stored, or one the server cannot tell yet. Each is told once, and then the save may run (as
-    // it may at once for one that proves not stored). None: nothing holds it back.
-    static std::optional<QString> holdBack(Connection& connection, const void* asker);
-    static QString serverOf(const Connection& connection);
+    // Asks the server about the saves not known yet, where it can; then names each still not known.
+    static QStringList notKnown(Connection* ask = nullptr);
 };
 
 // A window's saves, never one written twice: a save whose commit the server did not confirm
-// is kept with its transaction, and the window's next save first asks the server whether that
-// one was stored. Stored, it is what the save gives, and nothing is written again; not stored,
-// the save runs as any other. Other failures pass to the window as they come.
+// goes to the station's UnconfirmedSaves, and every save first finds out there whether one of
+// the same key holds it back. Other failures pass to the window as they come.
 template <typename Saved>
 class SaveOnce {
 public:
     enum class Result {
         Written,        // written now
-        SavedEarlier,   // the earlier try, not confirmed then, was stored: nothing written now
-        NotKnown        // not known yet whether the earlier (or this) try was stored
+        SavedEarlier,   // the window's own earlier try, not confirmed then, was stored: nothing written now
+        NotKnown,       // not known yet whether this window's try was stored: nothing written now
+        HeldBack        // a save of the same elsewhere is stored or not known yet: nothing written now
     };
     struct Outcome {
         Result result = Result::NotKnown;
         std::optional<Saved> saved;   // Written and SavedEarlier
-        QString reason;               // NotKnown: why the server could not be asked, if it could not
-        QString heldBack;             // NotKnown: the sentence of a closed window's save that held this one back
-
-        // What the window says of a save not stored now.
-        QString notSavedText() const { return heldBack.isEmpty() ? notConfirmedText(reason) : heldBack; }
-
-        // What the window says of a save stored: its own success text, after the sentence that
-        // the earlier try was stored (`what`: what it stored) when it was.
-        QString toldAs(const QString& what, const QString& success) const
-        {
-            if (result != Result::SavedEarlier)
-                return success;
-            return success.isEmpty() ? savedEarlierText(what) : savedEarlierText(what) + QStringLiteral("\n\n") + success;
-        }
+        QString told;                 // NotKnown and HeldBack: the sentence that says why nothing was written
     };
 
-    // `describe` names what a save stored, for a window closed before it was confirmed.
-    explicit SaveOnce(std::function<QString(const Saved&)> describe = {}) : m_describe(std::move(describe)) {}
-    ~SaveOnce() { forget(); }
-    // Moved, the save not confirmed goes with it, never left behind twice.
-    SaveOnce(SaveOnce&& other) noexcept : m_describe(std::move(other.m_describe)), m_pending(std::exchange(other.m_pending, std::nullopt))
-    {
-        UnconfirmedSaves::passOn(&other, this);
-    }
+    SaveOnce() = default;
+    ~SaveOnce() { UnconfirmedSaves::passOn(this, nullptr); }
+    SaveOnce(SaveOnce&& other) noexcept { UnconfirmedSaves::passOn(&other, this); }
     SaveOnce& operator=(SaveOnce&& other) noexcept
     {
         if (this != &other) {
-            forget();
-            m_describe = std::move(other.m_describe);
-            m_pending = std::exchange(other.m_pending, std::nullopt);
+            UnconfirmedSaves::passOn(this, nullptr);
             UnconfirmedSaves::passOn(&other, this);
         }
         return *this;
     }
 
-    // `save` writes and commits through commitSave(), giving what it stored.
+    // `key`: what the save would write again; `what`: names what a save stored; `save` writes
+    // and commits through commitSave(), giving what it stored.
     template <typename Save>
-    Outcome save(Connection& connection, Save&& save)
+    Outcome save(Connection& connection, const QString& key, const std::function<QString(const Saved&)>& what, Save&& save)
     {
-        if (std::optional<QString> held = UnconfirmedSaves::holdBack(connection, this))
-            return {Result::NotKnown, std::nullopt, {}, *held};
-        if (m_pending) {
-            Outcome earlier = learnEarlier(connection);
-            if (earlier.result != Result::Written)
-                return earlier;
+        using Kind = UnconfirmedSaves::Hold::Kind;
+        UnconfirmedSaves::Hold hold = UnconfirmedSaves::holdFor(connection, this, key);
+        switch (hold.kind) {
+        case Kind::None: break;
+        case Kind::OwnNotKnown: return {Result::NotKnown, std::nullopt, notConfirmedText(hold.reason)};
+        case Kind::OwnStored:
+            if (const Saved* saved = std::any_cast<Saved>(&hold.saved))
+                return {Result::SavedEarlier, *saved, {}};
+            return {Result::HeldBack, std::nullopt, heldBackText(hold)};
+        case Kind::OtherNotKnown:
+        case Kind::OtherStored: return {Result::HeldBack, std::nullopt, heldBackText(hold)};
         }
         try {
-            return {Result::Written, std::forward<Save>(save)(), {}, {}};
+            return {Result::Written, std::forward<Save>(save)(), {}};
         } catch (const SaveNotConfirmed<Saved>& unconfirmed) {
-            m_pending = Pending{unconfirmed.transactionId(), unconfirmed.saved()};
-            UnconfirmedSaves::add(this, UnconfirmedSaves::serverOf(connection), unconfirmed.transactionId(),
-                                  m_describe ? m_describe(unconfirmed.saved()) : QString());
-            return {Result::NotKnown, std::nullopt, {}, {}};
+            UnconfirmedSaves::add(this, connection, unconfirmed.transactionId(), key, what(unconfirmed.saved()), unconfirmed.saved());
+            return {Result::NotKnown, std::nullopt, notConfirmedText()};
         }
-    }
-
-    bool pending() const { return m_pending.has_value(); }
-    // A new opening of the window: what an earlier one left is not its own, and the next save
-    // of any window finds it out.
-    void forget()
-    {
-        if (m_pending)
-            UnconfirmedSaves::passOn(this, nullptr);
-        m_pending.reset();
     }
 
 private:
-    struct Pending {
-        qint64 transactionId;
-        Saved saved;
-    };
-
-    // Result::Written here means: the earlier try was not stored, the save may run.
-    Outcome learnEarlier(Connection& connection)
-    {
-        CommitOutcome outcome = CommitOutcome::NotKnown;
-        try {
-            outcome = connection.commitOutcome(m_pending->transactionId);
-        } catch (const DatabaseError& e) {
-            return {Result::NotKnown, std::nullopt, e.message(), {}};
-        }
-        if (outcome == CommitOutcome::NotKnown)
-            return {Result::NotKnown, std::nullopt, {}, {}};
-        std::optional<Saved> saved = std::move(m_pending->saved);
-        UnconfirmedSaves::drop(m_pending->transactionId);
-        m_pending.reset();
-        if (outcome == CommitOutcome::Committed)
-            return {Result::SavedEarlier, std::move(saved), {}, {}};
-        return {Result::Written, std::nullopt, {}, {}};
-    }
-
-    std::function<QString(const Saved&)> m_describe;
-    std::optional<Pending> m_pending;
+    static QString heldBackText(const UnconfirmedSaves::Hold& hold);
 };
+
+// The sentence of a save held back by a save of the same, stored or not known yet.
+QString heldBackText(bool stored, const QString& what, const QString& reason);
+
+template <typename Saved>
+QString SaveOnce<Saved>::heldBackText(const UnconfirmedSaves::Hold& hold)
+{
+    const bool stored = hold.kind == UnconfirmedSaves::Hold::Kind::OtherStored || hold.kind == UnconfirmedSaves::Hold::Kind::OwnStored;
+    return db::heldBackText(stored, hold.what, hold.reason);
+}
 
 } // namespace cardio::db

@@ -48,6 +48,18 @@ bool isWholeNumber(const QString& text, qint64& value)
 
 } // namespace
 
+QString assessmentKey(const AssessmentRequest& request)
+{
+    QStringList items;
+    for (const AssessmentLine& line : request.lines)
+        if (!line.code.trimmed().isEmpty())
+            items << line.deptCode.trimmed() + QLatin1Char(':') + line.code.trimmed() + QLatin1Char('x') + line.quantity.trimmed();
+    items.sort();
+    return QStringList{QStringLiteral("assessment"), QString::number(int(request.kind)), request.hospNum.trimmed(), request.idNum.trimmed(),
+                       items.join(QLatin1Char(','))}
+        .join(QLatin1Char('|'));
+}
+
 std::optional<ChargeRefusal> checkAssessmentLines(const std::vector<AssessmentLine>& lines)
 {
     if (lines.empty() || lines.front().description.trimmed().isEmpty())

@@ -33,6 +33,9 @@ struct AssessmentRequest {
     std::vector<AssessmentLine> lines;      // grid rows 1, 2, ... in order
 };
 
+// A save's key among the saves not confirmed: the same patient's same items.
+QString assessmentKey(const AssessmentRequest& request);
+
 // The checks made before anything is written, in order: no first line, a code missing on a
 // line with a department, a zero or negative amount, an item line without an amount.
 std::optional<ChargeRefusal> checkAssessmentLines(const std::vector<AssessmentLine>& lines);

@@ -21,6 +21,7 @@
 #include "requests/clsRevenueCode.h"
 #include "shared/Connections.h"
 #include "shared/Globals.h"
+#include "shared/SaveTold.h"
 #include "shared/clsFunction.h"
 #include "shared/modFunctions.h"
 #include "shared/modRedurIzadi.h"
@@ -279,7 +280,6 @@ void frmAssesment::Form_Load()
     m_searchNow = false;
     m_revenueValid = false;
     m_greeting = 0;
-    m_saveOnce.forget();
     const QSignalBlocker senior(chkSenior);
     for (QLineEdit* edit : findChildren<QLineEdit*>())
         edit->clear();
@@ -995,24 +995,24 @@ bool frmAssesment::SaveAssessment()
     request.clientName = gblClientName;
     request.readerFees = gblIsAllowReaderFeeEntry;
     request.lines = lines;
-    Prompts::setBusy(true);
-    SaveOnce::Outcome outcome;
+    std::optional<rq::SavedAssessment> saved;
     try {
-        outcome = m_saveOnce.save(cardio::userConnection(), [&] { return rq::saveAssessment(cardio::userConnection(), request); });
+        saved = cardio::saveAndTell(m_saveOnce, cardio::userConnection(),
+                                    {kMessage, rq::assessmentKey(request),
+                                     [](const rq::SavedAssessment& done) { return QStringLiteral("assessment ") + done.number; },
+                                     [](const rq::SavedAssessment&) { return QStringLiteral("Data Successfully Saved."); }},
+                                    [&] {
+                                        const cardio::ui::BusyCursor busy;
+                                        return rq::saveAssessment(cardio::userConnection(), request);
+                                    });
     } catch (const std::exception& e) {
-        Prompts::setBusy(false);
         Prompts::show(QStringLiteral("Data Not Successfully Saved.\n") + QString::fromUtf8(e.what()), kMessage, Icon::Critical);
         return false;
     }
-    Prompts::setBusy(false);
-    if (outcome.result == SaveOnce::Result::NotKnown) {
-        Prompts::show(outcome.notSavedText(), kMessage, Icon::Warning);
+    if (!saved)
         return false;
-    }
-    m_heldNumber = outcome.saved->number;
+    m_heldNumber = saved->number;
     txtAssesNo->setText(m_heldNumber);
-    Prompts::show(outcome.toldAs(QStringLiteral("assessment ") + m_heldNumber, QStringLiteral("Data Successfully Saved.")), kMessage,
-                  Icon::Information);
     return true;
 }
 

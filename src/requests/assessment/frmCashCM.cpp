@@ -8,6 +8,7 @@
 #include "requests/assessment/AssessmentSave.h"
 #include "shared/Connections.h"
 #include "shared/Globals.h"
+#include "shared/SaveTold.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -195,25 +196,29 @@ void frmCashCM::SavePrint()
         if (again != Answer::Yes)
             return;
     }
-    cardio::db::SaveOnce<QString>::Outcome outcome;
+    QStringList credited;
+    for (const cardio::requests::CreditMemoItem& item : items)
+        credited << item.revenue + QLatin1Char(':') + item.item;
+    credited.sort();
+    std::optional<QString> saved;
     try {
-        outcome = m_saveOnce.save(cardio::userConnection(), [&] {
-            return cardio::requests::saveCreditMemo(cardio::userConnection(), lblPatient1->text(), lblPatient0->text(),
-                                                    gblValidatedUser, items);
-        });
+        saved = cardio::saveAndTell(m_saveOnce, cardio::userConnection(),
+                                    {kMessage, QStringLiteral("credit memo|%1|%2").arg(lblPatient1->text().trimmed(), credited.join(QLatin1Char(','))),
+                                     [](const QString& number) { return QStringLiteral("credit memo ") + number; },
+                                     [](const QString&) { return QStringLiteral("Item(s) Successfully Saved!"); }},
+                                    [&] {
+                                        return cardio::requests::saveCreditMemo(cardio::userConnection(), lblPatient1->text(),
+                                                                                lblPatient0->text(), gblValidatedUser, items);
+                                    });
     } catch (const std::exception& e) {
         Prompts::show(QStringLiteral("Item(s) not saved.\n") + QString::fromUtf8(e.what()), kMessage, Icon::Critical);
         Load_CreditMemoItems();
         return;
     }
-    if (outcome.result == cardio::db::SaveOnce<QString>::Result::NotKnown) {
-        // The items stay ticked as they were: the next Save asks the server first.
-        Prompts::show(outcome.notSavedText(), kMessage, Icon::Warning);
+    // Not saved now, the items stay ticked as they were.
+    if (!saved)
         return;
-    }
-    const QString number = *outcome.saved;
-    Prompts::show(outcome.toldAs(QStringLiteral("credit memo ") + number, QStringLiteral("Item(s) Successfully Saved!")), kMessage,
-                  Icon::Information);
+    const QString number = *saved;
     Load_CreditMemoItems();
     showSlip(number);
 }

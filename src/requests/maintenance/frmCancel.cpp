@@ -12,6 +12,7 @@
 #include "requests/ChargeSave.h"
 #include "shared/Connections.h"
 #include "shared/Globals.h"
+#include "shared/SaveTold.h"
 #include "records/PatientHeader.h"
 
 #include <QFormLayout>
@@ -73,7 +74,6 @@ frmCancel::frmCancel(QWidget* parent) : QDialog(parent)
 void frmCancel::Form_Load()
 {
     move(0, 0);
-    m_saveOnce.forget();
     loadPatient();
     loadRequestLine();
 }
@@ -135,9 +135,17 @@ void frmCancel::cmdRevoke_Click()
 {
     cardio::ui::BusyCursor busy;
     cardio::db::Connection& c = cardio::sharedConnection();
-    cardio::db::SaveOnce<Revocation>::Outcome outcome;
+    const auto isRevoked = [](const Revocation& done) {
+        return done.status != RequestStatus::WithResult && done.status != RequestStatus::Cancelled && done.refusal.isEmpty();
+    };
+    std::optional<Revocation> saved;
     try {
-        outcome = m_saveOnce.save(c, [&] {
+        saved = cardio::saveAndTell(m_saveOnce, c,
+                                    {QStringLiteral("Message"), QStringLiteral("revoke|") + m_requestNum.trimmed(),
+                                     [this](const Revocation&) { return QStringLiteral("the revoking of request ") + m_requestNum.trimmed(); },
+                                     [&](const Revocation& done) { return isRevoked(done) ? QStringLiteral("Data Successfully Revoked.") : QString(); },
+                                     cardio::ui::Icon::None},
+                                    [&] {
             cardio::db::Transaction transaction(c);
             // Another workstation may have saved a result for the request, or revoked it, since
             // this window read it.
@@ -151,22 +159,15 @@ void frmCancel::cmdRevoke_Click()
         cardio::ui::showFailedSave(QStringLiteral("Data Not Successfully Revoked!"), e, QStringLiteral("Warning"));
         return;
     }
-    if (outcome.result == cardio::db::SaveOnce<Revocation>::Result::NotKnown) {
-        Prompts::show(outcome.notSavedText(), QStringLiteral("Warning"), Icon::Warning);
+    if (!saved)
         return;
-    }
-    const auto [status, refusal] = *outcome.saved;
-    const bool revoked = status != RequestStatus::WithResult && status != RequestStatus::Cancelled && refusal.isEmpty();
+    const auto [status, refusal] = *saved;
     if (status == RequestStatus::WithResult)
         Prompts::show(QStringLiteral("Cannot cancel requests with result."), QStringLiteral("With Result"), Icon::Information);
     else if (status == RequestStatus::Cancelled)
         Prompts::show(QStringLiteral("Exam is already cancelled!"), QStringLiteral("Warning!"), Icon::Critical);
     else if (!refusal.isEmpty())
         Prompts::show(refusal, QStringLiteral("Message"));
-    if (revoked)
-        Prompts::show(outcome.toldAs(QStringLiteral("the revoking of request ") + m_requestNum.trimmed(),
-                                     QStringLiteral("Data Successfully Revoked.")),
-                      QStringLiteral("Message"));
     gblCancelMode = false;
     accept();
 }

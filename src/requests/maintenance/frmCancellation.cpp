@@ -13,6 +13,7 @@
 #include "requests/maintenance/SlipCancellation.h"
 #include "shared/Connections.h"
 #include "shared/Globals.h"
+#include "shared/SaveTold.h"
 #include "shared/modFunctions.h"
 
 #include <QCheckBox>
@@ -463,21 +464,24 @@ bool frmCancellation::Cancel_TaggedRequests(const std::vector<int>& rows, bool b
         line.amount = grdRequests->item(row, ColAmount)->data(Qt::UserRole).toDouble();
         lines.push_back(line);
     }
-    SaveOnce::Outcome outcome;
+    QStringList revoked;
+    for (const requests::CancelLine& line : lines)
+        revoked << line.requestNum;
+    revoked.sort();
+    std::optional<requests::CancelOutcome> saved;
     try {
-        outcome = m_saveOnce.save(c, [&] { return requests::cancelLines(c, slip, lines); });
+        saved = cardio::saveAndTell(m_saveOnce, c,
+                                    {QStringLiteral("Message"),
+                                     QStringLiteral("revoke slip|%1|%2").arg(slip.slip.trimmed(), revoked.join(QLatin1Char(','))),
+                                     [&](const requests::CancelOutcome&) { return QStringLiteral("the revoking of slip ") + slip.slip.trimmed(); }},
+                                    [&] { return requests::cancelLines(c, slip, lines); });
     } catch (const std::exception& e) {
         Prompts::show(QString::fromUtf8(e.what()), QStringLiteral("Warning"), Icon::Critical);
         return true;
     }
-    if (outcome.result == SaveOnce::Result::NotKnown) {
-        Prompts::show(outcome.notSavedText(), QStringLiteral("Message"), Icon::Warning);
+    if (!saved)
         return false;
-    }
-    if (outcome.result == SaveOnce::Result::SavedEarlier)
-        Prompts::show(outcome.toldAs(QStringLiteral("the revoking of slip ") + slip.slip.trimmed(), QString()), QStringLiteral("Message"),
-                      Icon::Information);
-    tellOutcome(*outcome.saved);
+    tellOutcome(*saved);
     return true;
 }
 
@@ -530,7 +534,6 @@ void frmCancellation::showEvent(QShowEvent* event)
         Clear_PatientInfo();
         txtReason->clear();
         cmdCancel->setEnabled(true);
-        m_saveOnce.forget();
     }
     QDialog::showEvent(event);
 }

@@ -25,5 +25,7 @@ struct SupplyRequest {
 // Writes every row, giving how many; on any failure nothing stays written and the error is
 // raised (a commit not confirmed: db::SaveNotConfirmed<int>).
 int saveSupplyRequest(db::Connection& connection, const SupplyRequest& request);
+// A save's key among the saves not confirmed: the same patient's same items.
+QString supplyRequestKey(const SupplyRequest& request);
 
 } // namespace cardio::requests

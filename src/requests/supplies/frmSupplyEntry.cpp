@@ -16,6 +16,7 @@
 #include "requests/supplies/SupplyRequestSave.h"
 #include "shared/Connections.h"
 #include "shared/Globals.h"
+#include "shared/SaveTold.h"
 #include "shared/modFunctions.h"
 
 #include <QGroupBox>
@@ -123,7 +124,6 @@ frmSupplyEntry::frmSupplyEntry(const SupplyProfile& profile, QWidget* parent) : 
 void frmSupplyEntry::Form_Load()
 {
     m_exempt = {ColAmount};
-    m_saveOnce.forget();
     m_patientId.clear();
     m_doctor.clear();
     for (QLineEdit* edit : {txtPname, txtHospNum, txtIdNum, txtRoomNo, txtAgeSex, txtEntry})
@@ -649,21 +649,20 @@ void frmSupplyEntry::save()
         close();
         return;
     }
-    cardio::db::SaveOnce<int>::Outcome outcome;
+    std::optional<int> saved;
     try {
-        outcome = m_saveOnce.save(cardio::userConnection(), [&] { return rq::saveSupplyRequest(cardio::userConnection(), request); });
+        saved = cardio::saveAndTell(m_saveOnce, cardio::userConnection(),
+                                    {QStringLiteral("Message"), rq::supplyRequestKey(request),
+                                     [&](const int& rows) {
+                                         return QStringLiteral("%1 item(s) of the request for %2").arg(rows).arg(txtPname->text().trimmed());
+                                     }},
+                                    [&] { return rq::saveSupplyRequest(cardio::userConnection(), request); });
     } catch (const std::exception& e) {
         Prompts::show(m_profile.saveFailureText + QString::fromUtf8(e.what()));
         return;
     }
-    if (outcome.result == cardio::db::SaveOnce<int>::Result::NotKnown) {
-        Prompts::show(outcome.notSavedText(), QStringLiteral("Message"), Icon::Warning);
-        return;
-    }
-    if (outcome.result == cardio::db::SaveOnce<int>::Result::SavedEarlier)
-        Prompts::show(outcome.toldAs(QStringLiteral("%1 item(s) of this request").arg(*outcome.saved), QString()),
-                      QStringLiteral("Message"), Icon::Information);
-    close();
+    if (saved)
+        close();
 }
 
 // ---- the two windows ----------------------------------------------------------------------

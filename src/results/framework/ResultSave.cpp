@@ -4,6 +4,7 @@
 #include "platform/hospitaldb/RequestTurn.h"
 #include "records/RequestStatus.h"
 #include "platform/ui/Prompts.h"
+#include "shared/SaveTold.h"
 
 #include <algorithm>
 
@@ -141,37 +142,35 @@ bool saveResult(db::Connection& c, ResultSave& save, data::StoredResult& asRead)
 bool saveWithMessages(db::Connection& c, ResultSave& save, data::StoredResult& asRead, ResultSaveOnce& once, const QString& caption,
                       const QString& success)
 {
+    bool ran = false;
     bool saved = false;
-    ResultSaveOnce::Outcome outcome;
+    std::optional<data::StoredResult> stored;
     try {
-        ui::BusyCursor busy;
-        outcome = once.save(c, [&] {
-            saved = saveResult(c, save, asRead);
-            return asRead;
-        });
+        const QString request = save.request.trimmed();
+        stored = saveAndTell(once, c,
+                             {caption, QStringLiteral("result|") + request,
+                              [request](const data::StoredResult&) { return QStringLiteral("the result of request ") + request; },
+                              [&](const data::StoredResult&) { return ran && !saved ? QString() : success; }, ui::Icon::None},
+                             [&] {
+                                 const ui::BusyCursor busy;
+                                 ran = true;
+                                 saved = saveResult(c, save, asRead);
+                                 return asRead;
+                             });
     } catch (const db::DatabaseError& e) {
         // The database's own text tells the user what failed: a stopped server, a refused value.
         ui::showFailedSave(QStringLiteral("Data Not Successfully Saved."), e, caption);
         return false;
     }
-    switch (outcome.result) {
-    case ResultSaveOnce::Result::NotKnown:
-        ui::Prompts::show(outcome.notSavedText(), caption, ui::Icon::Warning);
+    if (!stored)
         return false;
-    case ResultSaveOnce::Result::SavedEarlier: {
-        // The rows as the earlier try left them: this window's own save, never another's.
-        asRead = *outcome.saved;
-        ui::Prompts::show(outcome.toldAs(QStringLiteral("the result of request ") + save.request.trimmed(), success), caption);
-        return true;
-    }
-    case ResultSaveOnce::Result::Written:
-        break;
-    }
-    if (!saved)
+    if (ran && !saved) {
         ui::Prompts::show(save.refusal, caption);
-    else if (!success.isEmpty())
-        ui::Prompts::show(success, caption);
-    return saved;
+        return false;
+    }
+    // The rows as this save, or the window's own earlier try, left them.
+    asRead = *stored;
+    return true;
 }
 
 } // namespace cardio::results

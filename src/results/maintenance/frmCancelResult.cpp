@@ -4,6 +4,7 @@
 #include "platform/ui/Prompts.h"
 #include "results/maintenance/MaintenanceRecords.h"
 #include "shared/Globals.h"
+#include "shared/SaveTold.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -72,26 +73,21 @@ void frmCancelResult::cmdChoose_Click()
         ui::Prompts::show(QStringLiteral("Please insert Reason."));
         return;
     }
-    db::SaveOnce<bool>::Outcome outcome;
+    const QString request = m_requestNum.trimmed();
+    std::optional<bool> cancelled;
     try {
-        outcome = m_saveOnce.save(*gblConnection, [&] {
-            return cancelResult(*gblConnection, m_requestNum, txtReason->text(), gblCurrentUser->EmployeeCode());
-        });
+        cancelled = saveAndTell(m_saveOnce, *gblConnection,
+                                {QString(), QStringLiteral("cancel result|") + request,
+                                 [request](const bool&) { return QStringLiteral("the cancellation of the result of request ") + request; },
+                                 [](const bool& found) { return found ? QStringLiteral("Done.") : QStringLiteral("No data found."); },
+                                 ui::Icon::None},
+                                [&] { return cancelResult(*gblConnection, m_requestNum, txtReason->text(), gblCurrentUser->EmployeeCode()); });
     } catch (const std::exception& e) {
         ui::Prompts::show(QStringLiteral("Error: ") + QString::fromUtf8(e.what()), QStringLiteral("Database Error"), ui::Icon::Critical);
         return;
     }
-    if (outcome.result == db::SaveOnce<bool>::Result::NotKnown) {
-        ui::Prompts::show(outcome.notSavedText(), QString(), ui::Icon::Warning);
-        return;
-    }
-    if (!*outcome.saved) {
-        ui::Prompts::show(QStringLiteral("No data found."));
-        return;
-    }
-    ui::Prompts::show(outcome.toldAs(QStringLiteral("the cancellation of the result of request ") + m_requestNum.trimmed(),
-                                     QStringLiteral("Done.")));
-    accept();
+    if (cancelled.value_or(false))
+        accept();
 }
 
 } // namespace cardio::results

@@ -3,6 +3,7 @@
 #include "platform/ui/FormBehaviour.h"
 #include "platform/ui/Prompts.h"
 #include "shared/Globals.h"
+#include "shared/SaveTold.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -223,21 +224,22 @@ frmTavoroEchoNormalValuesTemplate::Saved frmTavoroEchoNormalValuesTemplate::save
     template_.enabled = cmdLoadEntry || chkEnabled->isChecked();
     for (int k = 0; k < kTemplateValues; ++k)
         template_.values[size_t(k)] = txtDL[size_t(k)]->text();
-    using SaveOnce = db::SaveOnce<std::optional<int>>;
-    SaveOnce::Outcome outcome;
+    std::optional<std::optional<int>> saved;
     try {
-        outcome = m_saveOnce.save(userConnection(), [&] { return saveTemplate(userConnection(), template_); });
+        saved = saveAndTell(m_saveOnce, userConnection(),
+                            {QString(), QStringLiteral("template|%1|%2|%3").arg(template_.doctorId.trimmed()).arg(template_.id).arg(template_.name.trimmed()),
+                             [](const std::optional<int>& id) { return QStringLiteral("template number %1").arg(id.value_or(0)); }},
+                            [&] { return saveTemplate(userConnection(), template_); });
     } catch (const std::exception& e) {
         ui::Prompts::show(QStringLiteral("Data Not Successfully Saved.") + QLatin1Char('\n') + QString::fromUtf8(e.what()));
         return Saved::No;
     }
-    if (outcome.result == SaveOnce::Result::NotKnown) {
-        ui::Prompts::show(outcome.notSavedText(), QString(), ui::Icon::Warning);
+    if (!saved)
         return Saved::No;
-    }
-    if (!*outcome.saved)
+    if (!*saved)
         return Saved::Gone;
-    told = outcome.toldAs(QStringLiteral("template number %1").arg(**outcome.saved), QStringLiteral("Template Saved."));
+    // The window tells it once it has shown the list again.
+    told = QStringLiteral("Template Saved.");
     return Saved::Yes;
 }
 

@@ -207,6 +207,7 @@ TEST_F(AssessmentWindowTest, ASaveWhoseCommitLostItsAnswerIsFoundOutAtTheNextSav
         EXPECT_FALSE(w().SaveAssessment());
         road.passAgain();
         EXPECT_EQ(prompts.texts().join(QLatin1Char('|')).toStdString(), db::notConfirmedText().toStdString());
+        EXPECT_EQ(db::UnconfirmedSaves::notKnown().size(), 1) << "the save went past the station's list of saves not confirmed";
         EXPECT_EQ(grid().CellText(1, 2), QStringLiteral("HS001"));
 
         // Pressed until the server tells: a session it has not yet seen end holds its transaction.

@@ -269,6 +269,7 @@ TEST_F(CancellationTest, ARevokeWhoseCommitLostItsAnswerIsFoundOutAtTheNextCance
         w().cmdCancel_Click();
         road.passAgain();
         EXPECT_TRUE(prompts.wasAsked(db::notConfirmedText())) << prompts.texts().join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(db::UnconfirmedSaves::notKnown().size(), 1) << "the save went past the station's list of saves not confirmed";
         EXPECT_TRUE(w().HasTaggedRequests());
 
         // Pressed until the server tells: a session it has not yet seen end holds its transaction.

@@ -166,6 +166,7 @@ TEST_F(RevokeTest, ARevokeWhoseCommitLostItsAnswerIsFoundOutAtTheNextRevokeAndRe
         w->cmdRevoke_Click();
         road.passAgain();
         EXPECT_EQ(prompts.texts().join(QLatin1Char('|')).toStdString(), db::notConfirmedText().toStdString());
+        EXPECT_EQ(db::UnconfirmedSaves::notKnown().size(), 1) << "the save went past the station's list of saves not confirmed";
 
         // Pressed until the server tells: a session it has not yet seen end holds its transaction.
         QElapsedTimer waited;

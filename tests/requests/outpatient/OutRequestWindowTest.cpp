@@ -14,6 +14,7 @@
 #include "reports/ReportRoutines.h"
 #include "reports/frmReportViewer.h"
 #include "requests/outpatient/frmOutRequest.h"
+#include "shared/Connections.h"
 #include "shared/LoggedInTest.h"
 #include "support/ModalDriver.h"
 
@@ -558,6 +559,7 @@ TEST_F(OutRequestWindowTest, ASaveWhoseCommitLostItsAnswerIsFoundOutBeforeTheNex
         w().cmdSave->click();
         road.passAgain();
         EXPECT_EQ(prompts.texts().join(QLatin1Char('|')).toStdString(), db::notConfirmedText().toStdString());
+        EXPECT_EQ(db::UnconfirmedSaves::notKnown().size(), 1) << "the save went past the station's list of saves not confirmed";
         EXPECT_TRUE(w().isVisible());
         EXPECT_EQ(grid().CellText(1, 2), QStringLiteral("HS001"));
 
@@ -571,7 +573,7 @@ TEST_F(OutRequestWindowTest, ASaveWhoseCommitLostItsAnswerIsFoundOutBeforeTheNex
         EXPECT_EQ(count(QStringLiteral("Billing..tbBillDailyBill")), 1);
         const QString slip = value(QStringLiteral("SELECT Refnum FROM Cardio..tbHrtMaster")).toString();
         EXPECT_EQ(prompts.texts().join(QLatin1Char('|')).toStdString(),
-                  (lost.committed() ? db::savedEarlierText(QStringLiteral("charge slip ") + slip) + QStringLiteral("\n\n") + saved : saved)
+                  (lost.committed() ? db::savedEarlierText(QStringLiteral("charge slip %1: 12-LEAD ECG").arg(slip)) + QStringLiteral("\n\n") + saved : saved)
                       .toStdString());
 
         settings::saveConnectionOptions(scratch().options());
@@ -579,44 +581,59 @@ TEST_F(OutRequestWindowTest, ASaveWhoseCommitLostItsAnswerIsFoundOutBeforeTheNex
     });
 }
 
-// The window is closed while the server has not told what became of its save, and the request is
-// typed again in a new opening: its Save first finds out. Stored, it names the slip and writes
-// nothing, so the patient is billed once; not stored, the request is saved.
-TEST_F(OutRequestWindowTest, ARequestTypedAgainAfterItsWindowClosedOnAnUnconfirmedSaveIsNotBilledTwiceUnseen)
+// The window is closed while the server has not told what became of its save, another window
+// saves meanwhile (not held back), the program may be started again (the list read again from
+// the station's settings), and the request is typed again in a new opening: its Save finds out
+// first. Stored, it names the slip and its exams and writes nothing, at this press and the next,
+// so the patient is billed once; not stored, the request is saved.
+TEST_F(OutRequestWindowTest, ARequestTypedAgainAfterItsWindowClosedOnAnUnconfirmedSaveIsBilledOnce)
 {
-    test::LostCommit::forEachWay(scratch().options(), [&](const test::LostCommit::Case& lost, db::ConnectionOptions& options, test::LostCommit& road) {
-        ASSERT_NO_FATAL_FAILURE(logInThrough(options));
-        typeRequest();
-        road.loseNextCommit("INSERT INTO cardio.tbHrtMaster");
-        w().cmdSave->click();
-        road.passAgain();
-        prompts.answer(ui::Answer::Yes);   // closed all the same
-        w().close();
-        ASSERT_FALSE(w().isVisible());
-
-        typeRequest();
-        prompts.clear();
-        w().cmdSave->click();
-        const QString told = prompts.texts().join(QLatin1Char('|'));
-        if (lost.committed()) {
-            const QString slip = value(QStringLiteral("SELECT Refnum FROM Cardio..tbHrtMaster")).toString();
-            EXPECT_TRUE(told.startsWith(QStringLiteral("The server had stored an earlier Save of another window (charge slip %1)").arg(slip)))
-                << told.toStdString();
-            EXPECT_TRUE(w().isVisible()) << "the request typed again was taken for saved";
-            EXPECT_EQ(count(QStringLiteral("Billing..tbBillDailyBill")), 1);
-        } else if (w().isVisible()) {
-            // A commit that never reached the server may still stand open there a moment: told once.
-            EXPECT_TRUE(told.contains(QStringLiteral("has not told yet"))) << told.toStdString();
+    for (const bool restarted : {false, true}) {
+        SCOPED_TRACE(restarted ? "the program started again in between" : "in the same run of the program");
+        test::LostCommit::forEachWay(scratch().options(), [&](const test::LostCommit::Case& lost, db::ConnectionOptions& options, test::LostCommit& road) {
+            ASSERT_NO_FATAL_FAILURE(logInThrough(options));
+            typeRequest();
+            road.loseNextCommit("INSERT INTO cardio.tbHrtMaster");
             w().cmdSave->click();
-        }
-        if (!lost.committed()) {
-            EXPECT_FALSE(w().isVisible());
+            road.passAgain();
+            prompts.answer(ui::Answer::Yes);   // closed all the same
+            w().close();
+            ASSERT_FALSE(w().isVisible());
+            EXPECT_EQ(test::LostCommit::anotherWindowSaves(userConnection()).toStdString(), "written");
+            if (restarted)
+                db::UnconfirmedSaves::keepIn(&settings::open);
+
+            typeRequest();
+            QString told;
+            QElapsedTimer waited;
+            // A commit that never reached the server may still stand open there a moment.
+            for (waited.start(); w().isVisible() && waited.elapsed() < 5000; QThread::msleep(50)) {
+                prompts.clear();
+                w().cmdSave->click();
+                told = prompts.texts().join(QLatin1Char('|'));
+                if (!told.contains(QLatin1String("has not told yet")))
+                    break;
+            }
+            EXPECT_EQ(count(QStringLiteral("Cardio..tbHrtMaster")), 1);
             EXPECT_EQ(count(QStringLiteral("Billing..tbBillDailyBill")), 1);
-        }
-        w().close();
-        settings::saveConnectionOptions(scratch().options());
-        ASSERT_TRUE(gblCurrentUser->logIn(QStringLiteral("CLERK"), QStringLiteral("SECRET")));
-    });
+            if (lost.committed()) {
+                const QString slip = value(QStringLiteral("SELECT Refnum FROM Cardio..tbHrtMaster")).toString();
+                EXPECT_TRUE(told.contains(QStringLiteral("(charge slip %1: 12-LEAD ECG)").arg(slip))) << told.toStdString();
+                EXPECT_FALSE(told.contains(QLatin1String("Data Successfully Saved!"))) << told.toStdString();
+                EXPECT_TRUE(w().isVisible()) << "the request typed again was taken for saved";
+                prompts.clear();
+                w().cmdSave->click();
+                EXPECT_TRUE(prompts.texts().join(QLatin1Char('|')).contains(slip)) << "pressed again once told";
+                EXPECT_EQ(count(QStringLiteral("Billing..tbBillDailyBill")), 1);
+            } else {
+                EXPECT_EQ(told.toStdString(), "Data Successfully Saved!");
+            }
+            prompts.answer(ui::Answer::Yes);
+            w().close();
+            settings::saveConnectionOptions(scratch().options());
+            ASSERT_TRUE(gblCurrentUser->logIn(QStringLiteral("CLERK"), QStringLiteral("SECRET")));
+        });
+    }
 }
 
 } // namespace

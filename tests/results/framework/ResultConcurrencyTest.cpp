@@ -304,6 +304,7 @@ TEST_F(ResultConcurrencyTest, AResultSaveWhoseCommitLostItsAnswerIsFoundOutAndNe
         form->cmdSave_Click();
         road.passAgain();
         EXPECT_EQ(prompts.texts().join(QLatin1Char('|')).toStdString(), db::notConfirmedText().toStdString());
+        EXPECT_EQ(db::UnconfirmedSaves::notKnown().size(), 1) << "the save went past the station's list of saves not confirmed";
         EXPECT_TRUE(form->isVisible());
         EXPECT_EQ(form->rtfInterpretation->toPlainText(), "SINUS RHYTHM");
 

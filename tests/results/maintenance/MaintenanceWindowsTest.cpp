@@ -157,6 +157,7 @@ TEST_F(MaintenanceWindowsTest, ACancellationWhoseCommitLostItsAnswerIsFoundOutAt
         window.cmdChoose->click();
         road.passAgain();
         EXPECT_EQ(prompts.texts().join(QLatin1Char('|')).toStdString(), db::notConfirmedText().toStdString());
+        EXPECT_EQ(db::UnconfirmedSaves::notKnown().size(), 1) << "the save went past the station's list of saves not confirmed";
         EXPECT_TRUE(window.isVisible());
 
         // Pressed until the server tells: a session it has not yet seen end holds its transaction.

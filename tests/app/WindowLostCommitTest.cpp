@@ -1,0 +1,373 @@
+#include "controls/ctlGrid.h"
+#include "patients/frmPatients.h"
+#include "platform/database/SaveOnce.h"
+#include "platform/settings/ProgramSettings.h"
+#include "platform/suite/clsDrug.h"
+#include "platform/suite/clsPatient.h"
+#include "platform/suite/clsPatientSearch.h"
+#include "platform/suite/clscodesearch.h"
+#include "requests/assessment/frmAssesment.h"
+#include "requests/maintenance/frmCancel.h"
+#include "requests/maintenance/frmCancellation.h"
+#include "requests/outpatient/frmOutRequest.h"
+#include "results/maintenance/frmCancelResult.h"
+#include "results/maintenance/frmTavoroEchoNormalValuesTemplate.h"
+#include "shared/Connections.h"
+#include "shared/LoggedInTest.h"
+#include "support/LostCommit.h"
+
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+#include <QThread>
+
+#include <functional>
+#include <memory>
+#include <ostream>
+
+using namespace cardio;
+
+// Every window that saves, its Save pressed as a user presses it with the answer of its COMMIT
+// lost: the window says the outcome is not known, the station keeps the save, another window's
+// Save is not held back, and the same typed again in a new opening is told what was stored
+// (named) and writes nothing, at that Save and the next. A window that commits past its
+// SaveOnce and the helper that tells the outcome fails here.
+namespace {
+
+// One opening of a window with the save typed: its Save, and its closing.
+struct Opening {
+    std::function<void()> press;
+    std::function<void()> close;
+};
+
+class WindowLostCommitTest;
+
+struct WindowSave {
+    const char* name;
+    const char* after;     // a statement of the save, before its commit
+    const char* counted;   // counts what the save writes
+    const char* stored;    // what the window names of the stored save
+    // What the window says instead when what it reads again already shows the save stored (a
+    // revoked line can no longer be tagged); none: it is told by the station's list.
+    const char* seenStored;
+    std::function<void(WindowLostCommitTest&)> seed;
+    std::function<Opening(WindowLostCommitTest&)> open;
+};
+
+void PrintTo(const WindowSave& save, std::ostream* os)
+{
+    *os << save.name;
+}
+
+QString text(const char* s)
+{
+    return QString::fromLatin1(s);
+}
+
+// Presses a grid's Enter on a code typed on its entry row.
+void enterLine(ctlGrid& grid, const QString& dept, const QString& code)
+{
+    const int row = grid.Rows() - 1;
+    grid.setCurrentRow(row);
+    grid.SetCellText(row, 1, dept);
+    grid.SetCellText(row, 2, code);
+    grid.setCurrentCol(2);
+    int enter = 13;
+    emit grid.GridKey(enter);
+}
+
+void retype(QLineEdit* box, const QString& typed)
+{
+    box->clear();
+    QTest::keyClicks(box, typed);
+}
+
+// Demo hospital: out-patient 500001B, walk-in W0000001, the 12-LEAD ECG (HS001), doctor D003.
+class WindowLostCommitTest : public test::LoggedInTest, public ::testing::WithParamInterface<WindowSave> {
+public:
+    void sql(const QString& statement) { run(statement); }
+    ui::Answer nextAnswer(ui::Answer answer)
+    {
+        prompts.answer(answer);
+        return answer;
+    }
+
+protected:
+    void SetUp() override
+    {
+        LoggedInTest::SetUp();
+        loadDemoData();
+        gblCodeSearch = std::make_shared<clscodesearch>();
+        gblCodeSearch->setConnection(connection());
+        gblPatientMaster = std::make_shared<clsPatientMaster>();
+        gblPatientMaster->setConnection(connection());
+        gblAdmission = std::make_shared<clsAdmission>();
+        gblAdmission->setConnection(connection());
+        gblDrug = std::make_shared<clsDrug>();
+        gblDrug->InitConnect(connection());
+        gblPHRevenueID = QStringLiteral("PH");
+        gblClientName = QStringLiteral("DEMO");
+        gblReportsPath = QStringLiteral(CARDIO_SOURCE_DIR "/Reports");
+        gblIsHolidayToday = false;
+        gblIsAllowMarkup = false;
+        gblIsMarkup = false;
+        gblIsAllowERRate = false;
+        gblIsAllowValidate = false;
+        gblIsAllowReaderFeeEntry = false;
+        gblAssessCompleteInfo = false;
+        gblValidatedUser.clear();
+        // Right 19: charging without a supervisor's validation.
+        run(QStringLiteral("INSERT INTO Cardio..tbHeartUserRights (EmployeeID, EmployeeRights) VALUES ('CLERK', '|19')"));
+    }
+    void TearDown() override
+    {
+        for (QWidget* session : std::initializer_list<QWidget*>{&frmOutRequest::instance(), &frmAssesment::instance(), &frmPatients::instance()})
+            session->hide();
+        frmOutRequest::instance().Timer1->stop();
+        frmOutRequest::instance().Timer2->stop();
+        frmAssesment::instance().Timer1->stop();
+        frmAssesment::instance().Timer2->stop();
+        frmCancellation::instance().hide();
+        frmCancellation::instance().txtCSNum->clear();
+        gblCancelMode = false;
+        gblCodeSearch.reset();
+        gblPatientMaster.reset();
+        gblAdmission.reset();
+        gblDrug.reset();
+        gblPHRevenueID.clear();
+        LoggedInTest::TearDown();
+    }
+
+    // The clerk and the program's connection reach the server through the options given.
+    void logInThrough(const db::ConnectionOptions& options)
+    {
+        settings::saveConnectionOptions(options);
+        ASSERT_TRUE(gblCurrentUser->logIn(QStringLiteral("CLERK"), QStringLiteral("SECRET")));
+        gblConnection = db::Connection::open(options);
+    }
+    void logInAgain()
+    {
+        settings::saveConnectionOptions(scratch().options());
+        ASSERT_TRUE(gblCurrentUser->logIn(QStringLiteral("CLERK"), QStringLiteral("SECRET")));
+        gblConnection = connection();
+    }
+    int counted() { return value(text(GetParam().counted)).toInt(); }
+    QString told() const { return prompts.texts().join(QLatin1Char('|')); }
+
+    // Saves in a new opening until the server has told what became of the earlier try.
+    QString savedAgain()
+    {
+        const Opening again = GetParam().open(*this);
+        QElapsedTimer waited;
+        QString shown;
+        for (waited.start(); waited.elapsed() < 5000; QThread::msleep(50)) {
+            prompts.clear();
+            again.press();
+            shown = told();
+            if (!shown.contains(QLatin1String("has not told yet")))
+                break;
+        }
+        if (shown.contains(QLatin1String("This was saved already"))) {
+            prompts.clear();
+            again.press();
+            EXPECT_TRUE(told().contains(QLatin1String("This was saved already"))) << "pressed again once told: " << told().toStdString();
+        }
+        again.close();
+        return shown;
+    }
+};
+
+// Charge slip C900 of in-patient H9 (admission 9001): request RV1, a 12-LEAD ECG a nurse asked for,
+// not yet resulted; no bill written since.
+void seedSlip(WindowLostCommitTest& t)
+{
+    for (const char* statement : {"DELETE FROM Cardio..tbHrtMaster WHERE Refnum = 'C900'", "DELETE FROM Billing..tbBillDailyBill",
+                                  "DELETE FROM Patient_Data..tbMaster WHERE HospNum = 'H9'",
+                                  "DELETE FROM Patient_Data..tbPatient WHERE IDNum = '9001'",
+                                  "DELETE FROM Station..tbNurseCommunicationFile WHERE RequestNum = 'N9'",
+                                  "DELETE FROM Station..tbNurseLogBook WHERE RequestNum = 'N9'",
+                                  "INSERT INTO Patient_Data..tbMaster (HospNum, LastName, FirstName, MiddleName, Sex) VALUES ('H9', 'REYES', 'ANA', 'B', 'F')",
+                                  "INSERT INTO Patient_Data..tbPatient (IDNum, HospNum, RoomID) VALUES ('9001', 'H9', 'R1')",
+                                  "INSERT INTO Station..tbNurseCommunicationFile (RequestNum, IdNum, ItemID, RevenueID) VALUES ('N9', '9001', 'HS001', 'HS')",
+                                  "INSERT INTO Station..tbNurseLogBook (RequestNum, IdNum, ItemID, RevenueID) VALUES ('N9', '9001', 'HS001', 'HS')"})
+        t.sql(text(statement));
+    t.sql(QStringLiteral("INSERT INTO Cardio..tbHrtMaster (RequestNum, HospNum, Idnum, ItemID, Refnum, PatientType, RevenueID, Amount, "
+                         "Quantity, requeststatus, NurseRequestNum, TransDate) VALUES ('RV1', 'H9', '9001', 'HS001', 'C900', 'I', 'HS', "
+                         "350, 1, 'X', 'N9', '2026-03-02 09:30:00')"));
+}
+
+const WindowSave kWindows[] = {
+    {"the out-patient request", "INSERT INTO cardio.tbHrtMaster", "SELECT COUNT(*) FROM Billing..tbBillDailyBill",
+     "SELECT 'charge slip ' || Refnum || ': 12-LEAD ECG' FROM Cardio..tbHrtMaster", nullptr,
+     [](WindowLostCommitTest& t) {
+         t.sql(QStringLiteral("DELETE FROM Cardio..tbHrtMaster"));
+         t.sql(QStringLiteral("DELETE FROM Billing..tbBillDailyBill"));
+     },
+     [](WindowLostCommitTest& t) {
+         frmOutRequest& w = frmOutRequest::instance();
+         w.setIdnumber(QStringLiteral("500001B"));
+         w.setCashBasis(false);
+         w.setCashOrNum(QString());
+         w.setCashPrice(0);
+         w.setNurseCommnunication(false);
+         w.Form_Load();
+         enterLine(*w.grdInput, QStringLiteral("HS"), QStringLiteral("HS001"));
+         w.show();
+         return Opening{[&w] { w.cmdSave->click(); }, [&w, &t] {
+                            t.nextAnswer(ui::Answer::Yes);   // closed all the same
+                            w.close();
+                        }};
+     }},
+    {"the assessment", "INSERT INTO billing.tbCashAssessment", "SELECT COUNT(*) FROM Billing..tbCashAssessment",
+     "SELECT 'assessment ' || MAX(RefNum) FROM Billing..tbCashAssessment", nullptr,
+     [](WindowLostCommitTest& t) { t.sql(QStringLiteral("DELETE FROM Billing..tbCashAssessment")); },
+     [](WindowLostCommitTest&) {
+         frmAssesment& w = frmAssesment::instance();
+         w.Form_Load();
+         w.optWalkin->setChecked(true);
+         w.txtHospNum->setText(QStringLiteral("W0000001"));
+         w.cmdFind_Click();
+         w.txtDoctorID->setText(QStringLiteral("0"));
+         w.txtDoctor->setText(QStringLiteral("DR. OUTSIDE"));
+         enterLine(*w.grdInput, QStringLiteral("HS"), QStringLiteral("HS001"));
+         return Opening{[&w] { w.SaveAssessment(); }, [] {}};
+     }},
+    {"the walk-in registration", "INSERT INTO patient_data.tbCashPatient",
+     "SELECT COUNT(*) FROM Patient_Data..tbCashPatient WHERE LastName = 'CRUZ'",
+     "SELECT 'walk-in patient ' || HospNum || ', CRUZ, ANA' FROM Patient_Data..tbCashPatient WHERE LastName = 'CRUZ'", nullptr,
+     [](WindowLostCommitTest& t) { t.sql(QStringLiteral("DELETE FROM Patient_Data..tbCashPatient WHERE LastName = 'CRUZ'")); },
+     [](WindowLostCommitTest& t) {
+         frmPatients& w = frmPatients::instance();
+         w.show();
+         retype(w.txtLastName, QStringLiteral("cruz"));
+         retype(w.txtFirstName, QStringLiteral("ana"));
+         return Opening{[&w, &t] {
+                            t.nextAnswer(ui::Answer::Yes);   // "Are you sure?"
+                            w.cmdSave->click();
+                        },
+                        [&w, &t] {
+                            if (!w.isVisible())
+                                return;
+                            t.nextAnswer(ui::Answer::Yes);
+                            w.cmdExit->click();
+                        }};
+     }},
+    {"the result cancellation", "INSERT INTO build_file.tbBuildLogUserUpdate",
+     "SELECT COUNT(*) FROM Build_File..tbBuildLogUserUpdate",
+     "SELECT 'the cancellation of the result of request R1'", nullptr,
+     [](WindowLostCommitTest& t) {
+         t.sql(QStringLiteral("DELETE FROM Build_File..tbBuildLogUserUpdate"));
+         t.sql(QStringLiteral("DELETE FROM Cardio..tbHrtLogBook WHERE RequestNum = 'R1'"));
+         t.sql(QStringLiteral("DELETE FROM Cardio..tbHrtMaster WHERE RequestNum = 'R1'"));
+         t.sql(QStringLiteral("INSERT INTO Cardio..tbHrtMaster (RequestNum, RequestStatus, HospNum, IdNum, ItemID) "
+                              "VALUES ('R1', 'W', '500001', '500001B', 'HS001')"));
+         t.sql(QStringLiteral("INSERT INTO Cardio..tbHrtLogBook (RequestNum, HospNum, IdNum, ItemID, FormType, UserID) "
+                              "VALUES ('R1', '500001', '500001B', 'HS001', 'Q', 'CLERK')"));
+     },
+     [](WindowLostCommitTest&) {
+         auto w = std::make_shared<results::frmCancelResult>();
+         w->show();
+         w->txtRequestNum->setText(QStringLiteral("R1"));
+         w->cmdRetrive->click();
+         w->txtReason->setText(QStringLiteral("wrong exam"));
+         return Opening{[w] { w->cmdChoose->click(); }, [w] { w->close(); }};
+     }},
+    {"the echo template", "INSERT INTO cardio.tbechoNormalValuesTemplate",
+     "SELECT COUNT(*) FROM CARDIO..tbechoNormalValuesTemplate WHERE DoctorID = 'D003'",
+     "SELECT 'template number ' || MAX(TempID) FROM CARDIO..tbechoNormalValuesTemplate WHERE DoctorID = 'D003'", nullptr,
+     [](WindowLostCommitTest& t) { t.sql(QStringLiteral("DELETE FROM CARDIO..tbechoNormalValuesTemplate WHERE DoctorID = 'D003'")); },
+     [](WindowLostCommitTest&) {
+         auto w = std::make_shared<results::frmTavoroEchoNormalValuesTemplate>();
+         w->show();
+         w->txtDocID->setText(QStringLiteral("D003"));
+         w->txtDocID_Change();
+         return Opening{[w] {
+                            w->txtTempName->setText(QStringLiteral("MINE"));
+                            w->cmdSave_Click();
+                        },
+                        [w] { w->close(); }};
+     }},
+    {"the revoke of a request", "", "SELECT COUNT(*) FROM Billing..tbBillDailyBill", "SELECT 'the revoking of request RV1'", nullptr, seedSlip,
+     [](WindowLostCommitTest&) {
+         gblCancelMode = true;
+         auto w = std::make_shared<frmCancel>();
+         w->setPatHospNum(QStringLiteral("H9"));
+         w->setPatIdNum(QStringLiteral("9001"));
+         w->setPatRequestNum(QStringLiteral("RV1"));
+         w->setPatItemID(QStringLiteral("HS001"));
+         w->setPatRefnum(QStringLiteral("C900"));
+         w->txtRevenueID->setText(QStringLiteral("HS"));
+         w->Form_Load();
+         return Opening{[w] { w->cmdRevoke_Click(); }, [w] { w->close(); }};
+     }},
+    {"the cancellation of a slip", "INSERT INTO billing.tbBillDailyBill", "SELECT COUNT(*) FROM Billing..tbBillDailyBill",
+     "SELECT 'the revoking of slip C900'", "You have to tag some requests first.", seedSlip,
+     [](WindowLostCommitTest& t) {
+         frmCancellation& w = frmCancellation::instance();
+         w.hide();
+         w.txtCSNum->setText(QStringLiteral("C900"));
+         w.Load_ChargeSlipRequests();
+         for (int row = 0; row < w.grdRequests->rowCount(); ++row)
+             if (w.grdRequests->item(row, frmCancellation::ColRequestNum)->text().trimmed() == QLatin1String("RV1"))
+                 w.toggleTag(row);
+         w.txtReason->setText(QStringLiteral("WRONG PATIENT"));
+         return Opening{[&w, &t] {
+                            t.nextAnswer(ui::Answer::Yes);
+                            w.cmdCancel_Click();
+                        },
+                        [&w] { w.hide(); }};
+     }},
+};
+
+TEST_P(WindowLostCommitTest, TheSaveIsToldNotKnownKeptByTheStationAndNeverWrittenTwice)
+{
+    const WindowSave& window = GetParam();
+    test::LostCommit::forEachWay(scratch().options(), [&](const test::LostCommit::Case& lost, db::ConnectionOptions& options, test::LostCommit& road) {
+        window.seed(*this);
+        ASSERT_NO_FATAL_FAILURE(logInThrough(options));
+        const int before = counted();
+        {
+            const Opening first = window.open(*this);
+            prompts.clear();
+            road.loseNextCommit(window.after);
+            first.press();
+            road.passAgain();
+            EXPECT_TRUE(prompts.wasAsked(db::notConfirmedText())) << told().toStdString();
+            EXPECT_FALSE(told().contains(QLatin1String("Success"), Qt::CaseInsensitive)) << told().toStdString();
+            EXPECT_EQ(db::UnconfirmedSaves::notKnown().size(), 1) << "the save went past the station's list of saves not confirmed";
+            first.close();
+        }
+        EXPECT_EQ(test::LostCommit::anotherWindowSaves(userConnection()).toStdString(), "written");
+
+        const QString shown = savedAgain();
+        EXPECT_EQ(counted(), before + 1) << shown.toStdString();
+        if (lost.committed()) {
+            const QString stored = value(text(window.stored)).toString();
+            // A window kept between openings takes its own earlier try as its save; any other is told it is stored.
+            const bool toldStored = shown.contains(QLatin1String("This was saved already"))
+                                 || shown.contains(db::savedEarlierText(stored));
+            const bool seenStored = window.seenStored && shown.contains(text(window.seenStored));
+            EXPECT_TRUE(seenStored || (toldStored && shown.contains(QStringLiteral("(%1)").arg(stored))))
+                << shown.toStdString() << " / stored: " << stored.toStdString();
+        }
+        EXPECT_TRUE(db::UnconfirmedSaves::notKnown(gblConnection.get()).isEmpty());
+        ASSERT_NO_FATAL_FAILURE(logInAgain());
+        db::UnconfirmedSaves::keepIn(&settings::open);
+    });
+}
+
+std::string caseName(const ::testing::TestParamInfo<WindowSave>& info)
+{
+    std::string name = info.param.name;
+    for (char& c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c)))
+            c = '_';
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryWindowThatSaves, WindowLostCommitTest, ::testing::ValuesIn(kWindows), caseName);
+
+} // namespace

@@ -317,6 +317,45 @@ TEST_F(UnconfirmedSavesTest, ASaveTheServerHasNotToldStaysKnownUntilItTells)
     }
 }
 
+// A save an earlier run found stored, which no window has typed again since: the same typed
+// again that day is told it is stored and writes nothing; a day later it is a new save.
+TEST_F(UnconfirmedSavesTest, ASaveFoundStoredHoldsTheSameBackForADayOnly)
+{
+    if (test::testBackend() != db::Backend::PostgreSQL)
+        GTEST_SKIP() << "the embedded database knows its commits' outcome";
+    const auto station = openAnother();
+    const db::ConnectionOptions& at = station->options();
+    const struct {
+        const char* name;
+        int hoursAgo;
+        db::SaveOnce<int>::Result result;
+    } cases[] = {
+        {"found stored this morning", 3, db::SaveOnce<int>::Result::HeldBack},
+        {"found stored the day before", 25, db::SaveOnce<int>::Result::Written},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        {
+            auto file = settings::open();
+            file->remove(QStringLiteral("UnconfirmedSaves"));
+            file->beginWriteArray(QStringLiteral("UnconfirmedSaves"));
+            file->setArrayIndex(0);
+            file->setValue(QStringLiteral("Server"), QStringLiteral("%1:%2/%3").arg(at.host).arg(at.port).arg(at.database));
+            file->setValue(QStringLiteral("Transaction"), 42);
+            file->setValue(QStringLiteral("Key"), QStringLiteral("the same patient's same exams"));
+            file->setValue(QStringLiteral("Stored"), QStringLiteral("charge slip C1H"));
+            file->setValue(QStringLiteral("Committed"), true);
+            file->setValue(QStringLiteral("Added"), QDateTime::currentDateTimeUtc().addSecs(-3600 * c.hoursAgo));
+            file->endArray();
+        }
+        db::UnconfirmedSaves::keepIn(&settings::open);
+        db::SaveOnce<int> window;
+        const auto outcome = window.save(*station, QStringLiteral("the same patient's same exams"), [](const int&) { return QString(); },
+                                         [] { return 7; });
+        EXPECT_EQ(outcome.result, c.result) << outcome.told.toStdString();
+    }
+}
+
 std::string caseName(const ::testing::TestParamInfo<LostCommitSavesTest::ParamType>& info)
 {
     std::string name = std::string(std::get<0>(info.param).name) + " " + std::get<1>(info.param).name;

@@ -1,11 +1,14 @@
 #pragma once
 #include "controls/ctlFlexGrid.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QTest>
 #include <QTextEdit>
 #include <QScrollBar>
+#include <QTabWidget>
 #include <QTableWidget>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace cardio::test {
@@ -49,6 +52,23 @@ inline void clickIntoPage(QWidget* page)
             return;
         }
     }
+}
+
+// Each page of `pages` shown and its grids typed down (`typeDown`), then each page shown again
+// after a click elsewhere: every grid shows its names each time.
+inline void expectEachPageShownTwiceShowsItsNames(QWidget* window, QTabWidget* pages, const std::function<void()>& typeDown)
+{
+    for (const bool again : {false, true})
+        for (int page = 0; page < pages->count(); ++page) {
+            SCOPED_TRACE(testing::Message() << (again ? "shown again: " : "shown: ") << pages->tabText(page).toStdString());
+            if (again)
+                clickIntoPage(window);   // the user works elsewhere meanwhile
+            pages->setCurrentIndex(page);
+            QApplication::processEvents();
+            expectGridsShowTheirNames(window);
+            if (!again)
+                typeDown();
+        }
 }
 
 } // namespace cardio::test

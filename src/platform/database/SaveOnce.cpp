@@ -1,5 +1,8 @@
 #include "platform/database/SaveOnce.h"
 
+#include <QDateTime>
+
+#include <chrono>
 #include <vector>
 
 namespace cardio::db {
@@ -35,6 +38,11 @@ QString heldBackText(bool stored, const QString& what, const QString& reason)
 
 namespace {
 
+// How long a save found stored keeps holding back the same typed again, when no window has been
+// told of it yet: the same is typed again the day the answer was lost; later, the same patient's
+// same exams are a new request.
+constexpr std::chrono::hours kStoredHeldFor{24};
+
 struct Unconfirmed {
     const void* owner;   // the window that saved it, or was told of it; none once it closed
     QString server;
@@ -43,6 +51,7 @@ struct Unconfirmed {
     QString what;
     enum class State { NotKnown, Stored, Told } state = State::NotKnown;
     std::any saved;   // its owner's, while the owner is open
+    QDateTime added = QDateTime::currentDateTimeUtc();
 };
 
 struct List {
@@ -77,6 +86,7 @@ void keep()
         settings->setValue(QStringLiteral("Key"), save.key);
         settings->setValue(QStringLiteral("Stored"), save.what);
         settings->setValue(QStringLiteral("Committed"), save.state == Unconfirmed::State::Stored);
+        settings->setValue(QStringLiteral("Added"), save.added);
     }
     settings->endArray();
 }
@@ -93,7 +103,9 @@ void read()
                          settings->value(QStringLiteral("Transaction")).toLongLong(), settings->value(QStringLiteral("Key")).toString(),
                          settings->value(QStringLiteral("Stored")).toString(),
                          settings->value(QStringLiteral("Committed")).toBool() ? Unconfirmed::State::Stored : Unconfirmed::State::NotKnown,
-                         {}};
+                         {}, settings->value(QStringLiteral("Added")).toDateTime()};
+        if (!save.added.isValid())
+            save.added = QDateTime::currentDateTimeUtc();
         if (save.transactionId > 0)
             l.saves.push_back(std::move(save));
     }
@@ -114,7 +126,10 @@ QString learn(Connection& connection)
         return {};
     std::vector<Unconfirmed>& saves = list().saves;
     const QString server = serverOf(connection);
-    bool changed = false;
+    const QDateTime heldSince = QDateTime::currentDateTimeUtc().addSecs(-std::chrono::seconds(kStoredHeldFor).count());
+    bool changed = std::erase_if(saves, [&](const Unconfirmed& save) {
+                       return save.state == Unconfirmed::State::Stored && !save.owner && save.added < heldSince;
+                   }) > 0;
     QString cannotAsk;
     for (auto it = saves.begin(); it != saves.end();) {
         if (it->server != server || it->state != Unconfirmed::State::NotKnown) {

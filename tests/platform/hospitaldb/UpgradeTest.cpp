@@ -577,6 +577,21 @@ TEST(ResultsTableLayout, AnUpgradeThatFailsPartOfTheWayKeepsNothingOfIt)
     EXPECT_EQ(reopened->scalar(QStringLiteral("SELECT COUNT(*) FROM Cardio..tbhrtResults")).toInt(), 200);
 }
 
+// A start on `earlier` while another holds its upgrade: it waits, says so, and then finds the
+// upgrade done.
+void expectASecondStartWaits(const test::ScratchDatabase& earlier)
+{
+    QStringList told;
+    try {
+        const auto second = hospitaldb::openProgramDatabase(earlier.options(), nullptr, [&](const QString& text, int) { told << text; });
+        EXPECT_TRUE(hospitaldb::isSchemaCurrent(*second));
+    } catch (const db::DatabaseError& error) {
+        ADD_FAILURE() << error.what();
+    }
+    ASSERT_FALSE(told.isEmpty());
+    EXPECT_TRUE(told[0].contains(QLatin1String("upgrading the database"))) << told[0].toStdString();
+}
+
 // A first start that finds another one upgrading the database waits for it, saying so, and then
 // finds the upgrade done. The running upgrade is held well past the lock's 10 s.
 TEST(ResultsTableLayout, AStartWaitsForTheUpgradeAnotherStartRuns)
@@ -596,16 +611,8 @@ TEST(ResultsTableLayout, AStartWaitsForTheUpgradeAnotherStartRuns)
     });
     while (!upgrading)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    QStringList told;
-    try {
-        const auto second = hospitaldb::openProgramDatabase(earlier.options(), nullptr, [&](const QString& text, int) { told << text; });
-        EXPECT_TRUE(hospitaldb::isSchemaCurrent(*second));
-    } catch (const db::DatabaseError& error) {
-        ADD_FAILURE() << error.what();
-    }
+    expectASecondStartWaits(earlier);
     first.join();
-    ASSERT_FALSE(told.isEmpty());
-    EXPECT_TRUE(told[0].contains(QLatin1String("upgrading the database"))) << told[0].toStdString();
 }
 
 // An upgrade that writes more than the embedded database keeps in memory holds the file whole
@@ -627,16 +634,8 @@ TEST(ResultsTableLayout, AStartWaitsToOpenAFolderAnotherStartsUpgradeHolds)
     });
     while (!holding)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    QStringList told;
-    try {
-        const auto second = hospitaldb::openProgramDatabase(earlier.options(), nullptr, [&](const QString& text, int) { told << text; });
-        EXPECT_TRUE(hospitaldb::isSchemaCurrent(*second));
-    } catch (const db::DatabaseError& error) {
-        ADD_FAILURE() << error.what();
-    }
+    expectASecondStartWaits(earlier);
     upgrade.join();
-    ASSERT_FALSE(told.isEmpty());
-    EXPECT_TRUE(told[0].contains(QLatin1String("upgrading the database"))) << told[0].toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Earlier, UpgradeTest, ::testing::ValuesIn(kEarlierDatabases),

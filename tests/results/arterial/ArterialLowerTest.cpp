@@ -48,28 +48,19 @@ TEST_P(ArterialGridsShown, EveryGridShowsItsNamesEachTimeItIsShown)
     test::showActive(form.get());
     QApplication::processEvents();
     int scrolledDown = 0;
-    for (const bool again : {false, true})
-        for (int page = 0; page < form->tabResult->count(); ++page) {
-            SCOPED_TRACE(testing::Message() << (again ? "shown again: " : "shown: ") << form->tabResult->tabText(page).toStdString());
-            if (again)
-                test::clickIntoPage(form.get());   // the user works elsewhere meanwhile
-            form->tabResult->setCurrentIndex(page);
-            QApplication::processEvents();
-            test::expectGridsShowTheirNames(form.get());
-            if (again)
+    test::expectEachPageShownTwiceShowsItsNames(form.get(), form->tabResult, [&] {
+        for (ctlFlexGrid* grid : form->findChildren<ctlFlexGrid*>()) {
+            if (!grid->isVisible())
                 continue;
-            for (ctlFlexGrid* grid : form->findChildren<ctlFlexGrid*>()) {
-                if (!grid->isVisible())
-                    continue;
-                grid->setRow(1);
-                grid->setCol(1);
-                for (int row = 1; row < grid->Rows() - 1 && !grid->entry()->isHidden(); ++row) {
-                    QTest::keyClicks(grid->entry(), QStringLiteral("5"));
-                    QTest::keyClick(grid->entry(), Qt::Key_Return);
-                }
-                scrolledDown += grid->findChild<QTableWidget*>()->verticalScrollBar()->value() > 0 ? 1 : 0;
+            grid->setRow(1);
+            grid->setCol(1);
+            for (int row = 1; row < grid->Rows() - 1 && !grid->entry()->isHidden(); ++row) {
+                QTest::keyClicks(grid->entry(), QStringLiteral("5"));
+                QTest::keyClick(grid->entry(), Qt::Key_Return);
             }
+            scrolledDown += grid->findChild<QTableWidget*>()->verticalScrollBar()->value() > 0 ? 1 : 0;
         }
+    });
     EXPECT_GT(scrolledDown, 0) << "no grid was typed down past its first rows";
 }
 

@@ -218,26 +218,17 @@ TEST_P(EveryGridForm, EveryGridShowsItsNamesEachTimeItIsShown)
     QApplication::processEvents();
     SCOPED_TRACE("opened");
     test::expectGridsShowTheirNames(form.get());
-    for (const bool again : {false, true})
-        for (int page = 0; page < form->tabResult->count(); ++page) {
-            SCOPED_TRACE(testing::Message() << (again ? "shown again: " : "shown: ") << form->tabResult->tabText(page).toStdString());
-            if (again)
-                test::clickIntoPage(form.get());   // the user works elsewhere meanwhile
-            form->tabResult->setCurrentIndex(page);
-            QApplication::processEvents();
-            test::expectGridsShowTheirNames(form.get());
-            if (again)
+    test::expectEachPageShownTwiceShowsItsNames(form.get(), form->tabResult, [&] {
+        for (const auto& [name, cells] : f.grids) {
+            ctlFlexGrid* g = grid(form.get(), name);
+            if (!g->isVisible())
                 continue;
-            for (const auto& [name, cells] : f.grids) {
-                ctlFlexGrid* g = grid(form.get(), name);
-                if (!g->isVisible())
-                    continue;
-                g->setRow(1);
-                g->setCol(1);
-                for (int row = 1; row < g->Rows(); ++row)
-                    enter(g, QString::number(row));
-            }
+            g->setRow(1);
+            g->setCol(1);
+            for (int row = 1; row < g->Rows(); ++row)
+                enter(g, QString::number(row));
         }
+    });
 }
 
 INSTANTIATE_TEST_SUITE_P(Forms, EveryGridForm,

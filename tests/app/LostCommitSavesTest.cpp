@@ -317,6 +317,36 @@ TEST_F(UnconfirmedSavesTest, ASaveTheServerHasNotToldStaysKnownUntilItTells)
     }
 }
 
+// A window whose save's answer was lost is one save, whatever is typed in it since: its next
+// Save of other lines waits for the server, and once told stored takes the earlier try as its
+// save, writing nothing.
+TEST_F(UnconfirmedSavesTest, AWindowsOwnEarlierTryHoldsItsNextSaveWhateverWasTypedSince)
+{
+    if (test::testBackend() != db::Backend::PostgreSQL)
+        GTEST_SKIP() << "the embedded database knows its commits' outcome";
+    const auto station = openAnother();
+    const auto holding = openAnother();
+    auto open = std::make_unique<db::Transaction>(*holding);
+    holding->execute(QStringLiteral("INSERT INTO Build_File..tbCoHsExam (HsExamID, HsExam) VALUES ('PENDING', 'ECHO')"));
+    const qint64 transaction = holding->scalar(QStringLiteral("SELECT txid_current()")).toLongLong();
+    db::SaveOnce<int> window;
+    const auto named = [](const int& slip) { return QStringLiteral("slip %1").arg(slip); };
+    // The answer lost of a transaction the server still holds open.
+    const auto unknown = window.save(*station, QStringLiteral("HS001 x1"), named, [&]() -> int {
+        throw db::SaveNotConfirmed<int>(db::CommitOutcomeUnknown(transaction), 5);
+    });
+    EXPECT_EQ(unknown.result, db::SaveOnce<int>::Result::NotKnown);
+    const auto never = [] {
+        ADD_FAILURE() << "written while the window's earlier try is not known or stored";
+        return 6;
+    };
+    EXPECT_EQ(window.save(*station, QStringLiteral("HS001 x2"), named, never).result, db::SaveOnce<int>::Result::NotKnown);
+    open->commit();
+    const auto stored = window.save(*station, QStringLiteral("HS001 x2"), named, never);
+    EXPECT_EQ(stored.result, db::SaveOnce<int>::Result::SavedEarlier);
+    EXPECT_EQ(stored.saved.value_or(0), 5);
+}
+
 // A save an earlier run found stored, which no window has typed again since: the same typed
 // again that day is told it is stored and writes nothing; a day later it is a new save.
 TEST_F(UnconfirmedSavesTest, ASaveFoundStoredHoldsTheSameBackForADayOnly)

@@ -176,7 +176,11 @@ UnconfirmedSaves::Hold UnconfirmedSaves::holdFor(Connection& connection, const v
     const QString reason = learn(connection);
     std::vector<Unconfirmed>& saves = list().saves;
     const QString server = serverOf(connection);
-    const auto it = std::find_if(saves.begin(), saves.end(), [&](const Unconfirmed& save) { return save.server == server && save.key == key; });
+    // The window's own earlier try comes first, whatever was typed since: the window is one save.
+    auto it = std::find_if(saves.begin(), saves.end(),
+                           [&](const Unconfirmed& save) { return save.server == server && asker && save.owner == asker && save.saved.has_value(); });
+    if (it == saves.end())
+        it = std::find_if(saves.begin(), saves.end(), [&](const Unconfirmed& save) { return save.server == server && save.key == key; });
     if (it == saves.end())
         return {};
     const bool own = asker && it->owner == asker && it->saved.has_value();

@@ -3,18 +3,27 @@
 #include "platform/database/SaveOnce.h"
 #include "platform/settings/ProgramSettings.h"
 #include "platform/suite/clsDrug.h"
+#include "platform/suite/clsListDrugs.h"
+#include "platform/suite/clsRexolook.h"
+#include "platform/suite/frmSuitePickList.h"
 #include "platform/suite/clsPatient.h"
 #include "platform/suite/clsPatientSearch.h"
 #include "platform/suite/clscodesearch.h"
+#include "requests/assessment/AssessmentSave.h"
 #include "requests/assessment/frmAssesment.h"
+#include "requests/assessment/frmCashCM.h"
 #include "requests/maintenance/frmCancel.h"
 #include "requests/maintenance/frmCancellation.h"
 #include "requests/outpatient/frmOutRequest.h"
+#include "requests/supplies/frmSupplyEntry.h"
+#include "results/framework/frmDefaultEntry.h"
 #include "results/maintenance/frmCancelResult.h"
 #include "results/maintenance/frmTavoroEchoNormalValuesTemplate.h"
 #include "shared/Connections.h"
 #include "shared/LoggedInTest.h"
 #include "support/LostCommit.h"
+#include "support/ModalDriver.h"
+#include "support/ModalsClosed.h"
 
 #include <QElapsedTimer>
 #include <QLabel>
@@ -89,6 +98,7 @@ void retype(QLineEdit* box, const QString& typed)
 class WindowLostCommitTest : public test::LoggedInTest, public ::testing::WithParamInterface<WindowSave> {
 public:
     void sql(const QString& statement) { run(statement); }
+    db::Connection& database() { return conn(); }
     ui::Answer nextAnswer(ui::Answer answer)
     {
         prompts.answer(answer);
@@ -108,6 +118,11 @@ protected:
         gblAdmission->setConnection(connection());
         gblDrug = std::make_shared<clsDrug>();
         gblDrug->InitConnect(connection());
+        gblDrugList = std::make_shared<clsListDrugs>();
+        gblDrugList->InitConnection(connection());
+        gblRexolook = std::make_shared<clsRexolook>();
+        gblRexolook->setInitConnection(connection());
+        gblPHLocationID = QStringLiteral("196");
         gblPHRevenueID = QStringLiteral("PH");
         gblClientName = QStringLiteral("DEMO");
         gblReportsPath = QStringLiteral(CARDIO_SOURCE_DIR "/Reports");
@@ -131,13 +146,20 @@ protected:
         frmAssesment::instance().Timer1->stop();
         frmAssesment::instance().Timer2->stop();
         frmCancellation::instance().hide();
+        frmPHEntry::instance().hide();
         frmCancellation::instance().txtCSNum->clear();
         gblCancelMode = false;
         gblCodeSearch.reset();
         gblPatientMaster.reset();
         gblAdmission.reset();
         gblDrug.reset();
+        gblDrugList.reset();
+        gblRexolook.reset();
         gblPHRevenueID.clear();
+        gblAssessNum.clear();
+        gblAssessORNumber.clear();
+        gblAssessPatientName.clear();
+        gblPHLocationID.clear();
         LoggedInTest::TearDown();
     }
 
@@ -197,6 +219,33 @@ void seedSlip(WindowLostCommitTest& t)
     t.sql(QStringLiteral("INSERT INTO Cardio..tbHrtMaster (RequestNum, HospNum, Idnum, ItemID, Refnum, PatientType, RevenueID, Amount, "
                          "Quantity, requeststatus, NurseRequestNum, TransDate) VALUES ('RV1', 'H9', '9001', 'HS001', 'C900', 'I', 'HS', "
                          "350, 1, 'X', 'N9', '2026-03-02 09:30:00')"));
+}
+
+// Enter in a supply request's entry box with a text; a name goes through the pick list, whose
+// first line is taken.
+void enterSupply(frmSupplyEntry& w, const QString& typed, bool picked = false)
+{
+    if (picked)
+        test::onNext<frmSuitePickList>([](frmSuitePickList* list) { list->cmdSelect->click(); });
+    w.txtEntry->setText(typed);
+    w.entryEnter();
+}
+
+// An assessment of walk-in W0000001, a 12-LEAD ECG, paid under OR77 and handed to its credit memo.
+void seedPaidAssessment(WindowLostCommitTest& t)
+{
+    t.sql(QStringLiteral("DELETE FROM Billing..tbCashCMAdvise"));
+    t.sql(QStringLiteral("DELETE FROM Billing..tbCashAssessment"));
+    requests::AssessmentRequest r;
+    r.hospNum = QStringLiteral("W0000001");
+    r.idNum = QStringLiteral("CASH");
+    r.lastName = QStringLiteral("CRUZ");
+    r.userCode = QStringLiteral("CLERK");
+    r.lines = {{QStringLiteral("HS"), QStringLiteral("HS001"), QStringLiteral("12-LEAD ECG"), QStringLiteral("1"), QStringLiteral("350.00"), {}, {}, {}}};
+    gblAssessNum = requests::saveAssessment(t.database(), r).number;
+    gblAssessORNumber = QStringLiteral("OR77");
+    gblAssessPatientName = QStringLiteral("CRUZ,  ");
+    t.sql(QStringLiteral("UPDATE Billing..tbCashAssessment SET ORNumber = 'OR77'"));
 }
 
 const WindowSave kWindows[] = {
@@ -319,6 +368,69 @@ const WindowSave kWindows[] = {
                             w.cmdCancel_Click();
                         },
                         [&w] { w.hide(); }};
+     }},
+    {"the credit memo", "INSERT INTO billing.tbCashCMAdvise", "SELECT COUNT(*) FROM Billing..tbCashCMAdvise",
+     "SELECT 'credit memo ' || MAX(CMAdviseNum) FROM Billing..tbCashCMAdvise", "Please select item(s) to Process Cash Credit Memo!",
+     seedPaidAssessment,
+     [](WindowLostCommitTest&) {
+         auto w = std::make_shared<frmCashCM>();
+         // Column 7 holds an item's credit-memo state: "0" not credited yet.
+         for (int row = 0; row < w->zivFlexCashCM->rowCount(); ++row)
+             if (w->zivFlexCashCM->item(row, 7)->text().trimmed() == QLatin1String("0"))
+                 emit w->zivFlexCashCM->cellClicked(row, 1);
+         return Opening{[w] {
+                            // With an item ticked (column 8) the supervisor is asked, and confirms; the
+                            // slip of a memo stored is then shown, and closed.
+                            bool ticked = false;
+                            for (int row = 0; row < w->zivFlexCashCM->rowCount(); ++row)
+                                ticked = ticked || w->zivFlexCashCM->item(row, 8)->text() == QLatin1String("1");
+                            if (!ticked) {
+                                w->lblExit1->click();
+                                return;
+                            }
+                            std::unique_ptr<test::ModalsClosed> slipClosed;
+                            test::onNextModal([&slipClosed](QWidget* validation) {
+                                gblValidatedUser = QStringLiteral("SUP");
+                                slipClosed = std::make_unique<test::ModalsClosed>();
+                                validation->hide();
+                            });
+                            w->lblExit1->click();
+                        },
+                        [w] { w->close(); }};
+     }},
+    {"the supply request", "INSERT INTO station.tbNurseLogBook",
+     "SELECT COUNT(*) FROM Station..tbNurseLogBook WHERE IdNum = '1000001' AND ItemID = 'PH0001'",
+     "SELECT COUNT(*) || ' item(s) of the request for DELA CRUZ, JUANSANTOS' FROM Station..tbNurseLogBook WHERE IdNum = '1000001'", nullptr,
+     [](WindowLostCommitTest& t) { t.sql(QStringLiteral("DELETE FROM Station..tbNurseLogBook WHERE IdNum = '1000001'")); },
+     [](WindowLostCommitTest&) {
+         frmPHEntry& w = frmPHEntry::instance();
+         w.Form_Load();
+         w.optType2->setChecked(true);
+         w.txtPname->setText(QStringLiteral("DELA"));
+         test::onNext<frmSuitePickList>([](frmSuitePickList* list) { list->cmdSelect->click(); });
+         w.selectPatient();
+         enterSupply(w, QStringLiteral("ASPIR"), true);
+         enterSupply(w, QStringLiteral("BID"));
+         return Opening{[&w] { w.cmdSave->click(); }, [&w] { w.hide(); }};
+     }},
+    {"the result form", "INSERT INTO cardio.tbHrtLogBook", "SELECT COUNT(*) FROM Cardio..tbHrtLogBook WHERE RequestNum = 'R5'",
+     "SELECT 'the result of request R5'", nullptr,
+     [](WindowLostCommitTest& t) {
+         t.sql(QStringLiteral("DELETE FROM Cardio..tbHrtLogBook WHERE RequestNum = 'R5'"));
+         t.sql(QStringLiteral("DELETE FROM Cardio..tbhrt_DefaultEntry WHERE RequestNum = 'R5'"));
+         t.sql(QStringLiteral("DELETE FROM Cardio..tbHrtMaster WHERE RequestNum = 'R5'"));
+         t.sql(QStringLiteral("INSERT INTO Cardio..tbHrtMaster (RequestNum, RequestStatus, HospNum, IdNum, ItemID, RevenueID, PatientType) "
+                              "VALUES ('R5', 'X', '500001', '500001B', 'HS001', 'HS', 'O')"));
+     },
+     [](WindowLostCommitTest&) {
+         auto w = std::make_shared<results::frmDefaultEntry>();
+         w->setShowRecord(false);
+         w->setPatHospNum(QStringLiteral("500001"));
+         w->setPatIdNum(QStringLiteral("500001B"));
+         w->setPatRequestNum(QStringLiteral("R5"));
+         w->show();
+         w->rtfInterpretation->setPlainText(QStringLiteral("SINUS RHYTHM"));
+         return Opening{[w] { w->cmdSave->click(); }, [w] { w->close(); }};
      }},
 };
 

@@ -10,6 +10,11 @@
 
 namespace cardio::test {
 
+// How long a driver waits for its window before it fails the test: far above what a loaded
+// sanitizer run takes to reach a window (a start that upgrades the database first among them),
+// since a window that opens after its driver gave up would wait for a person.
+constexpr qint64 kWindowOpensWithinMs = 120000;
+
 void onNextModal(std::function<void(QWidget*)> action)
 {
     // Guarded: a window built after this one went may stand at its address.
@@ -32,7 +37,7 @@ void onNextModal(std::function<void(QWidget*)> action)
             }
             return;
         }
-        if (clock->elapsed() > 5000) {
+        if (clock->elapsed() > kWindowOpensWithinMs) {
             timer->stop();
             timer->deleteLater();
             ADD_FAILURE() << "no modal window opened";

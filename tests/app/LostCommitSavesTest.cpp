@@ -270,17 +270,36 @@ TEST_P(LostCommitSavesTest, ASaveWhoseWindowClosedBeforeItsOutcomeWasKnownIsNeve
 // A save an earlier run left, whose transaction the server still holds open: the other
 // windows' Saves ask about it and are not held back, and it stays known all the while; the same
 // typed again is held back until the server tells, then told that it was stored, each time.
-class UnconfirmedSavesTest : public test::LoggedInTest {};
+class UnconfirmedSavesTest : public test::LoggedInTest {
+protected:
+    // The id of a transaction another session holds open, which the server tells as neither
+    // committed nor rolled back until commitHeld().
+    qint64 holdTransactionOpen()
+    {
+        m_holding = openAnother();
+        m_held = std::make_unique<db::Transaction>(*m_holding);
+        m_holding->execute(QStringLiteral("INSERT INTO Build_File..tbCoHsExam (HsExamID, HsExam) VALUES ('PENDING', 'ECHO')"));
+        return m_holding->scalar(QStringLiteral("SELECT txid_current()")).toLongLong();
+    }
+    void commitHeld() { m_held->commit(); }
+    void TearDown() override
+    {
+        m_held.reset();
+        m_holding.reset();
+        LoggedInTest::TearDown();
+    }
+
+private:
+    std::shared_ptr<db::Connection> m_holding;
+    std::unique_ptr<db::Transaction> m_held;   // ends before its connection
+};
 
 TEST_F(UnconfirmedSavesTest, ASaveTheServerHasNotToldStaysKnownUntilItTells)
 {
     if (test::testBackend() != db::Backend::PostgreSQL)
         GTEST_SKIP() << "the embedded database knows its commits' outcome";
     const auto station = openAnother();
-    const auto holding = openAnother();
-    auto open = std::make_unique<db::Transaction>(*holding);
-    holding->execute(QStringLiteral("INSERT INTO Build_File..tbCoHsExam (HsExamID, HsExam) VALUES ('PENDING', 'ECHO')"));
-    const qint64 transaction = holding->scalar(QStringLiteral("SELECT txid_current()")).toLongLong();
+    const qint64 transaction = holdTransactionOpen();
     const db::ConnectionOptions& at = station->options();
     const QString key = QStringLiteral("the save typed again");
     {
@@ -308,7 +327,7 @@ TEST_F(UnconfirmedSavesTest, ASaveTheServerHasNotToldStaysKnownUntilItTells)
     EXPECT_EQ(held.result, db::SaveOnce<int>::Result::HeldBack);
     EXPECT_TRUE(held.told.contains(QLatin1String("has not told yet")) && held.told.contains(QLatin1String("(exam PENDING)"))) << held.told.toStdString();
 
-    open->commit();
+    commitHeld();
     for (int press = 0; press < 2; ++press) {
         const auto stored = typedAgain();
         EXPECT_EQ(stored.result, db::SaveOnce<int>::Result::HeldBack);
@@ -325,10 +344,7 @@ TEST_F(UnconfirmedSavesTest, AWindowsOwnEarlierTryHoldsItsNextSaveWhateverWasTyp
     if (test::testBackend() != db::Backend::PostgreSQL)
         GTEST_SKIP() << "the embedded database knows its commits' outcome";
     const auto station = openAnother();
-    const auto holding = openAnother();
-    auto open = std::make_unique<db::Transaction>(*holding);
-    holding->execute(QStringLiteral("INSERT INTO Build_File..tbCoHsExam (HsExamID, HsExam) VALUES ('PENDING', 'ECHO')"));
-    const qint64 transaction = holding->scalar(QStringLiteral("SELECT txid_current()")).toLongLong();
+    const qint64 transaction = holdTransactionOpen();
     db::SaveOnce<int> window;
     const auto named = [](const int& slip) { return QStringLiteral("slip %1").arg(slip); };
     // The answer lost of a transaction the server still holds open.
@@ -341,7 +357,7 @@ TEST_F(UnconfirmedSavesTest, AWindowsOwnEarlierTryHoldsItsNextSaveWhateverWasTyp
         return 6;
     };
     EXPECT_EQ(window.save(*station, QStringLiteral("HS001 x2"), named, never).result, db::SaveOnce<int>::Result::NotKnown);
-    open->commit();
+    commitHeld();
     const auto stored = window.save(*station, QStringLiteral("HS001 x2"), named, never);
     EXPECT_EQ(stored.result, db::SaveOnce<int>::Result::SavedEarlier);
     EXPECT_EQ(stored.saved.value_or(0), 5);

@@ -14,6 +14,7 @@
 #include <QStyleOptionFrame>
 #include <QTableWidget>
 #include <QTextEdit>
+#include <QTimer>
 #include <QWidget>
 
 #include <algorithm>
@@ -34,8 +35,9 @@ QPoint wholeIn(const QRect& frame, const QRect& area)
 
 // Holds a window's frame where it was placed and whole on the screen. The frame's size is
 // known only once the window manager has framed the shown window (a window created earlier is
-// moved by its client area until then), so the place is taken again on every move until the
-// window is framed and active; after that only growing moves it.
+// moved by its client area until then), so the place is taken again on every move, and a moment
+// after each until the window is framed and active (the manager's frame may come without any
+// move of the window); after that only growing moves it.
 class FrameKeeper : public QObject {
 public:
     static FrameKeeper& of(QWidget* window)
@@ -53,6 +55,7 @@ public:
         m_framed = false;
         m_window->move(frameTopLeft);
         keepOnScreen();
+        settleSoon();
     }
 
 protected:
@@ -62,11 +65,13 @@ protected:
         case QEvent::Show:
             m_framed = false;
             keepOnScreen();
+            settleSoon();
             break;
         case QEvent::Move:
             if (!m_framed) {
                 keepOnScreen();
                 m_framed = framedAndActive();
+                settleSoon();
             }
             break;
         case QEvent::Resize:
@@ -83,7 +88,29 @@ protected:
     }
 
 private:
-    explicit FrameKeeper(QWidget* window) : QObject(window), m_window(window) { window->installEventFilter(this); }
+    explicit FrameKeeper(QWidget* window) : QObject(window), m_window(window)
+    {
+        window->installEventFilter(this);
+        m_settle.setSingleShot(true);
+        m_settle.setInterval(kSettleStepMs);
+        connect(&m_settle, &QTimer::timeout, this, [this] { settle(); });
+    }
+
+    // Looked at again a moment later while the window is shown and not yet framed and active.
+    void settleSoon()
+    {
+        if (!m_framed && m_window->isVisible() && !m_settle.isActive())
+            m_settle.start();
+    }
+    void settle()
+    {
+        keepOnScreen();
+        m_framed = m_framed || framedAndActive();
+        if (!m_framed && m_window->isVisible() && ++m_settleSteps < kSettleSteps)
+            settleSoon();
+        else
+            m_settleSteps = 0;
+    }
 
     void keepOnScreen()
     {
@@ -101,7 +128,14 @@ private:
     // then grows around the client area and past the screen's edge: the place holds until then.
     bool framedAndActive() const { return m_window->isActiveWindow() && m_window->frameGeometry() != m_window->geometry(); }
 
+    // How often, and how many times, an unframed window is looked at again: ten seconds in all,
+    // far above a loaded machine's wait for its window manager.
+    static constexpr int kSettleStepMs = 50;
+    static constexpr int kSettleSteps = 200;
+
     QWidget* m_window;
+    QTimer m_settle;
+    int m_settleSteps = 0;
     std::optional<QPoint> m_placed;   // the frame's top-left corner asked for, if any
     bool m_framed = false;            // shown, framed and active since the last placing
 };

@@ -577,12 +577,13 @@ TEST_F(ReportViewer, EveryPressWhileTheReportIsLaidOutIsDoneOnceItEnds)
     EXPECT_TRUE(prompts.asked().isEmpty());
 }
 
-// While a report of 20,000 rows is laid out after its first page, the window keeps answering:
-// no turn of its event loop takes longer than the bound, which the layout on it would. The
-// pages it ends with are those of the whole report laid out at once.
+// While a report of 40,000 rows is laid out after its first page, the window keeps answering:
+// no turn of its event loop takes longer than the bound, which the layout on it would (a
+// machine of many cores lays out half as many rows within the bound). The pages it ends with
+// are those of the whole report laid out at once.
 TEST_F(ReportViewer, ALongReportLaysOutWithoutHoldingTheWindow)
 {
-    run(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 20000) "
+    run(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 40000) "
                        "INSERT INTO Cardio..tbHrtMaster (RequestNum, HospNum, TransDate, Amount) "
                        "SELECT 'S' || CAST(100000 + i AS VARCHAR(10)), 'H1', ?, 10 FROM n"),
         {QDateTime(QDate(2024, 3, 5), QTime(8, 0))});

@@ -217,10 +217,8 @@ QString chargeKey(const ChargeRequest& request)
     for (const ChargeLine& line : request.lines)
         if (!line.code.trimmed().isEmpty())
             exams << line.deptId.trimmed() + QLatin1Char(':') + line.code.trimmed() + QLatin1Char('x') + line.quantity.trimmed();
-    exams.sort();
-    return QStringList{QStringLiteral("charge"), request.patientType, request.hospNum.trimmed(), request.idNumText.trimmed(),
-                       request.cashOrNum.trimmed(), exams.join(QLatin1Char(','))}
-        .join(QLatin1Char('|'));
+    return db::saveKey(QStringLiteral("charge"),
+                       {request.patientType, request.hospNum.trimmed(), request.idNumText.trimmed(), request.cashOrNum.trimmed()}, exams);
 }
 
 QString chargeExams(const ChargeRequest& request)

@@ -36,6 +36,12 @@ QString heldBackText(bool stored, const QString& what, const QString& reason)
     return reason.isEmpty() ? text : text + QStringLiteral("\n\nThe server cannot be asked yet: ") + reason;
 }
 
+QString saveKey(const QString& kind, const QStringList& parts, QStringList rows)
+{
+    rows.sort();
+    return (QStringList{kind} + parts + QStringList{rows.join(QLatin1Char(','))}).join(QLatin1Char('|'));
+}
+
 namespace {
 
 // How long a save found stored keeps holding back the same typed again, when no window has been

@@ -141,6 +141,10 @@ private:
 // The sentence of a save held back by a save of the same, stored or not known yet.
 QString heldBackText(bool stored, const QString& what, const QString& reason);
 
+// A save's key: its kind and parts, then the rows it writes in any order
+// ("charge|O|H1|...|HS:HS001x1,HS:HS002x1").
+QString saveKey(const QString& kind, const QStringList& parts, QStringList rows = {});
+
 template <typename Saved>
 QString SaveOnce<Saved>::heldBackText(const UnconfirmedSaves::Hold& hold)
 {

@@ -54,10 +54,8 @@ QString assessmentKey(const AssessmentRequest& request)
     for (const AssessmentLine& line : request.lines)
         if (!line.code.trimmed().isEmpty())
             items << line.deptCode.trimmed() + QLatin1Char(':') + line.code.trimmed() + QLatin1Char('x') + line.quantity.trimmed();
-    items.sort();
-    return QStringList{QStringLiteral("assessment"), QString::number(int(request.kind)), request.hospNum.trimmed(), request.idNum.trimmed(),
-                       items.join(QLatin1Char(','))}
-        .join(QLatin1Char('|'));
+    return db::saveKey(QStringLiteral("assessment"), {QString::number(int(request.kind)), request.hospNum.trimmed(), request.idNum.trimmed()},
+                       items);
 }
 
 std::optional<ChargeRefusal> checkAssessmentLines(const std::vector<AssessmentLine>& lines)

@@ -2,8 +2,6 @@
 
 #include "platform/database/Connection.h"
 #include "platform/database/SaveOnce.h"
-
-#include <QStringList>
 #include "requests/ChargeSave.h"
 #include "shared/Globals.h"
 
@@ -14,9 +12,7 @@ QString supplyRequestKey(const SupplyRequest& request)
     QStringList items;
     for (const SupplyRow& row : request.rows)
         items << row.code.trimmed() + QLatin1Char('x') + row.quantity.trimmed();
-    items.sort();
-    return QStringList{QStringLiteral("supplies"), request.kind, request.hospNum.trimmed(), request.idNum.trimmed(), items.join(QLatin1Char(','))}
-        .join(QLatin1Char('|'));
+    return db::saveKey(QStringLiteral("supplies"), {request.kind, request.hospNum.trimmed(), request.idNum.trimmed()}, items);
 }
 
 int saveSupplyRequest(db::Connection& c, const SupplyRequest& request)

@@ -1,4 +1,5 @@
 #include "login/frmUserRights.h"
+#include "shared/SaveTold.h"
 #include "login/RecordGrid.h"
 #include "platform/ui/FormBehaviour.h"
 #include "login/RightsData.h"
@@ -178,12 +179,24 @@ void frmUserRights::save()
 {
     cardio::db::Connection& connection = cardio::userConnection();
     const QString employee = txtEmployeeID->text();
-    connection.callProcedure(QStringLiteral("Cardio..spHeart_SaveUserRights"),
-                             {QString(employee).remove(QLatin1Char(' ')), markedRights(), gblCurrentUser->EmployeeCode()});
-    connection.callProcedure(QStringLiteral("Build_File..spBuild_LogUserUpdate"),
-                             {gblCurrentUser->EmployeeCode(), QStringLiteral("User Rights"),
-                              QStringLiteral("SAVE/EDIT USER RIGHTS; EmployeeCode:") + employee});
-    Prompts::show(QStringLiteral("User Rights Updated"), QStringLiteral("Message"), Icon::Information);
+    const QString rights = markedRights();
+    // The rights and their log row are one save: a lost answer never writes the row twice.
+    const cardio::SaveNaming<bool> naming{
+        QStringLiteral("Message"), cardio::db::replacingContent(QStringLiteral("rights"), employee.trimmed(), {rights}),
+        [employee](const bool&) { return QStringLiteral("the rights of ") + employee.trimmed(); },
+        [](const bool&) { return QStringLiteral("User Rights Updated"); }};
+    const std::optional<bool> saved = cardio::saveAndTell(m_saveOnce, connection, naming, [&] {
+        cardio::db::Transaction transaction(connection);
+        connection.callProcedure(QStringLiteral("Cardio..spHeart_SaveUserRights"),
+                                 {QString(employee).remove(QLatin1Char(' ')), rights, gblCurrentUser->EmployeeCode()});
+        connection.callProcedure(QStringLiteral("Build_File..spBuild_LogUserUpdate"),
+                                 {gblCurrentUser->EmployeeCode(), QStringLiteral("User Rights"),
+                                  QStringLiteral("SAVE/EDIT USER RIGHTS; EmployeeCode:") + employee});
+        cardio::db::commitSave(transaction, true);
+        return true;
+    });
+    if (!saved)
+        return;
     fillRights();
     chkSelectAll->setChecked(false);
     txtEmployeeID->clear();

@@ -1,4 +1,6 @@
 #pragma once
+#include "platform/database/SaveOnce.h"
+
 #include <QDialog>
 
 class QCheckBox;
@@ -40,4 +42,6 @@ private:
     void pick();
     void save();
     void openCatalogue();
+
+    cardio::db::SaveOnce<bool> m_saveOnce;   // the rights and their log row
 };

@@ -64,11 +64,14 @@ int walkInFieldLength(const WalkInField& field)
     return hospitaldb::columnLength(kPatientTable, QString::fromLatin1(field.column));
 }
 
-QString walkInKey(const WalkInPatient& patient)
+db::SaveContent walkInContent(const WalkInPatient& patient)
 {
-    return QStringList{QStringLiteral("walk-in"), patient.lastName.trimmed().toUpper(), patient.firstName.trimmed().toUpper(),
-                       patient.middleName.trimmed().toUpper(), patient.birthDate.trimmed(), patient.age.trimmed()}
-        .join(QLatin1Char('|'));
+    return db::addingContent(QStringLiteral("walk-in"), {},
+                             {{QStringList{patient.lastName.trimmed().toUpper(), patient.firstName.trimmed().toUpper(),
+                                           patient.middleName.trimmed().toUpper(), patient.birthDate.trimmed(), patient.age.trimmed()}
+                                   .join(QLatin1Char('|')),
+                               walkInName(patient),
+                               {patient.house, patient.barangay, patient.addressCode, patient.sex, patient.civilStatusCode}}});
 }
 
 QString walkInName(const WalkInPatient& patient)

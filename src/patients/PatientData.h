@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/database/SaveOnce.h"
 #include "platform/database/Connection.h"
 
 #include <QString>
@@ -25,9 +26,9 @@ int walkInFieldLength(const WalkInField& field);
 // Draws the next walk-in hospital number and writes the patient in one transaction on the
 // connection; returns the new number. A failure leaves the counter and the patients as they were.
 QString registerWalkInPatient(db::Connection& connection, const WalkInPatient& patient);
-// The registration's key among the saves not confirmed (the same name and birth date), and the
-// patient's name as the user is told it ("CRUZ, ANA B").
-QString walkInKey(const WalkInPatient& patient);
+// What the registration writes, the patient its one line (the same name and birth date), and
+// the patient's name as the user is told it ("CRUZ, ANA B").
+db::SaveContent walkInContent(const WalkInPatient& patient);
 QString walkInName(const WalkInPatient& patient);
 
 // A caller's list query with its "##" placeholders bound to a search text. The query is

@@ -275,9 +275,11 @@ void frmPatients::save()
             m_addressCode, cboSex->currentText() == QLatin1String("MALE") ? QStringLiteral("M") : QStringLiteral("F"),
             birthDate, m_civilStatusCode, txtAge->text()};
         const QString name = cardio::patients::walkInName(patient);
-        saved = cardio::saveAndTell(m_saveOnce, cardio::sharedConnection(),
-                                    {QStringLiteral("Message"), cardio::patients::walkInKey(patient),
-                                     [&](const QString& number) { return QStringLiteral("walk-in patient %1, %2").arg(number, name); }},
+        cardio::SaveNaming<QString> naming{QStringLiteral("Message"), cardio::patients::walkInContent(patient),
+                                           [&](const QString& number) { return QStringLiteral("walk-in patient %1, %2").arg(number, name); }};
+        naming.again = QStringLiteral("Register the patient again?");
+        naming.earlierTryIsTheSave = true;
+        saved = cardio::saveAndTell(m_saveOnce, cardio::sharedConnection(), naming,
                                     [&] { return cardio::patients::registerWalkInPatient(cardio::sharedConnection(), patient); });
     } catch (const std::exception& e) {
         Prompts::show(QStringLiteral("Data Not Successfully Saved!\n\n") + QString::fromUtf8(e.what()), QStringLiteral("Warning"),

@@ -211,14 +211,45 @@ QString savedChargeName(const SavedCharge& saved)
          + saved.requestNums.join(QStringLiteral(", "));
 }
 
-QString chargeKey(const ChargeRequest& request)
+namespace {
+
+bool isCharged(const ChargeLine& line)
 {
-    QStringList exams;
+    return !line.code.trimmed().isEmpty();
+}
+
+} // namespace
+
+db::SaveContent chargeContent(const ChargeRequest& request)
+{
+    std::vector<db::SaveLine> lines;
     for (const ChargeLine& line : request.lines)
-        if (!line.code.trimmed().isEmpty())
-            exams << line.deptId.trimmed() + QLatin1Char(':') + line.code.trimmed() + QLatin1Char('x') + line.quantity.trimmed();
-    return db::saveKey(QStringLiteral("charge"),
-                       {request.patientType, request.hospNum.trimmed(), request.idNumText.trimmed(), request.cashOrNum.trimmed()}, exams);
+        if (isCharged(line))
+            lines.push_back({line.deptId.trimmed() + QLatin1Char(':') + line.code.trimmed(), line.description.trimmed(),
+                             {line.type, line.quantity, line.unit, line.amount, line.revenue, line.readerId, line.readerFee}});
+    return db::addingContent(QStringLiteral("charge"),
+                             {request.patientType, request.hospNum.trimmed(), request.idNumText.trimmed(), request.cashOrNum.trimmed()},
+                             lines,
+                             {request.patIdNum, request.doctorId, request.doctor, request.lastName, request.firstName, request.middleName,
+                              request.room, request.remark, request.cashBasis ? QStringLiteral("1") : QStringLiteral("0"),
+                              request.nurseCommunication ? QStringLiteral("1") : QStringLiteral("0"),
+                              request.nurseRequestNums.join(QLatin1Char(',')), request.userCode, request.clientName});
+}
+
+void keepChargeLines(ChargeRequest& request, const QList<int>& kept)
+{
+    std::vector<ChargeLine> lines;
+    QStringList nurseRequestNums{request.nurseRequestNums.value(0)};
+    int line = 0;
+    for (size_t row = 0; row < request.lines.size(); ++row) {
+        if (isCharged(request.lines[row]) && !kept.contains(line++))
+            continue;
+        lines.push_back(request.lines[row]);
+        nurseRequestNums << request.nurseRequestNums.value(int(row) + 1);
+    }
+    request.lines = std::move(lines);
+    if (!request.nurseRequestNums.isEmpty())
+        request.nurseRequestNums = nurseRequestNums;
 }
 
 QString chargeExams(const ChargeRequest& request)

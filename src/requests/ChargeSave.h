@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/database/SaveOnce.h"
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
@@ -64,9 +65,11 @@ struct SavedCharge {
 
 // What the user is told a save stored: its charge slip, or its requests when it has none.
 QString savedChargeName(const SavedCharge& saved);
-// A save's key among the saves not confirmed: the same patient's same exams; and the exams as
-// the user is told them ("12-LEAD ECG, 2D ECHO").
-QString chargeKey(const ChargeRequest& request);
+// What a save writes, each exam a line of the patient's; the request kept to the lines given
+// (those a save with a lost answer did not store); and the exams as the user is told them
+// ("12-LEAD ECG, 2D ECHO").
+db::SaveContent chargeContent(const ChargeRequest& request);
+void keepChargeLines(ChargeRequest& request, const QList<int>& lines);
 QString chargeExams(const ChargeRequest& request);
 
 // Writes every line up to the entry row in one transaction on the connection; on any

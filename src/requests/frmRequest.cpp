@@ -1143,11 +1143,13 @@ bool frmRequest::Save_request()
     m_saving = true;
     std::optional<rq::SavedCharge> saved;
     try {
-        const QString exams = rq::chargeExams(request);
-        saved = cardio::saveAndTell(m_saveOnce, cardio::userConnection(),
-                                    {QStringLiteral("Message"), rq::chargeKey(request),
-                                     [exams](const rq::SavedCharge& charge) { return rq::savedChargeName(charge) + QStringLiteral(": ") + exams; },
-                                     [](const rq::SavedCharge&) { return QStringLiteral("Data Successfully Saved!"); }},
+        cardio::SaveNaming<rq::SavedCharge> naming{
+            QStringLiteral("Message"), rq::chargeContent(request),
+            [&request](const rq::SavedCharge& charge) { return rq::savedChargeName(charge) + QStringLiteral(": ") + rq::chargeExams(request); },
+            [](const rq::SavedCharge&) { return QStringLiteral("Data Successfully Saved!"); }};
+        naming.again = QStringLiteral("Charge it again?");
+        naming.keepOnly = [&request](const QList<int>& lines) { rq::keepChargeLines(request, lines); };
+        saved = cardio::saveAndTell(m_saveOnce, cardio::userConnection(), naming,
                                     [&] { return saveLines(request); });
     } catch (const std::exception& e) {
         m_saving = false;

@@ -6,38 +6,70 @@
 #include <optional>
 
 // The one way a window saves through its db::SaveOnce and tells the outcome: from what the
-// window names, the helper says that it is not known yet, that it was stored already (naming
-// what was stored) or the window's success text, and the window only goes on with what is stored.
+// window names, the helper says that it is not known yet, that it was stored already (named
+// from what was stored), asks before a line that a save with a lost answer stored is added
+// again, or gives the window's success text; the window only goes on with what is stored.
 namespace cardio {
 
 template <typename Saved>
 struct SaveNaming {
     QString caption;                                    // the window's messages' caption
-    QString key;                                        // what the save would write again (the same patient's same exams)
-    std::function<QString(const Saved&)> what;          // what it stored: "charge slip C1H (12-LEAD ECG)"
-    std::function<QString(const Saved&)> success = {};  // the success text for what it stored; empty, or none given: none shown
+    db::SaveContent content;                            // what the save writes
+    std::function<QString(const Saved&)> what;          // what it stored: "charge slip C1H: 12-LEAD ECG"
+    std::function<QString(const Saved&)> success = {};  // the success text for what it wrote; empty, or none given: none shown
     ui::Icon successIcon = ui::Icon::Information;
+    // A save that adds: the question for lines stored already ("Charge it again?"), and how the
+    // window drops the lines stored from what it writes (none: it writes all or nothing).
+    QString again = QStringLiteral("Save it again?");
+    std::function<void(const QList<int>& lines)> keepOnly = {};
+    // The window's own earlier try of other work, found stored: the window takes what it left
+    // (the rows a correction is written over).
+    std::function<void(const Saved&)> earlierStored = {};
+    // A window that makes one thing (a registration): its own earlier try, stored, is its save,
+    // and what was changed since is told as not saved.
+    bool earlierTryIsTheSave = false;
 };
 
-// Gives what is stored now, by this Save or by the window's own earlier try whose answer was
-// lost; none when nothing was written now (told why). Failures other than a lost answer pass
-// to the window.
+namespace saveTold {
+
+QString when(const QDateTime& at);
+// The question before lines stored by a save with a lost answer are added again.
+// `mayKeepOnly`: the window can write the lines not stored alone; otherwise it writes all or nothing.
+QString repeatQuestion(const std::vector<db::UnconfirmedSaves::Earlier>& stored, const QStringList& notStored, const QString& again,
+                       bool mayKeepOnly);
+db::Repeat askRepeat(const std::vector<db::UnconfirmedSaves::Earlier>& stored, const QStringList& notStored, const QString& again,
+                     bool mayKeepOnly, const QString& caption);
+// Shows `told` (with what goes before it), when there is anything to tell.
+void show(const QString& before, const QString& told, const QString& caption, ui::Icon icon);
+
+} // namespace saveTold
+
+// Gives what is stored now, by this Save or by the window's own earlier try of the same whose
+// answer was lost; none when nothing was written now (told why). Failures other than a lost
+// answer pass to the window.
 template <typename Saved, typename Save>
 std::optional<Saved> saveAndTell(db::SaveOnce<Saved>& once, db::Connection& connection, const SaveNaming<Saved>& naming, Save&& save)
 {
     using Result = typename db::SaveOnce<Saved>::Result;
-    auto outcome = once.save(connection, naming.key, naming.what, std::forward<Save>(save));
-    if (outcome.result == Result::NotKnown || outcome.result == Result::HeldBack) {
-        ui::Prompts::show(outcome.told, naming.caption, ui::Icon::Warning);
-        return std::nullopt;
+    typename db::SaveOnce<Saved>::Steps steps{naming.content, naming.what,
+                                               [&naming](const auto& stored, const QStringList& notStored) {
+                                                   return saveTold::askRepeat(stored, notStored, naming.again, bool(naming.keepOnly),
+                                                                              naming.caption);
+                                               },
+                                               naming.keepOnly, naming.earlierStored, naming.earlierTryIsTheSave};
+    auto outcome = once.save(connection, steps, std::forward<Save>(save));
+    switch (outcome.result) {
+    case Result::NotKnown:
+    case Result::HeldBack: ui::Prompts::show(outcome.told, naming.caption, ui::Icon::Warning); return std::nullopt;
+    case Result::Declined: saveTold::show(outcome.before, {}, naming.caption, ui::Icon::Information); return std::nullopt;
+    case Result::SavedEarlier:
+        saveTold::show(outcome.before,
+                       db::savedEarlierText(outcome.storedWhat) + (outcome.changedSince ? QStringLiteral(" ") + db::changedSinceText() : QString()),
+                       naming.caption, ui::Icon::Information);
+        return std::move(outcome.saved);
+    case Result::Written: break;
     }
-    QString told = naming.success ? naming.success(*outcome.saved) : QString();
-    if (outcome.result == Result::SavedEarlier) {
-        const QString earlier = db::savedEarlierText(naming.what(*outcome.saved));
-        told = told.isEmpty() ? earlier : earlier + QStringLiteral("\n\n") + told;
-    }
-    if (!told.isEmpty())
-        ui::Prompts::show(told, naming.caption, outcome.result == Result::SavedEarlier ? ui::Icon::Information : naming.successIcon);
+    saveTold::show(outcome.before, naming.success ? naming.success(*outcome.saved) : QString(), naming.caption, naming.successIcon);
     return std::move(outcome.saved);
 }
 

@@ -27,21 +27,35 @@ struct Press {
 // A window's saves of one kind, each through the window's one db::SaveOnce.
 using Window = std::function<Press(db::Connection&)>;
 
-// The key of every road's save: the same typed again.
-const QString kSameSave = QStringLiteral("the same save");
+// What every road's save writes: the same typed again, one line.
+const db::SaveContent kSameSave = db::addingContent(QStringLiteral("road"), {QStringLiteral("H1")}, {{QStringLiteral("HS001"), QStringLiteral("ECHO"), {}}});
+
+// The answer given when a save would add again a line that a save with a lost answer stored,
+// and the questions asked.
+struct Repeats {
+    db::Repeat answer = db::Repeat::Nothing;
+    QStringList asked;
+};
 
 template <typename Saved>
-Window window(std::function<Saved(db::Connection&)> save, std::function<QString(const Saved&)> what, QString key = kSameSave)
+Window window(std::function<Saved(db::Connection&)> save, std::function<QString(const Saved&)> what,
+              std::shared_ptr<Repeats> repeats = std::make_shared<Repeats>(), db::SaveContent content = kSameSave)
 {
     auto once = std::make_shared<db::SaveOnce<Saved>>();
-    return [once, save, what, key](db::Connection& c) {
+    return [once, save, what, repeats, content](db::Connection& c) {
         using Result = typename db::SaveOnce<Saved>::Result;
+        const typename db::SaveOnce<Saved>::Steps steps{content, what, [repeats](const auto& stored, const QStringList&) {
+                                                            for (const auto& earlier : stored)
+                                                                repeats->asked << earlier.what;
+                                                            return repeats->answer;
+                                                        }};
         try {
-            const auto outcome = once->save(c, key, what, [&] { return save(c); });
+            const auto outcome = once->save(c, steps, [&] { return save(c); });
             switch (outcome.result) {
             case Result::HeldBack: return Press{QStringLiteral("held back"), outcome.told};
             case Result::NotKnown: return Press{QStringLiteral("not known"), {}};
-            case Result::SavedEarlier: return Press{QStringLiteral("stored earlier"), what(*outcome.saved)};
+            case Result::Declined: return Press{QStringLiteral("declined"), {}};
+            case Result::SavedEarlier: return Press{QStringLiteral("stored earlier"), outcome.storedWhat};
             case Result::Written: return Press{QStringLiteral("written"), what(*outcome.saved)};
             }
         } catch (const db::DatabaseError& e) {
@@ -61,7 +75,8 @@ struct Road {
     int rows;              // how many
     const char* stored;    // what the stored rows say the save gave, as the window names it
     std::function<void(LostCommitSavesTest&)> seed;
-    std::function<Window()> open;
+    std::function<Window(std::shared_ptr<Repeats>)> open;
+    bool replaces = false;   // it writes over its rows: another opening is never held back
 };
 
 QString text(const char* s)
@@ -96,7 +111,7 @@ const Road kRoads[] = {
     {"an assessment", "INSERT INTO billing.tbCashAssessment", "SELECT COUNT(*) FROM Billing..tbCashAssessment", 1,
      "SELECT MAX(RefNum) FROM Billing..tbCashAssessment",
      [](LostCommitSavesTest& t) { t.sql("INSERT INTO Build_File..tbCoHsExam (HsExamID, HsExam) VALUES ('EX1', 'ECHO')"); },
-     [] {
+     [](std::shared_ptr<Repeats> repeats) {
          return window<requests::SavedAssessment>(
              [](db::Connection& c) {
                  requests::AssessmentRequest r;
@@ -110,22 +125,23 @@ const Road kRoads[] = {
                  r.lines = {{text("HS"), text("EX1"), text("ECHO"), text("1"), text("3000.00"), {}, {}, {}}};
                  return requests::saveAssessment(c, r);
              },
-             [](const requests::SavedAssessment& saved) { return saved.number; });
+             [](const requests::SavedAssessment& saved) { return saved.number; }, repeats);
      }},
     {"a credit memo", "INSERT INTO billing.tbCashCMAdvise", "SELECT COUNT(*) FROM Billing..tbCashCMAdvise", 2,
      "SELECT MAX(CMAdviseNum) FROM Billing..tbCashCMAdvise", [](LostCommitSavesTest&) {},
-     [] {
+     [](std::shared_ptr<Repeats> repeats) {
          return window<QString>(
              [](db::Connection& c) {
                  return requests::saveCreditMemo(c, text("OR1"), text("CRUZ, ANA"), text("SUP1"),
                                                  {{text("EX1"), text("HS"), text("1"), text("3000")},
                                                   {text("EX2"), text("HS"), text("2"), text("800")}});
              },
-             [](const QString& number) { return number; });
-     }},
+             [](const QString& number) { return number; }, repeats, db::replacingContent(text("credit memo"), text("OR1"), {text("EX1,EX2")}));
+     },
+     true},
     {"a supply request", "INSERT INTO station.tbNurseLogBook", "SELECT COUNT(*) FROM Station..tbNurseLogBook", 2,
      "SELECT COUNT(*) FROM Station..tbNurseLogBook", [](LostCommitSavesTest& t) { t.demoData(); },
-     [] {
+     [](std::shared_ptr<Repeats> repeats) {
          return window<int>(
              [](db::Connection& c) {
                  requests::SupplyRequest r;
@@ -136,7 +152,7 @@ const Road kRoads[] = {
                  r.rows = {{"PH0001", "ASPIRIN 80MG TABLET", "BID", "2", "12", "", "0"}, {"PH0002", "NITROGLYCERIN", "OD", "1", "30", "", "0"}};
                  return requests::saveSupplyRequest(c, r);
              },
-             [](const int& rows) { return QString::number(rows); });
+             [](const int& rows) { return QString::number(rows); }, repeats);
      }},
     {"a walk-in registration", "INSERT INTO patient_data.tbCashPatient", "SELECT COUNT(*) FROM Patient_Data..tbCashPatient", 1,
      "SELECT MAX(HospNum) FROM Patient_Data..tbCashPatient",
@@ -144,13 +160,13 @@ const Road kRoads[] = {
          t.sql("DELETE FROM Patient_Data..tbLastWalkInNum");
          t.sql("INSERT INTO Patient_Data..tbLastWalkInNum (lastopd, transnum) VALUES ('W0000002', '')");
      },
-     [] {
+     [](std::shared_ptr<Repeats> repeats) {
          return window<QString>(
              [](db::Connection& c) {
                  return patients::registerWalkInPatient(c, {text("CRUZ"), text("ANA"), text("B"), text("1 MAIN ST."), text("POBLACION"),
                                                             QString(), text("F"), QString(), text("1"), text("40")});
              },
-             [](const QString& number) { return number; });
+             [](const QString& number) { return number; }, repeats);
      }},
     {"a result cancellation", "INSERT INTO build_file.tbBuildLogUserUpdate", "SELECT COUNT(*) FROM Build_File..tbBuildLogUserUpdate",
      1, "SELECT CASE WHEN COUNT(*) = 0 THEN 'cancelled' END FROM Cardio..tbHrtLogBook",
@@ -159,15 +175,17 @@ const Road kRoads[] = {
          t.sql("INSERT INTO Cardio..tbHrtLogBook (RequestNum) VALUES ('R1')");
          t.sql("DELETE FROM Build_File..tbBuildLogUserUpdate");
      },
-     [] {
+     [](std::shared_ptr<Repeats> repeats) {
          return window<bool>(
              [](db::Connection& c) { return results::maintenance::cancelResult(c, text("R1"), text("WRONG PATIENT"), text("CLERK")); },
-             [](const bool& cancelled) { return cancelled ? text("cancelled") : text("nothing found"); });
-     }},
+             [](const bool& cancelled) { return cancelled ? text("cancelled") : text("nothing found"); }, repeats,
+             db::replacingContent(text("cancel result"), text("R1"), {text("WRONG PATIENT")}));
+     },
+     true},
     {"a new echo template", "INSERT INTO cardio.tbechoNormalValuesTemplate",
      "SELECT COUNT(*) FROM CARDIO..tbechoNormalValuesTemplate WHERE DoctorID = 'D1'", 1,
      "SELECT MAX(TempID) FROM CARDIO..tbechoNormalValuesTemplate WHERE DoctorID = 'D1'", [](LostCommitSavesTest&) {},
-     [] {
+     [](std::shared_ptr<Repeats> repeats) {
          return window<std::optional<int>>(
              [](db::Connection& c) {
                  results::maintenance::TemplateSave save;
@@ -176,7 +194,7 @@ const Road kRoads[] = {
                  save.values[0] = text("LVEDD");
                  return results::maintenance::saveTemplate(c, save);
              },
-             [](const std::optional<int>& id) { return id ? QString::number(*id) : text("gone"); });
+             [](const std::optional<int>& id) { return id ? QString::number(*id) : text("gone"); }, repeats);
      }},
 };
 
@@ -191,7 +209,7 @@ TEST_P(LostCommitSavesTest, ASaveWhoseCommitLostItsAnswerIsWrittenOnceAndTheRetr
     if (!network)
         GTEST_SKIP() << whyNot;
     const auto station = db::Connection::open(m_options);
-    const Window save = road.open();
+    const Window save = road.open(std::make_shared<Repeats>());
 
     network->loseNextCommit(road.after);
     const Press first = save(*station);
@@ -226,10 +244,10 @@ Press pressedUntilKnown(const Window& save, db::Connection& station)
 
 // The window is closed before the server tells what became of its save; another window's save
 // meanwhile is not held back and asks the server about it, and a restart of the program (the
-// list read again from the station's settings) may come in between. The save typed again in a
-// new window then finds out first: stored, it says so, naming what was stored, and writes
-// nothing, at this press and the next; not stored, it is written.
-TEST_P(LostCommitSavesTest, ASaveWhoseWindowClosedBeforeItsOutcomeWasKnownIsNeverWrittenAgainByTheSameTypedAgain)
+// list read again from the station's settings) may come in between. The same typed again in a
+// new window then finds out first: stored, it asks, naming what was stored, and No writes
+// nothing while Yes (a deliberate repeat) writes it again; not stored, it is written.
+TEST_P(LostCommitSavesTest, ASaveWhoseWindowClosedBeforeItsOutcomeWasKnownIsWrittenAgainOnlyWhenTheUserSaysSo)
 {
     const auto& [road, lost] = GetParam();
     for (const bool restarted : {false, true}) {
@@ -240,26 +258,33 @@ TEST_P(LostCommitSavesTest, ASaveWhoseWindowClosedBeforeItsOutcomeWasKnownIsNeve
             GTEST_SKIP() << whyNot;
         const auto station = db::Connection::open(m_options);
         {
-            const Window closedSoon = road.open();
+            const Window closedSoon = road.open(std::make_shared<Repeats>());
             network->loseNextCommit(road.after);
             EXPECT_EQ(closedSoon(*station).result.toStdString(), "not known");
             network->passAgain();
         }
-        EXPECT_EQ(test::LostCommit::anotherWindowSaves(*station).toStdString(), "written") << "a save of another key held back";
+        EXPECT_EQ(test::LostCommit::anotherWindowSaves(*station).toStdString(), "written") << "a save of another line held back";
         if (restarted)
             db::UnconfirmedSaves::keepIn(&settings::open);
-        const Window reopened = road.open();
+        const auto repeats = std::make_shared<Repeats>();
+        const Window reopened = road.open(repeats);
         const Press first = pressedUntilKnown(reopened, *station);
         if (!lost.committed()) {
             EXPECT_EQ(first.result.toStdString(), "written") << first.what.toStdString();
             EXPECT_EQ(value(text(road.written)).toInt(), road.rows);
+            EXPECT_TRUE(repeats->asked.isEmpty());
+        } else if (road.replaces) {
+            // Never held back nor asked: the save itself finds what is stored, and writes nothing twice.
+            EXPECT_TRUE(first.result == QLatin1String("written") || first.result.startsWith(QLatin1String("failed: "))) << first.result.toStdString();
+            EXPECT_TRUE(repeats->asked.isEmpty());
+            EXPECT_EQ(value(text(road.written)).toInt(), road.rows);
         } else {
-            EXPECT_EQ(first.result.toStdString(), "held back");
-            EXPECT_TRUE(first.what.contains(QStringLiteral("(%1)").arg(value(text(road.stored)).toString()))) << first.what.toStdString();
-            EXPECT_TRUE(first.what.startsWith(QLatin1String("This was saved already"))) << first.what.toStdString();
-            const Press again = reopened(*station);
-            EXPECT_EQ(again.result.toStdString(), "held back") << "the Save pressed again once told it was stored";
-            EXPECT_EQ(value(text(road.written)).toInt(), road.rows) << "written again";
+            EXPECT_EQ(first.result.toStdString(), "declined");
+            ASSERT_EQ(repeats->asked.size(), 1);
+            EXPECT_EQ(repeats->asked.front().toStdString(), value(text(road.stored)).toString().toStdString());
+            EXPECT_EQ(value(text(road.written)).toInt(), road.rows) << "written again without the user's Yes";
+            repeats->answer = db::Repeat::All;
+            EXPECT_EQ(reopened(*station).result.toStdString(), "written") << "a deliberate repeat refused";
         }
         EXPECT_TRUE(db::UnconfirmedSaves::notKnown(station.get()).isEmpty());
         TearDown();
@@ -294,111 +319,148 @@ private:
     std::unique_ptr<db::Transaction> m_held;   // ends before its connection
 };
 
-TEST_F(UnconfirmedSavesTest, ASaveTheServerHasNotToldStaysKnownUntilItTells)
+// A save of one line for patient `patient`, each line an exam code.
+db::SaveContent lines(const QString& patient, const QStringList& exams, const QString& value = {})
 {
-    if (test::testBackend() != db::Backend::PostgreSQL)
-        GTEST_SKIP() << "the embedded database knows its commits' outcome";
-    const auto station = openAnother();
-    const qint64 transaction = holdTransactionOpen();
-    const db::ConnectionOptions& at = station->options();
-    const QString key = QStringLiteral("the save typed again");
+    std::vector<db::SaveLine> added;
+    for (const QString& exam : exams)
+        added.push_back({exam, exam, {value}});
+    return db::addingContent(QStringLiteral("charge"), {patient}, added);
+}
+
+// A window's Save through its SaveOnce, its commit lost as the `lost` id, or written (giving
+// `written` and noting the lines it kept); the station asked what to do with stored lines.
+struct Station {
+    db::SaveOnce<int> window;
+    db::Repeat answer = db::Repeat::NotStoredOnly;
+    QStringList asked;
+    QList<int> keptLines;
+    db::SaveOnce<int>::Outcome press(db::Connection& c, const db::SaveContent& content, std::optional<qint64> lost, int written)
     {
-        auto file = settings::open();
-        file->beginWriteArray(QStringLiteral("UnconfirmedSaves"));
-        file->setArrayIndex(0);
-        file->setValue(QStringLiteral("Server"), QStringLiteral("%1:%2/%3").arg(at.host).arg(at.port).arg(at.database));
-        file->setValue(QStringLiteral("Transaction"), transaction);
-        file->setValue(QStringLiteral("Key"), key);
-        file->setValue(QStringLiteral("Stored"), QStringLiteral("exam PENDING"));
-        file->endArray();
-    }
-    db::UnconfirmedSaves::keepIn(&settings::open);
-
-    EXPECT_EQ(test::LostCommit::anotherWindowSaves(*station).toStdString(), "written");
-    EXPECT_EQ(db::UnconfirmedSaves::notKnown(station.get()), QStringList{QStringLiteral("exam PENDING")}) << "dropped when not known";
-    db::SaveOnce<int> window;
-    const auto typedAgain = [&] {
-        return window.save(*station, key, [](const int&) { return QString(); }, [] {
-            ADD_FAILURE() << "written again";
-            return 0;
+        keptLines.clear();
+        const db::SaveOnce<int>::Steps steps{content, [](const int& slip) { return QStringLiteral("slip %1").arg(slip); },
+                                             [this](const auto& stored, const QStringList& notStored) {
+                                                 for (const auto& earlier : stored)
+                                                     asked << earlier.what + QStringLiteral(" / not stored: ") + notStored.join(QLatin1Char(','));
+                                                 return answer;
+                                             },
+                                             [this](const QList<int>& kept) { keptLines = kept; }};
+        return window.save(c, steps, [&]() -> int {
+            if (lost)
+                throw db::SaveNotConfirmed<int>(db::CommitOutcomeUnknown(*lost), written);
+            return written;
         });
-    };
-    const auto held = typedAgain();
-    EXPECT_EQ(held.result, db::SaveOnce<int>::Result::HeldBack);
-    EXPECT_TRUE(held.told.contains(QLatin1String("has not told yet")) && held.told.contains(QLatin1String("(exam PENDING)"))) << held.told.toStdString();
-
-    commitHeld();
-    for (int press = 0; press < 2; ++press) {
-        const auto stored = typedAgain();
-        EXPECT_EQ(stored.result, db::SaveOnce<int>::Result::HeldBack);
-        EXPECT_TRUE(stored.told.startsWith(QLatin1String("This was saved already")) && stored.told.contains(QLatin1String("(exam PENDING)")))
-            << stored.told.toStdString();
     }
-}
+};
 
-// A window whose save's answer was lost is one save, whatever is typed in it since: its next
-// Save of other lines waits for the server, and once told stored takes the earlier try as its
-// save, writing nothing.
-TEST_F(UnconfirmedSavesTest, AWindowsOwnEarlierTryHoldsItsNextSaveWhateverWasTypedSince)
+TEST_F(UnconfirmedSavesTest, ASaveTheServerHasNotToldStaysKnownUntilItTellsAndIsAskedAboutOnceStored)
 {
     if (test::testBackend() != db::Backend::PostgreSQL)
         GTEST_SKIP() << "the embedded database knows its commits' outcome";
     const auto station = openAnother();
     const qint64 transaction = holdTransactionOpen();
-    db::SaveOnce<int> window;
-    const auto named = [](const int& slip) { return QStringLiteral("slip %1").arg(slip); };
-    // The answer lost of a transaction the server still holds open.
-    const auto unknown = window.save(*station, QStringLiteral("HS001 x1"), named, [&]() -> int {
-        throw db::SaveNotConfirmed<int>(db::CommitOutcomeUnknown(transaction), 5);
-    });
-    EXPECT_EQ(unknown.result, db::SaveOnce<int>::Result::NotKnown);
-    const auto never = [] {
-        ADD_FAILURE() << "written while the window's earlier try is not known or stored";
-        return 6;
-    };
-    EXPECT_EQ(window.save(*station, QStringLiteral("HS001 x2"), named, never).result, db::SaveOnce<int>::Result::NotKnown);
+    {
+        Station closedSoon;
+        EXPECT_EQ(closedSoon.press(*station, lines("H1", {"HS001"}), transaction, 5).result, db::SaveOnce<int>::Result::NotKnown);
+    }
+    // The program started again: the list is read from the station's settings.
+    db::UnconfirmedSaves::keepIn(&settings::open);
+    EXPECT_EQ(test::LostCommit::anotherWindowSaves(*station).toStdString(), "written");
+    EXPECT_EQ(db::UnconfirmedSaves::notKnown(station.get()), QStringList{QStringLiteral("slip 5")}) << "dropped when not known";
+    Station typedAgain;
+    const auto held = typedAgain.press(*station, lines("H1", {"HS001", "HS009"}), std::nullopt, 6);
+    EXPECT_EQ(held.result, db::SaveOnce<int>::Result::HeldBack) << "a line of a save not known added again";
+    EXPECT_TRUE(held.told.contains(QLatin1String("has not told yet")) && held.told.contains(QLatin1String("(slip 5)"))) << held.told.toStdString();
+
     commitHeld();
-    const auto stored = window.save(*station, QStringLiteral("HS001 x2"), named, never);
-    EXPECT_EQ(stored.result, db::SaveOnce<int>::Result::SavedEarlier);
-    EXPECT_EQ(stored.saved.value_or(0), 5);
+    typedAgain.answer = db::Repeat::Nothing;
+    EXPECT_EQ(typedAgain.press(*station, lines("H1", {"HS001"}), std::nullopt, 6).result, db::SaveOnce<int>::Result::Declined);
+    ASSERT_EQ(typedAgain.asked.size(), 1);
+    EXPECT_EQ(typedAgain.asked.front().toStdString(), "slip 5 / not stored: ");
+    typedAgain.answer = db::Repeat::All;
+    EXPECT_EQ(typedAgain.press(*station, lines("H1", {"HS001"}), std::nullopt, 6).result, db::SaveOnce<int>::Result::Written)
+        << "a deliberate repeat refused";
+    EXPECT_EQ(typedAgain.press(*station, lines("H2", {"HS001"}), std::nullopt, 7).result, db::SaveOnce<int>::Result::Written)
+        << "another patient's same exam held back";
 }
 
-// A save an earlier run found stored, which no window has typed again since: the same typed
-// again that day is told it is stored and writes nothing; a day later it is a new save.
-TEST_F(UnconfirmedSavesTest, ASaveFoundStoredHoldsTheSameBackForADayOnly)
+// A window whose save's answer was lost: its next Save is that save only when it would write
+// the same; a line added waits for the server and then writes only what is not stored once the
+// user says so; another patient's work is its own save at once.
+TEST_F(UnconfirmedSavesTest, AWindowsOwnEarlierTryIsItsNextSaveOnlyWhenItWouldWriteTheSame)
 {
     if (test::testBackend() != db::Backend::PostgreSQL)
         GTEST_SKIP() << "the embedded database knows its commits' outcome";
-    const auto station = openAnother();
-    const db::ConnectionOptions& at = station->options();
+    using Result = db::SaveOnce<int>::Result;
     const struct {
         const char* name;
-        int hoursAgo;
-        db::SaveOnce<int>::Result result;
+        db::SaveContent now;
+        Result whileNotKnown;
+        Result onceStored;
+        int storedGives;        // what the Save gives once the earlier try is known stored
+        QList<int> keptLines;   // the lines it writes
     } cases[] = {
-        {"found stored this morning", 3, db::SaveOnce<int>::Result::HeldBack},
-        {"found stored the day before", 25, db::SaveOnce<int>::Result::Written},
+        {"the same pressed again", lines("H1", {"HS001"}, "1"), Result::NotKnown, Result::SavedEarlier, 5, {}},
+        {"a line added", lines("H1", {"HS001", "HS009"}, "1"), Result::NotKnown, Result::Written, 6, {1}},
+        {"a value changed", lines("H1", {"HS001"}, "2"), Result::NotKnown, Result::Declined, 0, {}},
+        {"another patient", lines("H2", {"HS001"}, "1"), Result::Written, Result::Written, 6, {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
+        const auto station = openAnother();
+        const qint64 transaction = holdTransactionOpen();
+        Station window;
+        EXPECT_EQ(window.press(*station, lines("H1", {"HS001"}, "1"), transaction, 5).result, Result::NotKnown);
+        EXPECT_EQ(window.press(*station, c.now, std::nullopt, 6).result, c.whileNotKnown);
+        commitHeld();
+        // A window that holds other work than its stored try says so before its own Save's text.
+        Station again = std::move(window);
+        const auto stored = again.press(*station, c.now, std::nullopt, 6);
+        EXPECT_EQ(stored.result, c.onceStored) << stored.told.toStdString();
+        EXPECT_EQ(stored.saved.value_or(0), c.storedGives);
+        EXPECT_EQ(again.keptLines, c.keptLines);
+        if (c.onceStored == Result::SavedEarlier)
+            EXPECT_EQ(stored.storedWhat.toStdString(), "slip 5");
+        TearDown();
+        SetUp();
+    }
+}
+
+// A save an earlier run found stored, which no window has typed again since: the same added
+// again that day is asked about; a day later it is new work.
+TEST_F(UnconfirmedSavesTest, ASaveFoundStoredIsAskedAboutForADayOnly)
+{
+    if (test::testBackend() != db::Backend::PostgreSQL)
+        GTEST_SKIP() << "the embedded database knows its commits' outcome";
+    const struct {
+        const char* name;
+        int hoursAgo;
+        bool asked;
+    } cases[] = {{"found stored this morning", 3, true}, {"found stored the day before", 25, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto station = openAnother();
+        {
+            const qint64 transaction = holdTransactionOpen();
+            Station lost;
+            lost.press(*station, lines("H1", {"HS001"}), transaction, 5);
+            commitHeld();
+            EXPECT_TRUE(db::UnconfirmedSaves::notKnown(station.get()).isEmpty());
+        }
         {
             auto file = settings::open();
-            file->remove(QStringLiteral("UnconfirmedSaves"));
-            file->beginWriteArray(QStringLiteral("UnconfirmedSaves"));
-            file->setArrayIndex(0);
-            file->setValue(QStringLiteral("Server"), QStringLiteral("%1:%2/%3").arg(at.host).arg(at.port).arg(at.database));
-            file->setValue(QStringLiteral("Transaction"), 42);
-            file->setValue(QStringLiteral("Key"), QStringLiteral("the same patient's same exams"));
-            file->setValue(QStringLiteral("Stored"), QStringLiteral("charge slip C1H"));
-            file->setValue(QStringLiteral("Committed"), true);
-            file->setValue(QStringLiteral("Added"), QDateTime::currentDateTimeUtc().addSecs(-3600 * c.hoursAgo));
-            file->endArray();
+            file->beginGroup(QStringLiteral("StationSaves"));
+            for (const QString& entry : file->childGroups())
+                file->setValue(entry + QStringLiteral("/Added"), QDateTime::currentDateTimeUtc().addSecs(-3600 * c.hoursAgo));
         }
         db::UnconfirmedSaves::keepIn(&settings::open);
-        db::SaveOnce<int> window;
-        const auto outcome = window.save(*station, QStringLiteral("the same patient's same exams"), [](const int&) { return QString(); },
-                                         [] { return 7; });
-        EXPECT_EQ(outcome.result, c.result) << outcome.told.toStdString();
+        Station typedAgain;
+        typedAgain.answer = db::Repeat::Nothing;
+        const auto outcome = typedAgain.press(*station, lines("H1", {"HS001"}), std::nullopt, 7);
+        EXPECT_EQ(outcome.result, c.asked ? db::SaveOnce<int>::Result::Declined : db::SaveOnce<int>::Result::Written);
+        EXPECT_EQ(typedAgain.asked.size(), c.asked ? 1 : 0);
+        TearDown();
+        SetUp();
     }
 }
 

@@ -63,7 +63,9 @@ QString LostCommit::anotherWindowSaves(db::Connection& connection)
 {
     static int added = 0;
     db::SaveOnce<int> window;
-    const auto outcome = window.save(connection, QStringLiteral("another window's save"), [](const int& n) { return QString::number(n); }, [&] {
+    const db::SaveOnce<int>::Steps steps{db::addingContent(QStringLiteral("exam"), {}, {{QStringLiteral("ANOTHER%1").arg(added + 1), {}, {}}}),
+                                         [](const int& n) { return QString::number(n); }};
+    const auto outcome = window.save(connection, steps, [&] {
         db::Transaction transaction(connection);
         connection.execute(QStringLiteral("INSERT INTO Build_File..tbCoHsExam (HsExamID, HsExam) VALUES (?, 'ANOTHER')"),
                            {QStringLiteral("ANOTHER%1").arg(++added)});

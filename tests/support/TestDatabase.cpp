@@ -174,6 +174,12 @@ void DatabaseTest::SetUp()
     m_connection = db::Connection::open(m_scratch->options());
 }
 
+void DatabaseTest::forgetStationSaves()
+{
+    settings::open()->remove(QStringLiteral("StationSaves"));
+    db::UnconfirmedSaves::keepIn(&settings::open);
+}
+
 void DatabaseTest::TearDown()
 {
     m_connection.reset();

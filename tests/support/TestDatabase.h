@@ -40,6 +40,8 @@ protected:
     void SetUp() override;
     void TearDown() override;
     void loadDemoData();
+    // The station's list of saves whose outcome is not known starts empty again.
+    void forgetStationSaves();
 
     db::Connection& conn() { return *m_connection; }
     std::shared_ptr<db::Connection> connection() { return m_connection; }

@@ -1134,7 +1134,7 @@ void Connection::begin(const QString& statement)
     ++m_depth;
 }
 
-void Connection::commitTransaction()
+void Connection::commitTransaction(const std::function<void(qint64 transactionId)>& beforeCommit)
 {
     if (m_depth == 0)
         throw DatabaseError(QStringLiteral("No transaction is active."));
@@ -1152,6 +1152,8 @@ void Connection::commitTransaction()
         return;
     }
     const std::optional<qint64> transactionId = writtenTransactionId();
+    if (transactionId && beforeCommit)
+        beforeCommit(*transactionId);
     --m_depth;
     setTransactionOpen(false);
     m_committing = true;
@@ -1322,10 +1324,10 @@ Transaction::~Transaction()
     }
 }
 
-void Transaction::commit()
+void Transaction::commit(const std::function<void(qint64 transactionId)>& beforeCommit)
 {
     m_done = true;
-    m_connection.commitTransaction();
+    m_connection.commitTransaction(beforeCommit);
 }
 
 bool createServerDatabase(const ConnectionOptions& options)

@@ -8,6 +8,7 @@
 #include <QSqlDatabase>
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <stop_token>
@@ -72,7 +73,9 @@ public:
     // transaction that wrote nothing just fails), which commitOutcome() asks about once the
     // connection is back (it opens it again). The embedded backend knows every commit's outcome.
     void beginTransaction();
-    void commitTransaction();
+    // `beforeCommit` is given the server's id of an outermost transaction that wrote, just
+    // before its COMMIT goes out.
+    void commitTransaction(const std::function<void(qint64 transactionId)>& beforeCommit = {});
     CommitOutcome commitOutcome(qint64 transactionId);
     void rollbackTransaction();
     int transactionDepth() const { return m_depth; }
@@ -192,7 +195,8 @@ class Transaction {
 public:
     explicit Transaction(Connection& connection) : m_connection(connection) { m_connection.beginTransaction(); }
     ~Transaction();
-    void commit();
+    void commit(const std::function<void(qint64 transactionId)>& beforeCommit = {});
+    Connection& connection() const { return m_connection; }
     Transaction(const Transaction&) = delete;
     Transaction& operator=(const Transaction&) = delete;
 

@@ -1,9 +1,10 @@
 #include "platform/database/SaveOnce.h"
 
-#include <QDateTime>
+#include <QRegularExpression>
 
+#include <algorithm>
 #include <chrono>
-#include <vector>
+#include <map>
 
 namespace cardio::db {
 
@@ -23,17 +24,40 @@ QString savedEarlierText(const QString& what)
         .arg(what);
 }
 
-QString heldBackText(bool stored, const QString& what, const QString& reason)
+QString changedSinceText()
 {
-    if (stored)
-        return QStringLiteral("This was saved already: the server had stored an earlier Save of it (%1), which it had not "
-                              "confirmed then. Nothing was written now, so that it is not stored twice.")
-            .arg(what);
+    return QStringLiteral("What was changed in this window since that Save is not saved.");
+}
+
+QString notToldYetText(const QString& what, const QString& reason)
+{
     const QString text = QStringLiteral("The server has not told yet whether an earlier Save of this (%1) was stored, so "
                                         "nothing was written now, so that it is not stored twice. Press Save again in a "
                                         "moment: the server tells within half a minute once it can be reached.")
                              .arg(what);
     return reason.isEmpty() ? text : text + QStringLiteral("\n\nThe server cannot be asked yet: ") + reason;
+}
+
+QString earlierTryStoredText(const QString& what)
+{
+    return QStringLiteral("The server had stored this window's earlier Save (%1) before the connection to it was lost.").arg(what);
+}
+
+QString droppedText(const QStringList& what)
+{
+    if (what.isEmpty())
+        return {};
+    return QStringLiteral("The database server cannot say whether these earlier saves were stored, as it does not hold the "
+                          "transactions they were made in (it was restored or replaced since): %1. This workstation no "
+                          "longer holds them back; look each up before you type it again.")
+        .arg(what.join(QStringLiteral("; ")));
+}
+
+QString notKeptText(const QString& reason)
+{
+    return QStringLiteral("This workstation could not keep this save in its settings file (%1): keep the program open until "
+                          "the server has told whether it was stored.")
+        .arg(reason);
 }
 
 QString saveKey(const QString& kind, const QStringList& parts, QStringList rows)
@@ -44,25 +68,71 @@ QString saveKey(const QString& kind, const QStringList& parts, QStringList rows)
 
 namespace {
 
-// How long a save found stored keeps holding back the same typed again, when no window has been
-// told of it yet: the same is typed again the day the answer was lost; later, the same patient's
-// same exams are a new request.
+QString joinedValues(const QStringList& values)
+{
+    QStringList escaped;
+    for (const QString& value : values)
+        escaped << QString(value).replace(QLatin1Char('\\'), QLatin1String("\\\\")).replace(QLatin1Char('|'), QLatin1String("\\|"));
+    return escaped.join(QLatin1Char('|'));
+}
+
+} // namespace
+
+SaveContent addingContent(const QString& kind, const QStringList& owner, const std::vector<SaveLine>& lines, const QStringList& values)
+{
+    SaveContent content;
+    const QString prefix = joinedValues(QStringList{kind} + owner);
+    QStringList rows;
+    for (const SaveLine& line : lines) {
+        content.lines << prefix + QLatin1Char('|') + line.key;
+        content.lineNames << line.name;
+        rows << joinedValues(QStringList{line.key} + line.values);
+    }
+    rows.sort();
+    content.whole = prefix + QLatin1Char('#') + joinedValues(values) + QLatin1Char('#') + rows.join(QLatin1Char('#'));
+    return content;
+}
+
+SaveContent replacingContent(const QString& kind, const QString& key, const QStringList& values)
+{
+    return {joinedValues(QStringList{kind, key}) + QLatin1Char('#') + joinedValues(values), {}, {}};
+}
+
+namespace {
+
+// How long a save found stored holds back the same lines added again: the same is typed again
+// the day the answer was lost; later, the same patient's same exams are new work.
 constexpr std::chrono::hours kStoredHeldFor{24};
 
-struct Unconfirmed {
-    const void* owner;   // the window that saved it, or was told of it; none once it closed
-    QString server;
-    qint64 transactionId;
-    QString key;
+const QString kGroup = QStringLiteral("StationSaves");
+const QString kEarlierReleaseGroup = QStringLiteral("UnconfirmedSaves");
+
+struct Entry {
+    QString database;   // the server database's own identity; empty until it is first met (an earlier release's entry)
+    QString address;    // where it was reached: host, port and name
+    qint64 transactionId = 0;
+    QString whole;
+    QStringList lines;
     QString what;
-    enum class State { NotKnown, Stored, Told } state = State::NotKnown;
-    std::any saved;   // its owner's, while the owner is open
+    bool stored = false;
     QDateTime added = QDateTime::currentDateTimeUtc();
 };
 
+// What this program holds of an entry beside the station's list: the window that saved it.
+struct Attached {
+    const void* owner = nullptr;
+    std::any saved;
+};
+
 struct List {
-    std::vector<Unconfirmed> saves;
+    std::map<QString, Entry> entries;       // by their group's name
+    std::map<QString, Attached> attached;   // this program's own
+    std::map<QString, Entry> unkept;        // this program's, which the settings could not keep
+    QString unkeptReason;
     std::function<std::unique_ptr<QSettings>()> open;
+    // The identity last read of a connection: a save's commit follows its meeting.
+    const Connection* identityOf = nullptr;
+    QString identity;
 };
 
 List& list()
@@ -71,175 +141,432 @@ List& list()
     return saves;
 }
 
-const QString kGroup = QStringLiteral("UnconfirmedSaves");
-
-// Those the next run of the program still needs: not known yet, or stored and not yet told.
-void keep()
-{
-    List& l = list();
-    if (!l.open)
-        return;
-    const auto settings = l.open();
-    settings->remove(kGroup);
-    settings->beginWriteArray(kGroup);
-    int i = 0;
-    for (const Unconfirmed& save : l.saves) {
-        if (save.state == Unconfirmed::State::Told)
-            continue;
-        settings->setArrayIndex(i++);
-        settings->setValue(QStringLiteral("Server"), save.server);
-        settings->setValue(QStringLiteral("Transaction"), save.transactionId);
-        settings->setValue(QStringLiteral("Key"), save.key);
-        settings->setValue(QStringLiteral("Stored"), save.what);
-        settings->setValue(QStringLiteral("Committed"), save.state == Unconfirmed::State::Stored);
-        settings->setValue(QStringLiteral("Added"), save.added);
-    }
-    settings->endArray();
-}
-
-void read()
-{
-    List& l = list();
-    l.saves.clear();
-    const auto settings = l.open();
-    const int size = settings->beginReadArray(kGroup);
-    for (int i = 0; i < size; ++i) {
-        settings->setArrayIndex(i);
-        Unconfirmed save{nullptr, settings->value(QStringLiteral("Server")).toString(),
-                         settings->value(QStringLiteral("Transaction")).toLongLong(), settings->value(QStringLiteral("Key")).toString(),
-                         settings->value(QStringLiteral("Stored")).toString(),
-                         settings->value(QStringLiteral("Committed")).toBool() ? Unconfirmed::State::Stored : Unconfirmed::State::NotKnown,
-                         {}, settings->value(QStringLiteral("Added")).toDateTime()};
-        if (!save.added.isValid())
-            save.added = QDateTime::currentDateTimeUtc();
-        if (save.transactionId > 0)
-            l.saves.push_back(std::move(save));
-    }
-    settings->endArray();
-}
-
-QString serverOf(const Connection& connection)
+QString addressOf(const Connection& connection)
 {
     const ConnectionOptions& options = connection.options();
     return QStringLiteral("%1:%2/%3").arg(options.host).arg(options.port).arg(options.database);
 }
 
-// Asks the server about its saves not known yet: committed ones are kept as stored, rolled-back
-// ones go. The first failure to ask ends the asking; its text is given.
-QString learn(Connection& connection)
+QString nameOf(const Entry& entry)
 {
-    if (connection.backend() != Backend::PostgreSQL)
-        return {};
-    std::vector<Unconfirmed>& saves = list().saves;
-    const QString server = serverOf(connection);
+    const QString database = entry.database.isEmpty() ? QStringLiteral("at ") + entry.address : entry.database;
+    return QString(database + QLatin1Char(' ') + QString::number(entry.transactionId))
+        .replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9]")), QStringLiteral("_"));
+}
+
+Entry readEntry(QSettings& settings)
+{
+    Entry entry;
+    entry.database = settings.value(QStringLiteral("Database")).toString();
+    entry.address = settings.value(QStringLiteral("Server")).toString();
+    entry.transactionId = settings.value(QStringLiteral("Transaction")).toLongLong();
+    entry.whole = settings.value(QStringLiteral("Key")).toString();
+    entry.lines = settings.value(QStringLiteral("Lines")).toStringList();
+    entry.what = settings.value(QStringLiteral("Stored")).toString();
+    entry.stored = settings.value(QStringLiteral("Committed")).toBool();
+    entry.added = settings.value(QStringLiteral("Added")).toDateTime();
+    if (!entry.added.isValid())
+        entry.added = QDateTime::currentDateTimeUtc();
+    return entry;
+}
+
+void writeEntry(QSettings& settings, const Entry& entry)
+{
+    settings.setValue(QStringLiteral("Database"), entry.database);
+    settings.setValue(QStringLiteral("Server"), entry.address);
+    settings.setValue(QStringLiteral("Transaction"), entry.transactionId);
+    settings.setValue(QStringLiteral("Key"), entry.whole);
+    settings.setValue(QStringLiteral("Lines"), entry.lines);
+    settings.setValue(QStringLiteral("Stored"), entry.what);
+    settings.setValue(QStringLiteral("Committed"), entry.stored);
+    settings.setValue(QStringLiteral("Added"), entry.added);
+}
+
+QString settingsFailure(QSettings& settings)
+{
+    settings.sync();
+    switch (settings.status()) {
+    case QSettings::NoError: return {};
+    case QSettings::AccessError: return QStringLiteral("%1 cannot be written").arg(settings.fileName());
+    case QSettings::FormatError: return QStringLiteral("%1 is not in the form of a settings file").arg(settings.fileName());
+    }
+    return {};
+}
+
+// An earlier release kept the list as one array: its entries move to a group each.
+void moveEarlierReleaseEntries(QSettings& settings)
+{
+    const int size = settings.beginReadArray(kEarlierReleaseGroup);
+    std::vector<Entry> earlier;
+    for (int i = 0; i < size; ++i) {
+        settings.setArrayIndex(i);
+        Entry entry = readEntry(settings);
+        if (entry.transactionId > 0)
+            earlier.push_back(entry);
+    }
+    settings.endArray();
+    if (size == 0)
+        return;
+    for (const Entry& entry : earlier) {
+        settings.beginGroup(kGroup + QLatin1Char('/') + nameOf(entry));
+        writeEntry(settings, entry);
+        settings.endGroup();
+    }
+    settings.remove(kEarlierReleaseGroup);
+}
+
+// The station's list as its settings hold it now, with what this program could not keep there.
+void read()
+{
+    List& l = list();
+    if (!l.open)
+        return;
+    const auto settings = l.open();
+    settings->sync();
+    l.entries.clear();
+    settings->beginGroup(kGroup);
+    for (const QString& name : settings->childGroups()) {
+        settings->beginGroup(name);
+        Entry entry = readEntry(*settings);
+        settings->endGroup();
+        if (entry.transactionId > 0)
+            l.entries.emplace(name, std::move(entry));
+    }
+    settings->endGroup();
+    for (const auto& [name, entry] : l.unkept)
+        l.entries.insert_or_assign(name, entry);
+}
+
+// Writes one entry, or takes it off (none); the other entries are left as the other programs
+// of the station wrote them.
+void keep(const QString& name, const Entry* entry)
+{
+    List& l = list();
+    if (entry)
+        l.entries.insert_or_assign(name, *entry);
+    else
+        l.entries.erase(name);
+    if (!l.open)
+        return;
+    const auto settings = l.open();
+    settings->beginGroup(kGroup);
+    if (entry) {
+        settings->remove(name);
+        settings->beginGroup(name);
+        writeEntry(*settings, *entry);
+        settings->endGroup();
+    } else {
+        settings->remove(name);
+    }
+    settings->endGroup();
+    const QString failure = settingsFailure(*settings);
+    if (failure.isEmpty()) {
+        l.unkept.erase(name);
+        if (l.unkept.empty())
+            l.unkeptReason.clear();
+        return;
+    }
+    l.unkeptReason = failure;
+    if (entry)
+        l.unkept.insert_or_assign(name, *entry);
+    else
+        l.unkept.erase(name);
+}
+
+void drop(const QString& name)
+{
+    list().attached.erase(name);
+    keep(name, nullptr);
+}
+
+// The server database's own identity: its cluster's and its own, which a restore into a new
+// cluster or a database made again changes.
+QString identityOf(Connection& connection)
+{
+    List& l = list();
+    l.identity = connection
+                     .scalar(QStringLiteral("SELECT CAST(s.system_identifier AS VARCHAR(30)) || '.' || CAST(d.oid AS VARCHAR(20)) "
+                                            "FROM pg_control_system() s, pg_database d WHERE d.datname = current_database()"))
+                     .toString();
+    l.identityOf = &connection;
+    return l.identity;
+}
+
+enum class Answer { Committed, RolledBack, Running, CannotAnswer };
+
+// What the server says of one transaction; CannotAnswer when it does not hold it: a number past
+// its own (refused as "in the future") or one it has forgotten (none). The refusal is the
+// server's answer only when the connection still answers.
+Answer askAbout(Connection& connection, qint64 transactionId)
+{
+    QVariant status;
+    try {
+        status = connection.scalar(QStringLiteral("SELECT txid_status(?)"), {transactionId});
+    } catch (const DatabaseError&) {
+        connection.scalar(QStringLiteral("SELECT 1"));
+        return Answer::CannotAnswer;
+    }
+    if (status.isNull())
+        return Answer::CannotAnswer;
+    if (status.toString() == QLatin1String("committed"))
+        return Answer::Committed;
+    if (status.toString() == QLatin1String("aborted"))
+        return Answer::RolledBack;
+    return Answer::Running;
+}
+
+struct Learnt {
+    QString cannotAsk;     // why the server could not be asked
+    QStringList dropped;   // what the server cannot answer for, dropped
+};
+
+// Asks the server about its saves not known yet: committed ones are kept as stored, rolled-back
+// ones go, and those it cannot answer for go, named. A server that cannot be reached ends the
+// asking; one entry it refuses to answer does not.
+Learnt learn(Connection& connection)
+{
+    Learnt learnt;
+    // A refused question would end a transaction under way: the list is asked before a save begins.
+    if (connection.backend() != Backend::PostgreSQL || connection.transactionDepth() > 0)
+        return learnt;
+    read();
+    List& l = list();
+    QString identity;
+    try {
+        identity = identityOf(connection);
+    } catch (const DatabaseError& e) {
+        learnt.cannotAsk = e.message();
+        return learnt;
+    }
+    const QString address = addressOf(connection);
     const QDateTime heldSince = QDateTime::currentDateTimeUtc().addSecs(-std::chrono::seconds(kStoredHeldFor).count());
-    bool changed = std::erase_if(saves, [&](const Unconfirmed& save) {
-                       return save.state == Unconfirmed::State::Stored && !save.owner && save.added < heldSince;
-                   }) > 0;
-    QString cannotAsk;
-    for (auto it = saves.begin(); it != saves.end();) {
-        if (it->server != server || it->state != Unconfirmed::State::NotKnown) {
-            ++it;
+    std::vector<std::pair<QString, Entry>> entries(l.entries.begin(), l.entries.end());
+    for (auto& [name, entry] : entries) {
+        const bool owned = l.attached.count(name) > 0 && l.attached[name].owner;
+        if (entry.stored) {
+            if (entry.added < heldSince && !owned)
+                drop(name);
             continue;
         }
-        CommitOutcome outcome = CommitOutcome::NotKnown;
+        if (entry.database.isEmpty() && entry.address == address)
+            entry.database = identity;   // an earlier release's entry, met on its server
+        if (entry.database != identity) {
+            // Its database at that address was replaced (restored into a new cluster, made again).
+            if (entry.address == address) {
+                learnt.dropped << entry.what;
+                drop(name);
+            }
+            continue;
+        }
+        Answer answer = Answer::Running;
         try {
-            outcome = connection.commitOutcome(it->transactionId);
+            answer = askAbout(connection, entry.transactionId);
         } catch (const DatabaseError& e) {
-            cannotAsk = e.message();
+            learnt.cannotAsk = e.message();
             break;
         }
-        if (outcome == CommitOutcome::RolledBack) {
-            it = saves.erase(it);
-            changed = true;
-            continue;
+        switch (answer) {
+        case Answer::Committed:
+            entry.stored = true;
+            keep(name, &entry);
+            break;
+        case Answer::RolledBack: drop(name); break;
+        case Answer::CannotAnswer:
+            learnt.dropped << entry.what;
+            drop(name);
+            break;
+        case Answer::Running: break;
         }
-        if (outcome == CommitOutcome::Committed) {
-            it->state = Unconfirmed::State::Stored;
-            changed = true;
-        }
-        ++it;
     }
-    if (changed)
-        keep();
-    return cannotAsk;
+    return learnt;
+}
+
+QList<int> sharedLines(const Entry& entry, const SaveContent& content)
+{
+    QList<int> lines;
+    for (int i = 0; i < content.lines.size(); ++i)
+        if (entry.lines.contains(content.lines[i]))
+            lines << i;
+    return lines;
+}
+
+UnconfirmedSaves::Earlier earlierOf(const Entry& entry, const SaveContent& content, bool own)
+{
+    return {entry.what, entry.added.toLocalTime(), entry.stored, own, sharedLines(entry, content)};
 }
 
 } // namespace
 
 void UnconfirmedSaves::keepIn(std::function<std::unique_ptr<QSettings>()> open)
 {
-    list().open = std::move(open);
-    if (list().open)
-        read();
+    List& l = list();
+    l.open = std::move(open);
+    l.entries.clear();
+    l.unkept.clear();
+    l.unkeptReason.clear();
+    if (!l.open)
+        return;
+    moveEarlierReleaseEntries(*l.open());
+    read();
 }
 
-UnconfirmedSaves::Hold UnconfirmedSaves::holdFor(Connection& connection, const void* asker, const QString& key)
+UnconfirmedSaves::Meeting UnconfirmedSaves::meet(Connection& connection, const void* asker, const SaveContent& content)
 {
-    using Kind = Hold::Kind;
+    Meeting meeting;
     if (connection.backend() != Backend::PostgreSQL)
-        return {};
-    const QString reason = learn(connection);
-    std::vector<Unconfirmed>& saves = list().saves;
-    const QString server = serverOf(connection);
-    // The window's own earlier try comes first, whatever was typed since: the window is one save.
-    auto it = std::find_if(saves.begin(), saves.end(),
-                           [&](const Unconfirmed& save) { return save.server == server && asker && save.owner == asker && save.saved.has_value(); });
-    if (it == saves.end())
-        it = std::find_if(saves.begin(), saves.end(), [&](const Unconfirmed& save) { return save.server == server && save.key == key; });
-    if (it == saves.end())
-        return {};
-    const bool own = asker && it->owner == asker && it->saved.has_value();
-    if (it->state == Unconfirmed::State::NotKnown)
-        return {own ? Kind::OwnNotKnown : Kind::OtherNotKnown, it->what, reason, {}};
-    if (own && it->state == Unconfirmed::State::Stored) {
-        // The window's own save, stored: the window takes it as saved now.
-        Hold hold{Kind::OwnStored, it->what, {}, std::move(it->saved)};
-        saves.erase(it);
-        keep();
-        return hold;
+        return meeting;
+    const Learnt learnt = learn(connection);
+    meeting.reason = learnt.cannotAsk;
+    meeting.dropped = learnt.dropped;
+    List& l = list();
+    const QString identity = l.identityOf == &connection ? l.identity : QString();
+    const QString address = addressOf(connection);
+    // This window's own tries, the latest first.
+    std::vector<std::pair<QString, const Entry*>> own, others;
+    for (const auto& [name, entry] : l.entries) {
+        const bool here = entry.database.isEmpty() ? entry.address == address : entry.database == identity;
+        if (!here)
+            continue;
+        const auto attached = l.attached.find(name);
+        if (asker && attached != l.attached.end() && attached->second.owner == asker)
+            own.emplace_back(name, &entry);
+        else
+            others.emplace_back(name, &entry);
     }
-    // Told here, and again at each Save of the same while this window is open.
-    it->state = Unconfirmed::State::Told;
-    it->owner = asker;
-    it->saved.reset();
-    keep();
-    return {Kind::OtherStored, it->what, {}, {}};
+    std::sort(own.begin(), own.end(), [](const auto& a, const auto& b) { return a.second->added > b.second->added; });
+    for (const auto& [name, entry] : own) {
+        if (entry->whole != content.whole)
+            continue;
+        meeting.same = entry->stored ? Meeting::Same::Stored : Meeting::Same::NotKnown;
+        meeting.sameWhat = entry->what;
+        if (entry->stored)
+            meeting.saved = l.attached[name].saved;
+        return meeting;
+    }
+    if (!own.empty()) {
+        meeting.ownEarlier = earlierOf(*own.front().second, content, true);
+        if (own.front().second->stored)
+            meeting.saved = l.attached[own.front().first].saved;
+        others.insert(others.end(), own.begin() + 1, own.end());
+    }
+    if (!content.adds())
+        return meeting;
+    for (const auto& [name, entry] : others) {
+        Earlier earlier = earlierOf(*entry, content, false);
+        if (!earlier.lines.isEmpty())
+            meeting.others.push_back(std::move(earlier));
+    }
+    return meeting;
 }
 
-void UnconfirmedSaves::add(const void* asker, const Connection& connection, qint64 transactionId, const QString& key,
-                           const QString& what, std::any saved)
+void UnconfirmedSaves::forgetOwn(const void* asker)
 {
-    std::vector<Unconfirmed>& saves = list().saves;
-    const QString server = serverOf(connection);
-    std::erase_if(saves, [&](const Unconfirmed& save) { return save.server == server && save.key == key && save.state == Unconfirmed::State::Told; });
-    saves.push_back({asker, server, transactionId, key, what, Unconfirmed::State::NotKnown, std::move(saved)});
-    keep();
+    for (auto& [name, attached] : list().attached)
+        if (attached.owner == asker && list().entries.count(name) && list().entries[name].stored)
+            attached = {};
+}
+
+void UnconfirmedSaves::takenAsSaved(const void* asker)
+{
+    std::vector<QString> taken;
+    for (const auto& [name, attached] : list().attached)
+        if (attached.owner == asker && list().entries.count(name) && list().entries[name].stored)
+            taken.push_back(name);
+    for (const QString& name : taken)
+        drop(name);
+}
+
+namespace {
+
+UnconfirmedSaves::UnderWay*& underWayHere()
+{
+    static thread_local UnconfirmedSaves::UnderWay* underWay = nullptr;
+    return underWay;
+}
+
+} // namespace
+
+UnconfirmedSaves::UnderWay::UnderWay(const void* owner, const Connection& connection, const SaveContent& content,
+                                     std::function<QString(const std::any& saved)> what)
+    : m_previous(underWayHere()), m_owner(owner), m_connection(connection), m_content(content), m_what(std::move(what))
+{
+    underWayHere() = this;
+}
+
+UnconfirmedSaves::UnderWay::~UnderWay()
+{
+    underWayHere() = m_previous;
+}
+
+bool UnconfirmedSaves::keepUnderWay(Connection& connection, qint64 transactionId, std::any saved)
+{
+    UnderWay* underWay = underWayHere();
+    if (!underWay || &underWay->m_connection != &connection)
+        return false;
+    underWay->m_kept = true;
+    List& l = list();
+    Entry entry;
+    entry.database = l.identityOf == &connection ? l.identity : QString();
+    entry.address = addressOf(connection);
+    entry.transactionId = transactionId;
+    entry.whole = underWay->m_content.whole;
+    entry.lines = underWay->m_content.lines;
+    entry.what = underWay->m_what(saved);
+    const QString name = nameOf(entry);
+    l.attached[name] = {underWay->m_owner, std::move(saved)};
+    keep(name, &entry);
+    return true;
+}
+
+void UnconfirmedSaves::answered(const Connection& connection, qint64 transactionId)
+{
+    List& l = list();
+    const QString address = addressOf(connection);
+    for (const auto& [name, entry] : l.entries)
+        if (entry.transactionId == transactionId && entry.address == address && !entry.stored) {
+            const QString answeredName = name;
+            drop(answeredName);
+            return;
+        }
 }
 
 void UnconfirmedSaves::passOn(const void* owner, const void* to)
 {
-    std::vector<Unconfirmed>& saves = list().saves;
-    if (!to)
-        std::erase_if(saves, [&](const Unconfirmed& save) { return save.owner == owner && save.state == Unconfirmed::State::Told; });
-    for (Unconfirmed& save : saves) {
-        if (save.owner != owner)
+    for (auto& [name, attached] : list().attached) {
+        if (attached.owner != owner)
             continue;
-        save.owner = to;
+        attached.owner = to;
         if (!to)
-            save.saved.reset();
+            attached.saved.reset();
     }
+    std::erase_if(list().attached, [](const auto& item) { return !item.second.owner; });
 }
 
 QStringList UnconfirmedSaves::notKnown(Connection* ask)
 {
-    if (ask)
+    if (ask && ask->backend() == Backend::PostgreSQL)
         learn(*ask);
+    else
+        read();
     QStringList names;
-    for (const Unconfirmed& save : list().saves)
-        if (save.state == Unconfirmed::State::NotKnown)
-            names << save.what;
+    for (const auto& [name, entry] : list().entries)
+        if (!entry.stored)
+            names << entry.what;
     return names;
+}
+
+QStringList UnconfirmedSaves::notKept()
+{
+    QStringList names;
+    for (const auto& [name, entry] : list().unkept)
+        if (!entry.stored)
+            names << entry.what;
+    return names;
+}
+
+QString UnconfirmedSaves::unkeptReason()
+{
+    return list().unkeptReason;
 }
 
 } // namespace cardio::db

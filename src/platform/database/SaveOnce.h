@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/database/Connection.h"
 
+#include <QDateTime>
 #include <QSettings>
 #include <QStringList>
 
@@ -9,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <utility>
+#include <vector>
 
 namespace cardio::db {
 
@@ -24,17 +26,112 @@ private:
     Saved m_saved;
 };
 
-// Commits a save's transaction; when the commit's answer is lost, throws SaveNotConfirmed
-// with what the save stored if it was made.
-template <typename Saved>
-void commitSave(Transaction& transaction, const Saved& saved)
+// What a save writes. `whole` is every row and value of it: a window's earlier try is its Save
+// again only when the two are equal. A save that adds rows (charges, an assessment, supplies, a
+// walk-in, a revoke) names each line it adds (`lines`: the same patient's same exam, whatever
+// its other values), so that a line a save with a lost answer stored is found in other work;
+// a save that replaces the rows of its key (a result, a template) has none.
+struct SaveContent {
+    QString whole;
+    QStringList lines;
+    QStringList lineNames;   // each line as the window names it ("12-LEAD ECG")
+    bool adds() const { return !lines.isEmpty(); }
+};
+
+// One line of a save that adds: its key (the exam), its name and its other values.
+struct SaveLine {
+    QString key;
+    QString name;
+    QStringList values;
+};
+// The content of a save that adds `lines` for `owner` (the patient, the slip: what makes a line
+// the same line), with `values` the other values it writes.
+SaveContent addingContent(const QString& kind, const QStringList& owner, const std::vector<SaveLine>& lines, const QStringList& values = {});
+// Keeps of `rows` those whose place is among `lines`, in their order.
+template <typename Row>
+void keepLines(std::vector<Row>& rows, const QList<int>& lines)
 {
-    try {
-        transaction.commit();
-    } catch (const CommitOutcomeUnknown& unknown) {
-        throw SaveNotConfirmed<Saved>(unknown, saved);
-    }
+    std::vector<Row> kept;
+    for (int line = 0; line < int(rows.size()); ++line)
+        if (lines.contains(line))
+            kept.push_back(std::move(rows[line]));
+    rows = std::move(kept);
 }
+// The content of a save that replaces the rows of `key` with `values`.
+SaveContent replacingContent(const QString& kind, const QString& key, const QStringList& values);
+
+// The station's list of saves whose outcome is not known, on the windows' thread. A save is
+// put on it before its COMMIT goes out and taken off once the answer says how it ended; one
+// whose answer was lost stays until the server says committed or rolled back, and one found
+// committed stays a day, so that the same added again is asked about. Each belongs to the
+// server database it was taken on, by that database's own identity. The list is kept in the
+// station's settings, one group an entry, read before each decision and changed an entry at a
+// time, so that the programs of one station share it.
+class UnconfirmedSaves {
+public:
+    // Where the list is kept (the station's settings); unset, it lives as long as the program.
+    static void keepIn(std::function<std::unique_ptr<QSettings>()> open);
+
+    // A save with a lost answer that a save meets.
+    struct Earlier {
+        QString what;          // what it stored, if it was stored
+        QDateTime at;          // when it was saved
+        bool stored = false;   // the server said committed; otherwise not known yet
+        bool own = false;      // the asking window's own earlier try
+        QList<int> lines;      // the lines of the asking save that it added
+    };
+    // What the saves with a lost answer hold for a save about to be written.
+    struct Meeting {
+        enum class Same { None, NotKnown, Stored } same = Same::None;   // the window's own earlier try of the same whole
+        std::any saved;                 // the window's own earlier try, stored: what it stored
+        QString sameWhat;               // Same::NotKnown or Stored: what it stored, if it was stored
+        std::optional<Earlier> ownEarlier;   // the window's own earlier try of other work
+        std::vector<Earlier> others;    // a save that adds: others' saves of some of its lines
+        QString reason;                 // why the server could not be asked, when it could not
+        QStringList dropped;            // entries the server cannot answer for, dropped now
+    };
+    // Asks the server of `connection` about the saves not known yet, then finds what holds a
+    // save of `content` back.
+    static Meeting meet(Connection& connection, const void* asker, const SaveContent& content);
+    // The window's own earlier try, found stored and told: it is the window's no more, and holds
+    // only what adds the same lines again; taken as the window's save, it goes.
+    static void forgetOwn(const void* asker);
+    static void takenAsSaved(const void* asker);
+
+    // A window's save under way on this thread, from its meeting to its commit.
+    class UnderWay {
+    public:
+        UnderWay(const void* owner, const Connection& connection, const SaveContent& content,
+                 std::function<QString(const std::any& saved)> what);
+        ~UnderWay();
+        bool kept() const { return m_kept; }
+        UnderWay(const UnderWay&) = delete;
+        UnderWay& operator=(const UnderWay&) = delete;
+
+    private:
+        friend class UnconfirmedSaves;
+        UnderWay* m_previous;
+        const void* m_owner;
+        const Connection& m_connection;
+        const SaveContent& m_content;
+        std::function<QString(const std::any&)> m_what;
+        bool m_kept = false;
+    };
+    // The commit of the save under way on `connection` is about to go out: it is kept (in
+    // memory when the station's settings cannot be written: unkeptReason() then says why). False
+    // when no window's save is under way there.
+    static bool keepUnderWay(Connection& connection, qint64 transactionId, std::any saved);
+    // The commit of `transactionId` answered, committed or not: it goes.
+    static void answered(const Connection& connection, qint64 transactionId);
+    // Its window moved (`to`) or closed (none).
+    static void passOn(const void* owner, const void* to);
+    // Asks the server about the saves not known yet, where it can; then names each still not known.
+    static QStringList notKnown(Connection* ask = nullptr);
+    // The saves of this run that the station's settings could not keep, named.
+    static QStringList notKept();
+    // Why the station's settings could not keep the list at the last write; empty when they could.
+    static QString unkeptReason();
+};
 
 // The sentence a window shows while the server has not said whether its save was stored
 // (`reason`: why the server could not be asked yet; empty when it was asked).
@@ -42,59 +139,53 @@ QString notConfirmedText(const QString& reason = {});
 // The sentence that goes before a save's own success text when its earlier try, which the
 // server did not confirm, proves stored (`what`: what it stored, "charge slip C1H").
 QString savedEarlierText(const QString& what);
+// The sentence after savedEarlierText() when the window holds other work than what was stored.
+QString changedSinceText();
+// The sentence of a save held back by another's save of some of its lines, not known yet.
+QString notToldYetText(const QString& what, const QString& reason);
+// The sentence of the window's own earlier try of other work, found stored; it goes before
+// what this Save does.
+QString earlierTryStoredText(const QString& what);
+// The sentence of saves the server cannot answer for, dropped from the station's list.
+QString droppedText(const QStringList& what);
+// The sentence added when the station's list could not be kept in its settings.
+QString notKeptText(const QString& reason);
 
-// The station's saves whose commit the server did not confirm, on the windows' thread. Each is
-// kept with its server, its transaction and its key (what the save would write again: "the
-// same patient's same exams") until the server says it was rolled back, or until a save of the
-// same key has been told that it is stored; asking and getting no answer drops none. The list
-// outlives the windows and, kept with the station's settings, the program.
-class UnconfirmedSaves {
-public:
-    // Where the list is kept between runs of the program (the station's settings); it is read
-    // from there now. Unset, it lives as long as the program.
-    static void keepIn(std::function<std::unique_ptr<QSettings>()> open);
+// How a window answers lines of its save that a save with a lost answer stored: every line
+// written again, only those not stored, or nothing.
+enum class Repeat { All, NotStoredOnly, Nothing };
 
-    // What holds a save of `key` back, found before anything is written.
-    struct Hold {
-        enum class Kind {
-            None,            // nothing: the save may run
-            OwnNotKnown,     // the asker's own earlier try, not known yet
-            OwnStored,       // the asker's own earlier try, stored: `saved` is what it stored
-            OtherNotKnown,   // another window's (or an earlier run's) save of the same, not known yet
-            OtherStored      // another's save of the same, stored
-        };
-        Kind kind = Kind::None;
-        QString what;     // what the save stored if it was stored
-        QString reason;   // why the server could not be asked, when it could not
-        std::any saved;
-    };
-    // Asks the server of `connection` about its saves not known yet, then finds the one of `key`.
-    static Hold holdFor(Connection& connection, const void* asker, const QString& key);
-    // A save of `asker` whose commit was not confirmed (`what`: what it stored if it was stored).
-    static void add(const void* asker, const Connection& connection, qint64 transactionId, const QString& key, const QString& what,
-                    std::any saved);
-    // Its window moved (`to`) or closed (none): a save already told goes, the others stay.
-    static void passOn(const void* owner, const void* to);
-    // Asks the server about the saves not known yet, where it can; then names each still not known.
-    static QStringList notKnown(Connection* ask = nullptr);
-};
-
-// A window's saves, never one written twice: a save whose commit the server did not confirm
-// goes to the station's UnconfirmedSaves, and every save first finds out there whether one of
-// the same key holds it back. Other failures pass to the window as they come.
+// A window's saves, never one written twice: each save is on the station's UnconfirmedSaves
+// while its commit is out, and every save first finds out there what a save with a lost answer
+// holds for it. Other failures pass to the window as they come.
 template <typename Saved>
 class SaveOnce {
 public:
     enum class Result {
         Written,        // written now
-        SavedEarlier,   // the window's own earlier try, not confirmed then, was stored: nothing written now
-        NotKnown,       // not known yet whether this window's try was stored: nothing written now
-        HeldBack        // a save of the same elsewhere is stored or not known yet: nothing written now
+        SavedEarlier,   // the window's own earlier try of the same, not confirmed then, was stored: nothing written now
+        NotKnown,       // not known yet whether this window's earlier try was stored: nothing written now
+        HeldBack,       // another's save of some of its lines is not known yet: nothing written now
+        Declined        // lines stored by a save with a lost answer, and the window said to write nothing
     };
     struct Outcome {
         Result result = Result::NotKnown;
         std::optional<Saved> saved;   // Written and SavedEarlier
         QString told;                 // NotKnown and HeldBack: the sentence that says why nothing was written
+        QString before;               // what goes before the window's own text: an earlier try told, entries dropped
+        QString storedWhat;           // SavedEarlier: what it stored, named from what was stored
+        bool changedSince = false;    // SavedEarlier: the window holds other work than what was stored
+    };
+    // Asked when some lines of a save that adds were stored by a save with a lost answer:
+    // `stored` names them, `notStored` the others.
+    using Ask = std::function<Repeat(const std::vector<UnconfirmedSaves::Earlier>& stored, const QStringList& notStored)>;
+    struct Steps {
+        SaveContent content;
+        std::function<QString(const Saved&)> what;                // names what a save stored
+        Ask ask = {};                                             // none: nothing is written again
+        std::function<void(const QList<int>& lines)> keepOnly = {};   // the save is to write only these lines
+        std::function<void(const Saved&)> earlierStored = {};    // the window's own earlier try of other work was stored
+        bool earlierTryIsTheSave = false;   // a window that makes one thing (a registration): its own earlier try, stored, is it
     };
 
     SaveOnce() = default;
@@ -109,47 +200,163 @@ public:
         return *this;
     }
 
-    // `key`: what the save would write again; `what`: names what a save stored; `save` writes
-    // and commits through commitSave(), giving what it stored.
+    // `save` writes and commits through commitSave(), giving what it stored.
     template <typename Save>
-    Outcome save(Connection& connection, const QString& key, const std::function<QString(const Saved&)>& what, Save&& save)
+    Outcome save(Connection& connection, const Steps& steps, Save&& save)
     {
-        using Kind = UnconfirmedSaves::Hold::Kind;
-        UnconfirmedSaves::Hold hold = UnconfirmedSaves::holdFor(connection, this, key);
-        switch (hold.kind) {
-        case Kind::None: break;
-        case Kind::OwnNotKnown: return {Result::NotKnown, std::nullopt, notConfirmedText(hold.reason)};
-        case Kind::OwnStored:
-            if (const Saved* saved = std::any_cast<Saved>(&hold.saved))
-                return {Result::SavedEarlier, *saved, {}};
-            return {Result::HeldBack, std::nullopt, heldBackText(hold)};
-        case Kind::OtherNotKnown:
-        case Kind::OtherStored: return {Result::HeldBack, std::nullopt, heldBackText(hold)};
+        using Same = UnconfirmedSaves::Meeting::Same;
+        UnconfirmedSaves::Meeting meeting = UnconfirmedSaves::meet(connection, this, steps.content);
+        Outcome outcome;
+        outcome.before = droppedText(meeting.dropped);
+        if (meeting.same == Same::NotKnown)
+            return told(std::move(outcome), Result::NotKnown, notConfirmedText(meeting.reason));
+        // A save that writes over what its earlier try left writes again: what it writes beside
+        // its rows may have changed unseen.
+        if (meeting.same == Same::Stored && !steps.content.adds() && steps.earlierStored) {
+            UnconfirmedSaves::Earlier own;
+            own.what = meeting.sameWhat;
+            own.stored = true;
+            own.own = true;
+            meeting.ownEarlier = own;
+            meeting.same = Same::None;
         }
+        if (meeting.same == Same::Stored) {
+            if (const Saved* saved = std::any_cast<Saved>(&meeting.saved)) {
+                UnconfirmedSaves::takenAsSaved(this);
+                outcome.result = Result::SavedEarlier;
+                outcome.saved = *saved;
+                outcome.storedWhat = meeting.sameWhat;
+                return outcome;
+            }
+        }
+        if (meeting.ownEarlier && steps.earlierTryIsTheSave) {
+            if (!meeting.ownEarlier->stored)
+                return told(std::move(outcome), Result::NotKnown, notConfirmedText(meeting.reason));
+            if (const Saved* saved = std::any_cast<Saved>(&meeting.saved)) {
+                UnconfirmedSaves::takenAsSaved(this);
+                outcome.result = Result::SavedEarlier;
+                outcome.saved = *saved;
+                outcome.storedWhat = meeting.ownEarlier->what;
+                outcome.changedSince = true;
+                return outcome;
+            }
+        }
+        if (meeting.ownEarlier) {
+            const UnconfirmedSaves::Earlier& own = *meeting.ownEarlier;
+            // A correction rests on the rows its earlier try left, which are not known yet.
+            if (!own.stored && (!steps.content.adds() || !own.lines.isEmpty()))
+                return told(std::move(outcome), Result::NotKnown, notConfirmedText(meeting.reason));
+            if (own.stored) {
+                // A window that writes over what its earlier try left takes it; one that adds is
+                // asked about the lines it stored.
+                const Saved* saved = std::any_cast<Saved>(&meeting.saved);
+                if (steps.earlierStored && saved)
+                    steps.earlierStored(*saved);
+                if (own.lines.isEmpty() || (steps.earlierStored && saved))
+                    outcome.before = joined(outcome.before, earlierTryStoredText(own.what));
+                else
+                    meeting.others.push_back(own);
+                UnconfirmedSaves::forgetOwn(this);
+            }
+        }
+        if (steps.content.adds()) {
+            if (auto refused = repeated(meeting, steps, outcome))
+                return *refused;
+        }
+        const UnconfirmedSaves::UnderWay underWay(this, connection, steps.content, [&steps](const std::any& saved) {
+            const Saved* stored = std::any_cast<Saved>(&saved);
+            return stored ? steps.what(*stored) : QString();
+        });
         try {
-            return {Result::Written, std::forward<Save>(save)(), {}};
-        } catch (const SaveNotConfirmed<Saved>& unconfirmed) {
-            UnconfirmedSaves::add(this, connection, unconfirmed.transactionId(), key, what(unconfirmed.saved()), unconfirmed.saved());
-            return {Result::NotKnown, std::nullopt, notConfirmedText()};
+            outcome.saved = std::forward<Save>(save)();
+            outcome.result = Result::Written;
+            return outcome;
+        } catch (const SaveNotConfirmed<Saved>& lost) {
+            // A commit past commitSave() (another connection's) is kept now that it is known lost.
+            if (!underWay.kept())
+                UnconfirmedSaves::keepUnderWay(connection, lost.transactionId(), lost.saved());
+            return told(std::move(outcome), Result::NotKnown, notConfirmedText() + notKeptNote());
         }
     }
 
 private:
-    static QString heldBackText(const UnconfirmedSaves::Hold& hold);
+    static Outcome told(Outcome outcome, Result result, const QString& text)
+    {
+        outcome.result = result;
+        outcome.told = joined(outcome.before, text);
+        outcome.before.clear();
+        return outcome;
+    }
+    static QString joined(const QString& first, const QString& second)
+    {
+        if (first.isEmpty())
+            return second;
+        return second.isEmpty() ? first : first + QStringLiteral("\n\n") + second;
+    }
+    static QString notKeptNote()
+    {
+        const QString reason = UnconfirmedSaves::unkeptReason();
+        return reason.isEmpty() ? QString() : QStringLiteral("\n\n") + notKeptText(reason);
+    }
+
+    // Lines of a save that adds which others' saves with a lost answer added: not known yet
+    // holds the save back; stored, the window is asked.
+    static std::optional<Outcome> repeated(const UnconfirmedSaves::Meeting& meeting, const Steps& steps, Outcome& outcome)
+    {
+        std::vector<UnconfirmedSaves::Earlier> stored;
+        QList<int> covered;
+        for (const UnconfirmedSaves::Earlier& earlier : meeting.others) {
+            if (!earlier.stored)
+                return told(std::move(outcome), Result::HeldBack, notToldYetText(earlier.what, meeting.reason));
+            stored.push_back(earlier);
+            covered += earlier.lines;
+        }
+        if (stored.empty())
+            return std::nullopt;
+        QStringList notStored;
+        QList<int> rest;
+        for (int line = 0; line < steps.content.lines.size(); ++line)
+            if (!covered.contains(line)) {
+                rest << line;
+                notStored << steps.content.lineNames.value(line);
+            }
+        const Repeat answer = steps.ask ? steps.ask(stored, notStored) : Repeat::Nothing;
+        if (answer == Repeat::Nothing || (answer == Repeat::NotStoredOnly && (rest.isEmpty() || !steps.keepOnly))) {
+            outcome.result = Result::Declined;
+            return outcome;
+        }
+        if (answer == Repeat::NotStoredOnly)
+            steps.keepOnly(rest);
+        return std::nullopt;
+    }
 };
 
-// The sentence of a save held back by a save of the same, stored or not known yet.
-QString heldBackText(bool stored, const QString& what, const QString& reason);
+// Commits a save's transaction. A save under way through its window's SaveOnce is put on the
+// station's list before the COMMIT goes out and taken off once it is answered; when the
+// answer is lost, throws SaveNotConfirmed with what the save stored if it was made.
+template <typename Saved>
+void commitSave(Transaction& transaction, const Saved& saved)
+{
+    Connection& connection = transaction.connection();
+    std::optional<qint64> kept;
+    try {
+        transaction.commit([&](qint64 transactionId) {
+            if (UnconfirmedSaves::keepUnderWay(connection, transactionId, saved))
+                kept = transactionId;
+        });
+    } catch (const CommitOutcomeUnknown& unknown) {
+        throw SaveNotConfirmed<Saved>(unknown, saved);
+    } catch (...) {
+        if (kept)
+            UnconfirmedSaves::answered(connection, *kept);
+        throw;
+    }
+    if (kept)
+        UnconfirmedSaves::answered(connection, *kept);
+}
 
 // A save's key: its kind and parts, then the rows it writes in any order
 // ("charge|O|H1|...|HS:HS001x1,HS:HS002x1").
 QString saveKey(const QString& kind, const QStringList& parts, QStringList rows = {});
-
-template <typename Saved>
-QString SaveOnce<Saved>::heldBackText(const UnconfirmedSaves::Hold& hold)
-{
-    const bool stored = hold.kind == UnconfirmedSaves::Hold::Kind::OtherStored || hold.kind == UnconfirmedSaves::Hold::Kind::OwnStored;
-    return db::heldBackText(stored, hold.what, hold.reason);
-}
 
 } // namespace cardio::db

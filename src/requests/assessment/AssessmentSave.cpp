@@ -48,14 +48,32 @@ bool isWholeNumber(const QString& text, qint64& value)
 
 } // namespace
 
-QString assessmentKey(const AssessmentRequest& request)
+db::SaveContent assessmentContent(const AssessmentRequest& request)
+{
+    std::vector<db::SaveLine> lines;
+    for (const AssessmentLine& line : request.lines)
+        if (!line.code.trimmed().isEmpty())
+            lines.push_back({line.deptCode.trimmed() + QLatin1Char(':') + line.code.trimmed(), line.description.trimmed(),
+                             {line.quantity, line.amount, line.readerId, line.readerName, line.readerFee}});
+    return db::addingContent(QStringLiteral("assessment"), {QString::number(int(request.kind)), request.hospNum.trimmed(), request.idNum.trimmed()},
+                             lines,
+                             {request.lastName, request.firstName, request.middleName, request.doctorId, request.doctor, request.remarks,
+                              request.userCode, request.clientName, request.readerFees ? QStringLiteral("1") : QStringLiteral("0")});
+}
+
+QString assessedPatient(const AssessmentRequest& request)
+{
+    const QString given = QStringList{request.firstName.trimmed(), request.middleName.trimmed()}.join(QLatin1Char(' ')).trimmed();
+    return given.isEmpty() ? request.lastName.trimmed() : request.lastName.trimmed() + QStringLiteral(", ") + given;
+}
+
+QString assessedItems(const AssessmentRequest& request)
 {
     QStringList items;
     for (const AssessmentLine& line : request.lines)
         if (!line.code.trimmed().isEmpty())
-            items << line.deptCode.trimmed() + QLatin1Char(':') + line.code.trimmed() + QLatin1Char('x') + line.quantity.trimmed();
-    return db::saveKey(QStringLiteral("assessment"), {QString::number(int(request.kind)), request.hospNum.trimmed(), request.idNum.trimmed()},
-                       items);
+            items << (line.description.trimmed().isEmpty() ? line.code.trimmed() : line.description.trimmed());
+    return items.join(QStringLiteral(", "));
 }
 
 std::optional<ChargeRefusal> checkAssessmentLines(const std::vector<AssessmentLine>& lines)

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/database/SaveOnce.h"
 #include "requests/ChargeSave.h"
 
 #include <QDateTime>
@@ -33,8 +34,11 @@ struct AssessmentRequest {
     std::vector<AssessmentLine> lines;      // grid rows 1, 2, ... in order
 };
 
-// A save's key among the saves not confirmed: the same patient's same items.
-QString assessmentKey(const AssessmentRequest& request);
+// What a save writes, each item a line of the patient's.
+db::SaveContent assessmentContent(const AssessmentRequest& request);
+// The patient and the items as the user is told them ("NAVARRO, RICARDO"; "12-LEAD ECG, EEG").
+QString assessedPatient(const AssessmentRequest& request);
+QString assessedItems(const AssessmentRequest& request);
 
 // The checks made before anything is written, in order: no first line, a code missing on a
 // line with a department, a zero or negative amount, an item line without an amount.

@@ -997,10 +997,14 @@ bool frmAssesment::SaveAssessment()
     request.lines = lines;
     std::optional<rq::SavedAssessment> saved;
     try {
-        saved = cardio::saveAndTell(m_saveOnce, cardio::userConnection(),
-                                    {kMessage, rq::assessmentKey(request),
-                                     [](const rq::SavedAssessment& done) { return QStringLiteral("assessment ") + done.number; },
-                                     [](const rq::SavedAssessment&) { return QStringLiteral("Data Successfully Saved."); }},
+        cardio::SaveNaming<rq::SavedAssessment> naming{
+            kMessage, rq::assessmentContent(request),
+            [&request](const rq::SavedAssessment& done) {
+                return QStringLiteral("assessment %1 of %2: %3").arg(done.number, rq::assessedPatient(request), rq::assessedItems(request));
+            },
+            [](const rq::SavedAssessment&) { return QStringLiteral("Data Successfully Saved."); }};
+        naming.again = QStringLiteral("Assess it again?");
+        saved = cardio::saveAndTell(m_saveOnce, cardio::userConnection(), naming,
                                     [&] {
                                         const cardio::ui::BusyCursor busy;
                                         return rq::saveAssessment(cardio::userConnection(), request);

@@ -198,14 +198,16 @@ void frmCashCM::SavePrint()
     }
     QStringList credited;
     for (const cardio::requests::CreditMemoItem& item : items)
-        credited << item.revenue + QLatin1Char(':') + item.item;
+        credited << item.revenue + QLatin1Char(':') + item.item + QLatin1Char('x') + item.quantity;
     credited.sort();
     std::optional<QString> saved;
     try {
-        saved = cardio::saveAndTell(m_saveOnce, cardio::userConnection(),
-                                    {kMessage, QStringLiteral("credit memo|%1|%2").arg(lblPatient1->text().trimmed(), credited.join(QLatin1Char(','))),
-                                     [](const QString& number) { return QStringLiteral("credit memo ") + number; },
-                                     [](const QString&) { return QStringLiteral("Item(s) Successfully Saved!"); }},
+        // An item goes into one memo only, which the save itself holds to.
+        const cardio::SaveNaming<QString> naming{
+            kMessage, cardio::db::replacingContent(QStringLiteral("credit memo"), lblPatient1->text().trimmed(), credited),
+            [](const QString& number) { return QStringLiteral("credit memo ") + number; },
+            [](const QString&) { return QStringLiteral("Item(s) Successfully Saved!"); }};
+        saved = cardio::saveAndTell(m_saveOnce, cardio::userConnection(), naming,
                                     [&] {
                                         return cardio::requests::saveCreditMemo(cardio::userConnection(), lblPatient1->text(),
                                                                                 lblPatient0->text(), gblValidatedUser, items);

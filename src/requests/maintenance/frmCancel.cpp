@@ -140,12 +140,15 @@ void frmCancel::cmdRevoke_Click()
     };
     std::optional<Revocation> saved;
     try {
-        saved = cardio::saveAndTell(m_saveOnce, c,
-                                    {QStringLiteral("Message"), QStringLiteral("revoke|") + m_requestNum.trimmed(),
-                                     [this](const Revocation&) { return QStringLiteral("the revoking of request ") + m_requestNum.trimmed(); },
-                                     [&](const Revocation& done) { return isRevoked(done) ? QStringLiteral("Data Successfully Revoked.") : QString(); },
-                                     cardio::ui::Icon::None},
-                                    [&] {
+        const QString request = m_requestNum.trimmed();
+        cardio::SaveNaming<Revocation> naming{
+            QStringLiteral("Message"),
+            cardio::db::addingContent(QStringLiteral("revoke"), {}, {{request, QStringLiteral("request ") + request, {m_revenue, m_billKind}}}),
+            [request](const Revocation&) { return QStringLiteral("the revoking of request ") + request; },
+            [&](const Revocation& done) { return isRevoked(done) ? QStringLiteral("Data Successfully Revoked.") : QString(); },
+            cardio::ui::Icon::None};
+        naming.again = QStringLiteral("Revoke it again?");
+        saved = cardio::saveAndTell(m_saveOnce, c, naming, [&] {
             cardio::db::Transaction transaction(c);
             // Another workstation may have saved a result for the request, or revoked it, since
             // this window read it.

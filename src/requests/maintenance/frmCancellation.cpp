@@ -464,16 +464,17 @@ bool frmCancellation::Cancel_TaggedRequests(const std::vector<int>& rows, bool b
         line.amount = grdRequests->item(row, ColAmount)->data(Qt::UserRole).toDouble();
         lines.push_back(line);
     }
-    QStringList revoked;
+    std::vector<cardio::db::SaveLine> revoked;
     for (const requests::CancelLine& line : lines)
-        revoked << line.requestNum;
-    revoked.sort();
+        revoked.push_back({line.requestNum, QStringLiteral("request ") + line.requestNum, {line.itemCode, line.revenue}});
     std::optional<requests::CancelOutcome> saved;
     try {
-        saved = cardio::saveAndTell(m_saveOnce, c,
-                                    {QStringLiteral("Message"),
-                                     QStringLiteral("revoke slip|%1|%2").arg(slip.slip.trimmed(), revoked.join(QLatin1Char(','))),
-                                     [&](const requests::CancelOutcome&) { return QStringLiteral("the revoking of slip ") + slip.slip.trimmed(); }},
+        cardio::SaveNaming<requests::CancelOutcome> naming{
+            QStringLiteral("Message"), cardio::db::addingContent(QStringLiteral("revoke slip"), {slip.slip.trimmed()}, revoked, {txtReason->text()}),
+            [&](const requests::CancelOutcome&) { return QStringLiteral("the revoking of slip ") + slip.slip.trimmed(); }};
+        naming.again = QStringLiteral("Revoke it again?");
+        naming.keepOnly = [&lines](const QList<int>& kept) { cardio::db::keepLines(lines, kept); };
+        saved = cardio::saveAndTell(m_saveOnce, c, naming,
                                     [&] { return requests::cancelLines(c, slip, lines); });
     } catch (const std::exception& e) {
         Prompts::show(QString::fromUtf8(e.what()), QStringLiteral("Warning"), Icon::Critical);

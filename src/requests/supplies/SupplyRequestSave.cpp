@@ -7,12 +7,13 @@
 
 namespace cardio::requests {
 
-QString supplyRequestKey(const SupplyRequest& request)
+db::SaveContent supplyRequestContent(const SupplyRequest& request)
 {
-    QStringList items;
+    std::vector<db::SaveLine> lines;
     for (const SupplyRow& row : request.rows)
-        items << row.code.trimmed() + QLatin1Char('x') + row.quantity.trimmed();
-    return db::saveKey(QStringLiteral("supplies"), {request.kind, request.hospNum.trimmed(), request.idNum.trimmed()}, items);
+        lines.push_back({row.code.trimmed(), row.description.trimmed(), {row.frequency, row.quantity, row.amount, row.remarks, row.flag}});
+    return db::addingContent(QStringLiteral("supplies"), {request.kind, request.hospNum.trimmed(), request.idNum.trimmed()}, lines,
+                             {request.outpatient ? QStringLiteral("1") : QStringLiteral("0"), request.attendingDoctor, request.userCode});
 }
 
 int saveSupplyRequest(db::Connection& c, const SupplyRequest& request)

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/database/SaveOnce.h"
 #include <QString>
 #include <vector>
 
@@ -25,7 +26,7 @@ struct SupplyRequest {
 // Writes every row, giving how many; on any failure nothing stays written and the error is
 // raised (a commit not confirmed: db::SaveNotConfirmed<int>).
 int saveSupplyRequest(db::Connection& connection, const SupplyRequest& request);
-// A save's key among the saves not confirmed: the same patient's same items.
-QString supplyRequestKey(const SupplyRequest& request);
+// What a save writes, each item a line of the patient's.
+db::SaveContent supplyRequestContent(const SupplyRequest& request);
 
 } // namespace cardio::requests

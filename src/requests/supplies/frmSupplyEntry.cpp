@@ -651,11 +651,16 @@ void frmSupplyEntry::save()
     }
     std::optional<int> saved;
     try {
-        saved = cardio::saveAndTell(m_saveOnce, cardio::userConnection(),
-                                    {QStringLiteral("Message"), rq::supplyRequestKey(request),
-                                     [&](const int& rows) {
-                                         return QStringLiteral("%1 item(s) of the request for %2").arg(rows).arg(txtPname->text().trimmed());
-                                     }},
+        const QString patient = txtPname->text().trimmed();
+        cardio::SaveNaming<int> naming{QStringLiteral("Message"), rq::supplyRequestContent(request), [&request, patient](const int& rows) {
+                                           QStringList items;
+                                           for (const rq::SupplyRow& row : request.rows)
+                                               items << row.description.trimmed();
+                                           return QStringLiteral("%1 item(s) of the request for %2: %3").arg(rows).arg(patient, items.join(QStringLiteral(", ")));
+                                       }};
+        naming.again = QStringLiteral("Request it again?");
+        naming.keepOnly = [&request](const QList<int>& lines) { cardio::db::keepLines(request.rows, lines); };
+        saved = cardio::saveAndTell(m_saveOnce, cardio::userConnection(), naming,
                                     [&] { return rq::saveSupplyRequest(cardio::userConnection(), request); });
     } catch (const std::exception& e) {
         Prompts::show(m_profile.saveFailureText + QString::fromUtf8(e.what()));

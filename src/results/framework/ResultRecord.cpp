@@ -116,6 +116,15 @@ void ResultRecord::setDateValue(const QString& column, const QDateTime& when)
     setValue(column, when.isValid() ? when.toString(kHeld) : QString());
 }
 
+QStringList ResultRecord::heldValues() const
+{
+    QStringList values;
+    for (auto it = m_values.cbegin(); it != m_values.cend(); ++it)
+        values << it.key() + QLatin1Char('=') + it.value();
+    values.sort();
+    return values;
+}
+
 QString ResultRecord::storedKey() const
 {
     return m_declaration.keyPrefix + value(m_declaration.key).trimmed();

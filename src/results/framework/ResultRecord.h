@@ -127,6 +127,8 @@ public:
     QDateTime dateValue(const QString& column) const;
     void setDateValue(const QString& column, const QDateTime& when);
     void clear() { m_values.clear(); }
+    // Every held value as "column=value", by column: what a save of the record writes.
+    QStringList heldValues() const;
     // The same values under another declaration of the row (another argument list).
     ResultRecord redeclared(const RecordDeclaration& declaration) const
     {

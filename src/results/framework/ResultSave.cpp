@@ -147,10 +147,17 @@ bool saveWithMessages(db::Connection& c, ResultSave& save, data::StoredResult& a
     std::optional<data::StoredResult> stored;
     try {
         const QString request = save.request.trimmed();
-        stored = saveAndTell(once, c,
-                             {caption, QStringLiteral("result|") + request,
-                              [request](const data::StoredResult&) { return QStringLiteral("the result of request ") + request; },
-                              [&](const data::StoredResult&) { return ran && !saved ? QString() : success; }, ui::Icon::None},
+        QStringList written = save.exam.heldValues();
+        if (save.log)
+            written += save.log->heldValues();
+        written << QStringLiteral("verifier=") + save.verifier;
+        SaveNaming<data::StoredResult> naming{caption, db::replacingContent(QStringLiteral("result"), request, written),
+                                              [request](const data::StoredResult&) { return QStringLiteral("the result of request ") + request; },
+                                              [&](const data::StoredResult&) { return ran && !saved ? QString() : success; },
+                                              ui::Icon::None};
+        // A correction is written over the rows the earlier try left.
+        naming.earlierStored = [&asRead](const data::StoredResult& left) { asRead = left; };
+        stored = saveAndTell(once, c, naming,
                              [&] {
                                  const ui::BusyCursor busy;
                                  ran = true;

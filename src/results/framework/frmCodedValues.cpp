@@ -1,4 +1,5 @@
 #include "results/framework/frmCodedValues.h"
+#include "shared/SaveTold.h"
 #include "login/RecordGrid.h"
 #include "platform/ui/FormBehaviour.h"
 #include "platform/ui/Prompts.h"
@@ -202,9 +203,25 @@ void frmNormalValues::cmdSave_Click()
             return;
         }
     }
-    cardio::sharedConnection().callProcedure(QStringLiteral("Cardio..spHrt_SaveNormalValues"),
-                                             {txtCode->text(), txtDesc->text(), rtfConclusion->toPlainText()});
-    Prompts::show(QStringLiteral("Data Successfully Saved."), QStringLiteral("Message Alert!"), Icon::Information);
+    cardio::db::Connection& c = cardio::sharedConnection();
+    const QString code = txtCode->text(), description = txtDesc->text(), interpretation = rtfConclusion->toPlainText();
+    // "NEW" adds a coded interpretation under the next number; any other code is written over.
+    cardio::SaveNaming<bool> naming{
+        QStringLiteral("Message Alert!"),
+        code == QLatin1String("NEW")
+            ? cardio::db::addingContent(QStringLiteral("coded value"), {}, {{description.trimmed(), description.trimmed(), {interpretation}}})
+            : cardio::db::replacingContent(QStringLiteral("coded value"), code, {description, interpretation}),
+        [description](const bool&) { return QStringLiteral("the coded interpretation ") + description.trimmed(); },
+        [](const bool&) { return QStringLiteral("Data Successfully Saved."); }};
+    naming.again = QStringLiteral("Save it again?");
+    const std::optional<bool> saved = cardio::saveAndTell(m_saveOnce, c, naming, [&] {
+        cardio::db::Transaction transaction(c);
+        c.callProcedure(QStringLiteral("Cardio..spHrt_SaveNormalValues"), {code, description, interpretation});
+        cardio::db::commitSave(transaction, true);
+        return true;
+    });
+    if (!saved)
+        return;
     txtCode->clear();
     txtDesc->clear();
     rtfConclusion->clear();

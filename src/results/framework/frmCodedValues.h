@@ -1,4 +1,6 @@
 #pragma once
+#include "platform/database/SaveOnce.h"
+
 #include <QDialog>
 
 class QPushButton;
@@ -51,4 +53,6 @@ public:
 private:
     bool loadRow(const QString& code);
     void changeCase(bool upper);
+
+    cardio::db::SaveOnce<bool> m_saveOnce;   // the coded interpretation
 };

@@ -182,4 +182,15 @@ std::optional<int> saveTemplate(db::Connection& c, const TemplateSave& save)
     return id;
 }
 
+db::SaveContent templateContent(const TemplateSave& save)
+{
+    QStringList values{save.name, save.useDefault ? QStringLiteral("1") : QStringLiteral("0"), save.enabled ? QStringLiteral("1") : QStringLiteral("0")};
+    for (const QString& value : save.values)
+        values << value;
+    if (save.id == 0)
+        return db::addingContent(QStringLiteral("template"), {save.doctorId.trimmed()},
+                                 {{save.name.trimmed().toUpper(), save.name.trimmed(), values}});
+    return db::replacingContent(QStringLiteral("template"), save.doctorId.trimmed() + QLatin1Char('|') + QString::number(save.id), values);
+}
+
 } // namespace cardio::results::maintenance

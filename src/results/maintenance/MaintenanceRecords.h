@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/database/SaveOnce.h"
 #include "platform/database/Connection.h"
 
 #include <QStringList>
@@ -91,5 +92,8 @@ std::optional<EchoTemplate> loadTemplate(db::Connection& c, const QString& docto
 // Returns the saved template's number; none (nothing written) when the chosen template no
 // longer exists. A failing step undoes the whole and raises.
 std::optional<int> saveTemplate(db::Connection& c, const TemplateSave& save);
+// What a template's save writes: a new one adds the doctor's template of its name, a chosen one
+// is written over.
+db::SaveContent templateContent(const TemplateSave& save);
 
 } // namespace cardio::results::maintenance

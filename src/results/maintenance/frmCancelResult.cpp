@@ -77,7 +77,7 @@ void frmCancelResult::cmdChoose_Click()
     std::optional<bool> cancelled;
     try {
         cancelled = saveAndTell(m_saveOnce, *gblConnection,
-                                {QString(), QStringLiteral("cancel result|") + request,
+                                {QString(), db::replacingContent(QStringLiteral("cancel result"), request, {txtReason->text()}),
                                  [request](const bool&) { return QStringLiteral("the cancellation of the result of request ") + request; },
                                  [](const bool& found) { return found ? QStringLiteral("Done.") : QStringLiteral("No data found."); },
                                  ui::Icon::None},

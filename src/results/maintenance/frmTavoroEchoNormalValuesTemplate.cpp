@@ -226,10 +226,15 @@ frmTavoroEchoNormalValuesTemplate::Saved frmTavoroEchoNormalValuesTemplate::save
         template_.values[size_t(k)] = txtDL[size_t(k)]->text();
     std::optional<std::optional<int>> saved;
     try {
-        saved = saveAndTell(m_saveOnce, userConnection(),
-                            {QString(), QStringLiteral("template|%1|%2|%3").arg(template_.doctorId.trimmed()).arg(template_.id).arg(template_.name.trimmed()),
-                             [](const std::optional<int>& id) { return QStringLiteral("template number %1").arg(id.value_or(0)); }},
-                            [&] { return saveTemplate(userConnection(), template_); });
+        SaveNaming<std::optional<int>> naming{QString(), templateContent(template_), [](const std::optional<int>& id) {
+                                                  return QStringLiteral("template number %1").arg(id.value_or(0));
+                                              }};
+        // A new template whose earlier try was stored is that template, saved over.
+        naming.earlierStored = [&template_](const std::optional<int>& id) {
+            if (id && template_.id == 0)
+                template_.id = *id;
+        };
+        saved = saveAndTell(m_saveOnce, userConnection(), naming, [&] { return saveTemplate(userConnection(), template_); });
     } catch (const std::exception& e) {
         ui::Prompts::show(QStringLiteral("Data Not Successfully Saved.") + QLatin1Char('\n') + QString::fromUtf8(e.what()));
         return Saved::No;

@@ -176,8 +176,7 @@ TEST_F(RevokeTest, ARevokeWhoseCommitLostItsAnswerIsFoundOutAtTheNextRevokeAndRe
             w->cmdRevoke_Click();
         } while (prompts.texts() == QStringList{db::notConfirmedText()} && waited.elapsed() < 5000 && (QThread::msleep(50), true));
         EXPECT_EQ(prompts.texts().join(QLatin1Char('|')).toStdString(),
-                  (lost.committed() ? db::savedEarlierText(QStringLiteral("the revoking of request R1")) + QStringLiteral("\n\n") + revoked
-                                    : revoked)
+                  (lost.committed() ? db::savedEarlierText(QStringLiteral("the revoking of request R1")) : revoked)
                       .toStdString());
         EXPECT_EQ(status(QStringLiteral("R1")), QStringLiteral("R"));
         EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM Billing..tbBillDailyBill")).toInt(), 1);

@@ -573,7 +573,7 @@ TEST_F(OutRequestWindowTest, ASaveWhoseCommitLostItsAnswerIsFoundOutBeforeTheNex
         EXPECT_EQ(count(QStringLiteral("Billing..tbBillDailyBill")), 1);
         const QString slip = value(QStringLiteral("SELECT Refnum FROM Cardio..tbHrtMaster")).toString();
         EXPECT_EQ(prompts.texts().join(QLatin1Char('|')).toStdString(),
-                  (lost.committed() ? db::savedEarlierText(QStringLiteral("charge slip %1: 12-LEAD ECG").arg(slip)) + QStringLiteral("\n\n") + saved : saved)
+                  (lost.committed() ? db::savedEarlierText(QStringLiteral("charge slip %1: 12-LEAD ECG").arg(slip)) : saved)
                       .toStdString());
 
         settings::saveConnectionOptions(scratch().options());
@@ -584,13 +584,14 @@ TEST_F(OutRequestWindowTest, ASaveWhoseCommitLostItsAnswerIsFoundOutBeforeTheNex
 // The window is closed while the server has not told what became of its save, another window
 // saves meanwhile (not held back), the program may be started again (the list read again from
 // the station's settings), and the request is typed again in a new opening: its Save finds out
-// first. Stored, it names the slip and its exams and writes nothing, at this press and the next,
-// so the patient is billed once; not stored, the request is saved.
+// first. Stored, it asks, naming the slip and its exams, and the default No writes nothing, at
+// this press and the next, so the patient is billed once; not stored, the request is saved.
 TEST_F(OutRequestWindowTest, ARequestTypedAgainAfterItsWindowClosedOnAnUnconfirmedSaveIsBilledOnce)
 {
     for (const bool restarted : {false, true}) {
         SCOPED_TRACE(restarted ? "the program started again in between" : "in the same run of the program");
         test::LostCommit::forEachWay(scratch().options(), [&](const test::LostCommit::Case& lost, db::ConnectionOptions& options, test::LostCommit& road) {
+            forgetStationSaves();
             ASSERT_NO_FATAL_FAILURE(logInThrough(options));
             typeRequest();
             road.loseNextCommit("INSERT INTO cardio.tbHrtMaster");
@@ -618,7 +619,7 @@ TEST_F(OutRequestWindowTest, ARequestTypedAgainAfterItsWindowClosedOnAnUnconfirm
             EXPECT_EQ(count(QStringLiteral("Billing..tbBillDailyBill")), 1);
             if (lost.committed()) {
                 const QString slip = value(QStringLiteral("SELECT Refnum FROM Cardio..tbHrtMaster")).toString();
-                EXPECT_TRUE(told.contains(QStringLiteral("(charge slip %1: 12-LEAD ECG)").arg(slip))) << told.toStdString();
+                EXPECT_TRUE(told.contains(QStringLiteral("as charge slip %1: 12-LEAD ECG. Charge it again?").arg(slip))) << told.toStdString();
                 EXPECT_FALSE(told.contains(QLatin1String("Data Successfully Saved!"))) << told.toStdString();
                 EXPECT_TRUE(w().isVisible()) << "the request typed again was taken for saved";
                 prompts.clear();

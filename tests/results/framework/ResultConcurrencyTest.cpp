@@ -316,7 +316,7 @@ TEST_F(ResultConcurrencyTest, AResultSaveWhoseCommitLostItsAnswerIsFoundOutAndNe
             form->cmdSave_Click();
         } while (prompts.texts() == QStringList{db::notConfirmedText()} && waited.elapsed() < 5000 && (QThread::msleep(50), true));
         EXPECT_EQ(prompts.texts().join(QLatin1Char('|')).toStdString(),
-                  (lost.committed() ? db::savedEarlierText(QStringLiteral("the result of request R1")) + QStringLiteral("\n\n") + saved
+                  (lost.committed() ? db::earlierTryStoredText(QStringLiteral("the result of request R1")) + QStringLiteral("\n\n") + saved
                                     : saved)
                       .toStdString());
         at(a);

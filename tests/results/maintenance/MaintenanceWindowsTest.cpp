@@ -169,7 +169,6 @@ TEST_F(MaintenanceWindowsTest, ACancellationWhoseCommitLostItsAnswerIsFoundOutAt
         const QString done = QStringLiteral("Done.");
         EXPECT_EQ(prompts.texts().join(QLatin1Char('|')).toStdString(),
                   (lost.committed() ? db::savedEarlierText(QStringLiteral("the cancellation of the result of request R1"))
-                                          + QStringLiteral("\n\n") + done
                                     : done)
                       .toStdString());
         EXPECT_EQ(logRows(), 0);

@@ -64,17 +64,29 @@ RecordDeclaration formRow(const QString& procedure, const Binding& velocities, b
     return d;
 }
 
+const QString kVelocityFrame = QStringLiteral("Peak Systolic Velocities (cm/sec)");
+
 // The velocity boxes txtResult(0..) under "RIGHT" and "LEFT": the right column holds the
-// first half of the numbers, row by row beside the left.
+// first half of the numbers, row by row beside the left, below the row of the two captions.
 Binding velocityTable(const QStringList& rows, const QString& page)
 {
     QList<QPair<int, QString>> boxes;
     for (int r = 0; r < rows.size(); ++r)
         boxes << qMakePair(r, rows[r]) << qMakePair(int(rows.size()) + r, QString());
     Binding table = Binding::array(QStringLiteral("txtResult"), boxes, QStringLiteral("Result"), 1, 2,
-                                   {.page = page, .frame = QStringLiteral("Peak Systolic Velocities (cm/sec)")});
+                                   {.page = page, .frame = kVelocityFrame, .row = 1});
     table.maxLength = kVelocityLength;
     return table;
+}
+
+// "RIGHT" and "LEFT", each centred over its own column of velocity boxes.
+QList<Binding> velocitySides(const QString& page)
+{
+    QList<Binding> sides;
+    for (const auto& [caption, column] : {std::pair{"RIGHT", 0}, std::pair{"LEFT", 1}})
+        sides << Binding::heading(QString::fromLatin1(caption),
+                                  {.page = page, .frame = kVelocityFrame, .row = 0, .column = column, .align = Qt::AlignHCenter});
+    return sides;
 }
 
 Binding imt(const QString& control, const QString& caption, const QString& column, const QString& page)
@@ -220,8 +232,8 @@ const ResultFormProfile& frmCarotidDuplex_Ver2::declaration()
         ResultFormProfile p = duplexProfile(formRow(QStringLiteral("Cardio..sp_HrtExamCarotidDuplex"), kDefaultVelocities, true));
         p.bindings << vascularHistory(QStringLiteral("chkCarotid"), QString(), QStringLiteral("Carotid"), {.page = kResult1})
                    << imt(QStringLiteral("txtRightIMT"), QStringLiteral("Right"), QStringLiteral("RightIMT"), kResult2)
-                   << imt(QStringLiteral("txtLeftIMT"), QStringLiteral("Left"), QStringLiteral("LeftIMT"), kResult2) << kDefaultVelocities
-                   << kDefaultImpression << plaqueLegend(kResult2);
+                   << imt(QStringLiteral("txtLeftIMT"), QStringLiteral("Left"), QStringLiteral("LeftIMT"), kResult2)
+                   << velocitySides(kResult3) << kDefaultVelocities << kDefaultImpression << plaqueLegend(kResult2);
         p.reportFile = QStringLiteral("Carotid.rpt");
         return p;
     }();
@@ -239,8 +251,8 @@ const ResultFormProfile& frmCarotidDuplex_VOKT::declaration()
     static const ResultFormProfile p = [] {
         ResultFormProfile p = duplexProfile(formRow(QStringLiteral("Cardio..sp_HrtExamCarotidDuplex_VOKT"), kSiteVelocities, false));
         p.bindings << imt(QStringLiteral("txtRightIMT"), QStringLiteral("Right"), QStringLiteral("RightIMT"), kSiteResult1)
-                   << imt(QStringLiteral("txtLeftIMT"), QStringLiteral("Left"), QStringLiteral("LeftIMT"), kSiteResult1) << kSiteVelocities
-                   << kSiteImpression << plaqueLegend(kSiteResult1);
+                   << imt(QStringLiteral("txtLeftIMT"), QStringLiteral("Left"), QStringLiteral("LeftIMT"), kSiteResult1)
+                   << velocitySides(kSiteResult2) << kSiteVelocities << kSiteImpression << plaqueLegend(kSiteResult1);
         p.reportFolder = ReportFolder::Program;
         p.reportFile = QStringLiteral("Reports_VOKT\\Carotid_VOKT.rpt");
         p.commandRow.printCaption = QStringLiteral("Save && Print");

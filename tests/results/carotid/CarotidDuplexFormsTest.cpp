@@ -11,6 +11,7 @@
 
 #include <QCheckBox>
 #include <QDateTimeEdit>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -244,6 +245,34 @@ TEST_F(CarotidDuplexTest, EnterWalksTheVelocityBoxesInOrderAndLeavesTheLastOne)
             QWidget* next = i + 1 < c.velocities ? static_cast<QWidget*>(box(*form, QStringLiteral("txtResult(%1)").arg(i + 1)))
                                                  : memo(*form, QStringLiteral("txtConclusion"));
             EXPECT_EQ(QApplication::focusWidget(), next) << "Enter in txtResult(" << i << ")";
+        }
+    }
+}
+
+// On the shown form, "RIGHT" stands over the right column of velocity boxes and "LEFT" over
+// the left one, above the first row: a side is typed under its own name.
+TEST_F(CarotidDuplexTest, RightAndLeftStandOverTheirOwnColumnsOfVelocities)
+{
+    for (const DuplexCase& c : kForms) {
+        SCOPED_TRACE(c.form.toStdString());
+        auto form = open(c.form, false);
+        test::showActive(form.get());
+        const int perSide = c.velocities / 2;
+        for (const auto& [caption, first] : {std::pair{"RIGHT", 0}, std::pair{"LEFT", perSide}}) {
+            SCOPED_TRACE(caption);
+            QList<QLabel*> shown;
+            for (QLabel* label : form->findChildren<QLabel*>())
+                if (label->isVisible() && label->text() == QLatin1String(caption))
+                    shown << label;
+            ASSERT_EQ(shown.size(), 1) << "the caption, once on the shown page";
+            const QRect name(shown[0]->mapTo(form.get(), QPoint(0, 0)), shown[0]->size());
+            for (int i = first; i < first + perSide; ++i) {
+                QLineEdit* velocity = box(*form, QStringLiteral("txtResult(%1)").arg(i));
+                const QRect cell(velocity->mapTo(form.get(), QPoint(0, 0)), velocity->size());
+                EXPECT_GE(name.center().x(), cell.left()) << "txtResult(" << i << ")";
+                EXPECT_LE(name.center().x(), cell.right()) << "txtResult(" << i << ")";
+                EXPECT_LE(name.bottom(), cell.top()) << "txtResult(" << i << ")";
+            }
         }
     }
 }

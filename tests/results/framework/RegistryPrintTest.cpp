@@ -8,6 +8,8 @@
 #include "results/framework/ResultForm.h"
 #include "results/framework/frmResultInquiry.h"
 #include "support/ModalDriver.h"
+#include "platform/text/RichTextCodec.h"
+#include "reports/TemplateRows.h"
 #include "platform/reportengine/ReportTemplate.h"
 
 #include <QAbstractButton>
@@ -32,6 +34,9 @@
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QTime>
 #include <QTimer>
@@ -437,7 +442,12 @@ QStringList boxesOf(const char* gap)
 // A form with nothing of its own to print.
 bool printsNothingOfItsOwn(const char* gap) { return gap && QString::fromLatin1(gap).startsWith(QLatin1String("nothing of its own")); }
 
-const QRegularExpression kRtfControlWord(QStringLiteral(R"(\\(rtf|ansi|fonttbl|colortbl|par|pard|fs\d|f\d|cf\d|b0|i0|viewkind|uc1|deff)\b)"));
+// Rich-text source or the markup of a formatted text, printed as characters: RTF control words
+// and groups, HTML tags, styles and escaped entities.
+const QRegularExpression kPrintedMarkup(QStringLiteral(R"(\{\\|\\(rtf|ansi|fonttbl|colortbl|par|pard|fs\d|f\d|cf\d|b0|i0|viewkind|uc1|deff)\b)"
+                                                       R"(|</?\s*(p|div|span|b|i|u|br|font|table|tr|td|html|body|head|meta|style)\b)"
+                                                       R"(|\bstyle\s*=\s*"|&(lt|gt|amp|quot|nbsp);)"),
+                                        QRegularExpression::CaseInsensitiveOption);
 const QRegularExpression kStoredCodes(QStringLiteral(R"((?:[01]\|){3})"));
 
 // The site and the exam's form type for which the result list opens the form on a new
@@ -579,7 +589,7 @@ TEST_P(RegistryPrintTest, PrintsWhatWasTypedAndTicked)
                               + prompts.texts().join(QStringLiteral(" | ")).toStdString() + "\"; windows: "
                               + reports.otherWindows.join(QStringLiteral(" | ")).toStdString();
     const std::string shown = "\n" + printed.toStdString() + "\n";
-    EXPECT_FALSE(printed.contains(kRtfControlWord)) << "rich-text source printed:" << shown;
+    EXPECT_FALSE(printed.contains(kPrintedMarkup)) << "rich-text source or markup printed:" << shown;
     EXPECT_FALSE(printed.contains(kStoredCodes)) << "stored codes printed:" << shown;
 
     QStringList missing;
@@ -1205,6 +1215,24 @@ QStringList substringArguments(const QString& sql)
     return arguments;
 }
 
+// The tables a statement reads ("logon..table", lower case) by their aliases and their own
+// names, in lower case.
+QHash<QString, QString> tablesByName(const QString& sql)
+{
+    static const QRegularExpression tableRef(QStringLiteral(R"(\b(\w+\.\.\w+)(?:\s+(?:AS\s+)?(\w+))?)"),
+                                             QRegularExpression::CaseInsensitiveOption);
+    static const QSet<QString> keywords{"on", "where", "join", "left", "inner", "order", "group", "union", "and", "or"};
+    QHash<QString, QString> tables;
+    for (auto m = tableRef.globalMatch(sql); m.hasNext();) {
+        const auto ref = m.next();
+        const QString table = ref.captured(1).toLower();
+        tables.insert(table, table);
+        if (!ref.captured(2).isEmpty() && !keywords.contains(ref.captured(2).toLower()))
+            tables.insert(ref.captured(2).toLower(), table);
+    }
+    return tables;
+}
+
 // Every template of the program's five folders, loaded, with its path.
 template <typename Visit>
 void forEachTemplate(Visit visit)
@@ -1221,11 +1249,11 @@ void forEachTemplate(Visit visit)
 
 } // namespace
 
-class TemplateCheckLists : public test::ResultTest {
+class TemplateColumns : public test::ResultTest {
 protected:
-    // The columns, as "logon..table.column" in lower case, that a registered form's check list
-    // stores as a run of codes.
-    static QSet<QString> storedCheckLists()
+    // The columns, as "logon..table.column" in lower case, that a registered form's binding of
+    // the codec stores.
+    static QSet<QString> storedColumns(bool (*storedBy)(Codec))
     {
         QSet<QString> stored;
         for (const QString& name : registeredForms()) {
@@ -1236,7 +1264,7 @@ protected:
             QList<RecordDeclaration> records = profile.companions;
             records.prepend(profile.exam);
             for (const Binding& b : profile.bindings) {
-                if (b.codec != Codec::CheckList || b.column.isEmpty())
+                if (!storedBy(b.codec) || b.column.isEmpty())
                     continue;
                 for (const RecordDeclaration& record : records)
                     for (const RecordColumn& column : record.columns)
@@ -1248,32 +1276,23 @@ protected:
     }
 };
 
+class TemplateCheckLists : public TemplateColumns {};
+
 // No template decodes a stored check list by hand: a SUBSTR over a column that a form's check
 // list stores, or that the template itself shows with a "checks" format, prints boxes the user
 // never ticked (or brackets for every box); the "checks" format prints the ticked captions.
 TEST_F(TemplateCheckLists, NoTemplateDecodesAStoredCheckListBySubstr)
 {
-    const QSet<QString> stored = storedCheckLists();
+    const QSet<QString> stored = storedColumns([](Codec codec) { return codec == Codec::CheckList; });
     // The site treadmill form's reasons for termination are one such list.
     ASSERT_TRUE(stored.contains(QStringLiteral("cardio..tbhrt_examtreadmill.reason")));
-    static const QRegularExpression tableRef(QStringLiteral(R"(\b(\w+\.\.\w+)(?:\s+(?:AS\s+)?(\w+))?)"),
-                                             QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression columnRef(QStringLiteral(R"(\b(?:(\w+)\.)?([A-Za-z_]\w*)\b(?!\s*\())"));
-    static const QSet<QString> keywords{"on", "where", "join", "left", "inner", "order", "group", "union", "and", "or"};
     QStringList faults;
     int templates = 0;
     forEachTemplate([&](const QString& path, const report::ReportTemplate& t) {
         ++templates;
         for (const report::DataSet& set : t.dataSets()) {
-            // The statement's tables by alias and by their own name.
-            QHash<QString, QString> tables;
-            for (auto m = tableRef.globalMatch(set.sql); m.hasNext();) {
-                const auto ref = m.next();
-                const QString table = ref.captured(1).toLower();
-                tables.insert(table, table);
-                if (!ref.captured(2).isEmpty() && !keywords.contains(ref.captured(2).toLower()))
-                    tables.insert(ref.captured(2).toLower(), table);
-            }
+            const QHash<QString, QString> tables = tablesByName(set.sql);
             for (const QString& argument : substringArguments(set.sql))
                 for (auto m = columnRef.globalMatch(argument); m.hasNext();) {
                     const auto ref = m.next();
@@ -1317,4 +1336,123 @@ TEST_F(TemplateCheckLists, EveryListATemplateShowsIsDeclaredByAForm)
     });
     EXPECT_GT(shown, 100);
     EXPECT_TRUE(unknown.isEmpty()) << unknown.join(QLatin1Char('\n')).toStdString();
+}
+
+namespace {
+
+// The stored columns ("logon..table.column") that the data set reads: a stored column of a
+// table the statement reads, named in it or read with all the others.
+QStringList storedColumnsRead(const report::DataSet& set, const QSet<QString>& stored)
+{
+    static const QRegularExpression everyColumn(QStringLiteral(R"((^|[\s,.])\*)"));
+    QStringList read;
+    for (const QString& table : tablesByName(set.sql))
+        for (const QString& column : stored)
+            if (column.startsWith(table + QLatin1Char('.'))) {
+                const QRegularExpression named(QStringLiteral("\\b%1\\b").arg(column.mid(table.size() + 1)),
+                                               QRegularExpression::CaseInsensitiveOption);
+                if (set.sql.contains(named) || set.sql.contains(everyColumn))
+                    read << column;
+            }
+    read.removeDuplicates();
+    return read;
+}
+
+// The fixed values the data set asks of its rows' columns, by "logon..table.column" in lower
+// case: a column compared with a literal (`x.FormVersion = 'M'`), or its COALESCE
+// (`COALESCE(v.Layout, ...) = 167`): the shape or version of the form that wrote the row.
+QHash<QString, QVariant> shapeAskedFor(const report::DataSet& set)
+{
+    static const QRegularExpression compared(QStringLiteral(R"(\b(\w+)\.(\w+)\s*(?:,[^=()]*(?:\([^()]*\))?[^=()]*\))?\s*=\s*(?:'([^']*)'|(-?\d+)\b))"),
+                                             QRegularExpression::CaseInsensitiveOption);
+    const QHash<QString, QString> tables = tablesByName(set.sql);
+    QHash<QString, QVariant> asked;
+    for (auto it = compared.globalMatch(set.sql); it.hasNext();) {
+        const auto m = it.next();
+        const QString table = tables.value(m.captured(1).toLower());
+        if (!table.isEmpty())
+            asked.insert(table + QLatin1Char('.') + m.captured(2).toLower(),
+                         m.capturedLength(3) > 0 || m.captured(4).isEmpty() ? QVariant(m.captured(3)) : QVariant(m.captured(4).toInt()));
+    }
+    return asked;
+}
+
+} // namespace
+
+// A rich text of its own for every column a form keeps rich text in: a bold word, then a second
+// paragraph in italics, stored through the rich-text codec as a form stores it.
+class TemplateRichText : public TemplateColumns {
+protected:
+    static QString boldWord(int i) { return QStringLiteral("RICH%1").arg(i, 3, 10, QLatin1Char('0')); }
+    static QString italicLine(int i) { return QStringLiteral("second paragraph %1").arg(i, 3, 10, QLatin1Char('0')); }
+    static QString stored(int i)
+    {
+        QTextDocument typed;
+        typed.setHtml(QStringLiteral("<p><b>%1</b> typed in bold</p><p><i>%2</i></p>").arg(boldWord(i), italicLine(i)));
+        return controls::toRtf(typed);
+    }
+
+    // What the print lacks of the rich text: its words, its bold and italics, its paragraphs.
+    static QStringList lacks(const QTextDocument& printed, int i)
+    {
+        const QTextCursor word = printed.find(boldWord(i));
+        if (word.isNull())
+            return {QStringLiteral("not printed")};
+        QStringList lacking;
+        if (word.charFormat().fontWeight() < QFont::Bold)
+            lacking << QStringLiteral("not bold");
+        const QTextCursor line = printed.find(italicLine(i), word);
+        if (line.isNull())
+            return lacking << QStringLiteral("its second paragraph not printed after it");
+        if (!line.charFormat().fontItalic())
+            lacking << QStringLiteral("its second paragraph not in italics");
+        if (line.block() == word.block())
+            lacking << QStringLiteral("its paragraphs run together");
+        return lacking;
+    }
+};
+
+// Every template that reads a column a registered form keeps rich text in prints that text as
+// it was typed, formatted, and never its source: the stored markup, or the HTML it is shown by,
+// printed as characters. Each such template is printed over a saved row whose rich-text columns
+// hold a formatted text of their own.
+TEST_F(TemplateRichText, EveryTemplateWithARichTextFieldPrintsItFormatted)
+{
+    QStringList columns = storedColumns([](Codec codec) { return codec == Codec::Markup || codec == Codec::Rtf; }).values();
+    columns.sort();
+    // The carotid duplex impression is one of them.
+    ASSERT_TRUE(columns.contains(QStringLiteral("cardio..tbhrt_carotidduplex.conclusion")));
+    const QSet<QString> richText(columns.cbegin(), columns.cend());
+    QStringList faults;
+    QSet<QString> templates;
+    forEachTemplate([&](const QString& path, const report::ReportTemplate& t) {
+        const QString name = QFileInfo(path).fileName();
+        // Printed once for each data set that reads rich text, over a row of the shape it asks for.
+        for (const report::DataSet& set : t.dataSets()) {
+            const QStringList read = storedColumnsRead(set, richText);
+            if (read.isEmpty())
+                continue;
+            templates << name;
+            const QHash<QString, QVariant> shape = shapeAskedFor(set);
+            int n = 0;
+            QTextDocument printed;
+            test::printOverSavedRows(printed, path, connection(), [&](const QString& table, const QString& column, const QString& type) {
+                const QString key = table + QLatin1Char('.') + column.toLower();
+                if (const auto asked = shape.constFind(key); asked != shape.cend())
+                    return *asked;
+                const int rich = int(columns.indexOf(key));
+                return rich >= 0 ? QVariant(stored(rich)) : test::distinctStoredValue(type, ++n);
+            });
+            const QString where = name + QLatin1Char(' ') + set.name;
+            const QString text = printed.toPlainText();
+            if (const auto markup = text.indexOf(kPrintedMarkup); markup >= 0)
+                faults << where + QStringLiteral(": markup printed: \"") + text.mid(std::max<qsizetype>(0, markup - 20), 90) + QLatin1Char('"');
+            for (const QString& column : read)
+                if (const QStringList lacking = lacks(printed, int(columns.indexOf(column))); !lacking.isEmpty())
+                    faults << where + QStringLiteral(", ") + column + QStringLiteral(": ") + lacking.join(QStringLiteral(", "));
+        }
+    });
+    EXPECT_GT(templates.size(), 10);
+    EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults in " << templates.size() << " templates:\n"
+                                  << faults.join(QLatin1Char('\n')).toStdString();
 }

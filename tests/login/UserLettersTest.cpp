@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QTest>
 
+#include <map>
 #include <vector>
 
 using namespace cardio;
@@ -48,7 +49,7 @@ protected:
 // any letters (the box capitalises), holds the rights saved for it, and the admin command on
 // that ID changes that user instead of adding another. Where the earlier release already added
 // the capitalised twin beside it, either password logs in, the old row's rights count, and the
-// admin command changes the capitalised row, the one the log-in tries first.
+// admin command on the ID in small letters changes the small-letter row.
 TEST_F(UserLettersTest, ASmallLetterUserLogsInWithItsRightsAndTheAdminCommandChangesIt)
 {
     struct Case {
@@ -82,13 +83,13 @@ TEST_F(UserLettersTest, ASmallLetterUserLogsInWithItsRightsAndTheAdminCommandCha
         // The admin command on the ID as typed there changes the stored user and keeps its rights.
         EXPECT_EQ(hospitaldb::saveUser(conn(), QStringLiteral("e0700"), QStringLiteral("THIRD PASS"), QStringLiteral("DOE"),
                                        QStringLiteral("JO"), QString(), false),
-                  c.stored.size() == 1 ? QStringLiteral("e0700") : QStringLiteral("E0700"));
+                  QStringLiteral("e0700"));
         EXPECT_EQ(rows("SELECT COUNT(*) FROM Password..tbPasswordMain WHERE UPPER(EmployeeId) = 'E0700'"), int(c.stored.size()));
         EXPECT_EQ(rows("SELECT COUNT(*) FROM Password..tbPasswordMain WHERE EmployeeId = 'e0700'"), 1) << "the stored ID is kept";
         const std::optional<QString> code = logInTyping(QStringLiteral("e0700"), QStringLiteral("THIRD PASS"));
         ASSERT_TRUE(code);
-        EXPECT_EQ(*code, c.code);
-        EXPECT_FALSE(logInTyping(QStringLiteral("e0700"), c.password)) << "the old password no longer logs in";
+        EXPECT_EQ(*code, QStringLiteral("e0700"));
+        EXPECT_FALSE(logInTyping(QStringLiteral("e0700"), QStringLiteral("OLDSECRET"))) << "the old password no longer logs in";
         EXPECT_TRUE(clsCheckAccess().WithRights(*code, QStringLiteral("6")));
         EXPECT_TRUE(clsCheckAccess().WithRights(*code, QStringLiteral("7")));
         // An administrator's rights go to the rights already saved for the ID.
@@ -101,7 +102,8 @@ TEST_F(UserLettersTest, ASmallLetterUserLogsInWithItsRightsAndTheAdminCommandCha
 }
 
 // Two users of one ID in other letters, as an earlier release could add them: e0700 and E0700,
-// stored in either order, each with its own password and names.
+// stored in either order, each with its own password and names (and Ab1 and aB1, neither in
+// capitals).
 class TwinUsersTest : public UserLettersTest {
 protected:
     struct Twin {
@@ -113,11 +115,13 @@ protected:
     };
     static constexpr Twin kSmall{"e0700", "SMALL-PASS", "SMALL", "SARA", "S"};
     static constexpr Twin kCapital{"E0700", "CAPITAL-PASS", "CAPITAL", "CARLO", "C"};
+    static constexpr Twin kCapitalFirst{"Ab1", "CAPITAL-FIRST", "FIRST", "FE", "F"};
+    static constexpr Twin kCapitalSecond{"aB1", "CAPITAL-SECOND", "SECOND", "SOL", "S"};
 
     // Stores the twins (or one of them), in the order given.
     void storeTwins(const std::vector<Twin>& twins)
     {
-        run(QStringLiteral("DELETE FROM Password..tbPasswordMain WHERE UPPER(EmployeeId) = 'E0700'"));
+        run(QStringLiteral("DELETE FROM Password..tbPasswordMain WHERE UPPER(EmployeeId) IN ('E0700', 'AB1')"));
         for (const Twin& t : twins)
             addEncipheredUser(QString::fromLatin1(t.id), QString::fromLatin1(t.password), QString::fromLatin1(t.last),
                               QString::fromLatin1(t.first), QString::fromLatin1(t.middle));
@@ -132,25 +136,67 @@ protected:
     }
 };
 
-// The admin command on the ID, in either letters, changes the row the log-in tries first (the
-// ID in capitals, as the box capitalises what is typed) and nothing of the other: its password
-// still logs in as that user, with its names.
-TEST_F(TwinUsersTest, TheAdminCommandChangesOnlyTheRowTheLogInTakes)
+// The admin command changes the row of the ID in the letters given, whatever the order of the
+// rows, and nothing of the other: each other row's password still logs in as that user, with its
+// names. An ID that matches only one row in other letters changes that row; one that matches
+// several, none in its own letters, is refused naming them, and nothing is written.
+TEST_F(TwinUsersTest, TheAdminCommandChangesTheRowOfTheIdAsGiven)
 {
-    for (const bool smallFirst : {true, false}) {
-        for (const char* given : {"E0700", "e0700"}) {
-            SCOPED_TRACE(std::string(smallFirst ? "e0700 stored first, " : "E0700 stored first, ") + "the command given " + given);
-            storeTwins({smallFirst ? kSmall : kCapital, smallFirst ? kCapital : kSmall});
-            const std::vector<std::string> small = stored(kSmall.id);
+    struct Case {
+        const char* given;
+        std::vector<Twin> rows;
+        const char* changed;   // the row changed; none when refused
+    };
+    const Case cases[] = {
+        {"E0700", {kSmall, kCapital}, "E0700"},
+        {"E0700", {kCapital, kSmall}, "E0700"},
+        {"e0700", {kSmall, kCapital}, "e0700"},
+        {"e0700", {kCapital, kSmall}, "e0700"},
+        {" e0700 ", {kCapital, kSmall}, "e0700"},
+        {"E0700", {kSmall}, "e0700"},
+        {"e0700", {kCapital}, "E0700"},
+        {"aB1", {kCapitalFirst, kCapitalSecond}, "aB1"},
+        {"AB1", {kCapitalFirst, kCapitalSecond}, nullptr},
+        {"ab1", {kCapitalSecond, kCapitalFirst}, nullptr},
+    };
+    for (const Case& c : cases) {
+        std::string order;
+        for (const Twin& t : c.rows)
+            order += std::string(" ") + t.id;
+        SCOPED_TRACE(std::string("given \"") + c.given + "\", stored" + order);
+        storeTwins(c.rows);
+        std::map<std::string, std::vector<std::string>> before;
+        for (const Twin& t : c.rows)
+            before[t.id] = stored(t.id);
 
-            EXPECT_EQ(hospitaldb::saveUser(conn(), QString::fromLatin1(given), QStringLiteral("THIRD PASS"), QStringLiteral("NEW"),
-                                           QStringLiteral("NAME"), QStringLiteral("N"), false),
-                      "E0700");
-            EXPECT_EQ(stored(kSmall.id), small) << "the other row keeps its password and names";
-            EXPECT_EQ(stored(kCapital.id), (std::vector<std::string>{stored(kCapital.id)[0], "NEW", "NAME", "N"}));
-            EXPECT_EQ(logInTyping(QStringLiteral("E0700"), QStringLiteral("THIRD PASS")).value_or(QString()).toStdString(), "E0700");
-            EXPECT_FALSE(logInTyping(QStringLiteral("E0700"), QString::fromLatin1(kCapital.password)));
-            EXPECT_EQ(logInTyping(QStringLiteral("e0700"), QString::fromLatin1(kSmall.password)).value_or(QString()).toStdString(), "e0700");
+        const auto save = [&] {
+            return hospitaldb::saveUser(conn(), QString::fromLatin1(c.given), QStringLiteral("THIRD PASS"), QStringLiteral("NEW"),
+                                        QStringLiteral("NAME"), QStringLiteral("N"), false);
+        };
+        if (c.changed) {
+            EXPECT_EQ(save().toStdString(), c.changed);
+        } else {
+            try {
+                save();
+                ADD_FAILURE() << "saved";
+            } catch (const db::DatabaseError& e) {
+                for (const Twin& t : c.rows)
+                    EXPECT_TRUE(e.message().contains(QString::fromLatin1(t.id))) << e.what() << " names " << t.id;
+            }
+        }
+        EXPECT_EQ(rows("SELECT COUNT(*) FROM Password..tbPasswordMain WHERE UPPER(EmployeeId) IN ('E0700', 'AB1')"), int(c.rows.size()))
+            << "no row added";
+        for (const Twin& t : c.rows) {
+            SCOPED_TRACE(t.id);
+            const bool changed = c.changed && std::string(c.changed) == t.id;
+            if (changed) {
+                EXPECT_EQ(stored(t.id), (std::vector<std::string>{stored(t.id)[0], "NEW", "NAME", "N"}));
+                EXPECT_EQ(logInTyping(QString::fromLatin1(t.id), QStringLiteral("THIRD PASS")).value_or(QString()).toStdString(), t.id);
+                EXPECT_FALSE(logInTyping(QString::fromLatin1(t.id), QString::fromLatin1(t.password)));
+            } else {
+                EXPECT_EQ(stored(t.id), before[t.id]) << "the other row keeps its password and names";
+                EXPECT_EQ(logInTyping(QString::fromLatin1(t.id), QString::fromLatin1(t.password)).value_or(QString()).toStdString(), t.id);
+            }
         }
     }
 }

@@ -188,6 +188,12 @@ static QString endedForIdlingText()
         .arg(kIdleInTransactionLimit.count());
 }
 
+static QString closedByServerText()
+{
+    return QStringLiteral("The database server closed this workstation's connection (it was stopped or restarted), so the command "
+                          "was ended and nothing of an unfinished save was stored; please try it again in a moment.");
+}
+
 static DatabaseError statementError(Backend backend, const QSqlError& error, const QString& statement)
 {
     if (isLockedByAnother(backend, error))
@@ -773,6 +779,13 @@ bool Connection::reopenIfLost()
     endSession();
     try {
         openPostgres();
+    } catch (const ServerNotAnswering&) {
+        m_reopening = false;
+        throw;
+    } catch (const DatabaseError&) {
+        // The server that took this connection before turns it away now: it was stopped.
+        m_reopening = false;
+        throw DatabaseError(closedByServerText());
     } catch (...) {
         m_reopening = false;
         throw;
@@ -822,11 +835,14 @@ QSqlQuery& Connection::runQuery(const QString& sql, const QVariantList& params)
     } catch (const DatabaseError& error) {
         if (!reopenIfLost())
             throw;
-        if (!canRunAgain(text))
-            throw DatabaseError(QStringLiteral("The connection to the database server was lost and has been opened again; "
-                                               "the last action may not have been saved. Please check it and try again. (%1)")
-                                    .arg(error.message()),
+        if (!canRunAgain(text)) {
+            const QString reopened = QStringLiteral("The connection to the database server was lost and has been opened again; "
+                                                    "the last action may not have been saved. Please check it and try again.");
+            // The server's closing needs no second sentence; another failure is named.
+            throw DatabaseError(error.message() == closedByServerText() ? reopened
+                                                                         : reopened + QStringLiteral(" (%1)").arg(error.message()),
                                 text);
+        }
         return runOnce(text, params);
     }
 }
@@ -903,7 +919,10 @@ void Connection::fail(const QSqlError& error, const QString& text)
     // Nothing more goes to that session: a rollback of its transaction would reach a new one,
     // which has none, and the server would warn of that.
     m_endedByServer = m_endedByServer || endsSession(error);
+    // A connection the server closed (its stop, its restart, its administrator) is told in one
+    // sentence: the driver's text speaks of a server that "terminated abnormally".
     const DatabaseError failure = endedForIdling(error) ? DatabaseError(endedForIdlingText(), text)
+                                  : serverLost()        ? DatabaseError(closedByServerText(), text)
                                                         : statementError(backend(), error, text);
     if (isLockedByAnother(backend(), error))
         m_lockMet = true;
@@ -1161,8 +1180,10 @@ void Connection::commitTransaction(const std::function<void(qint64 transactionId
         run(QStringLiteral("COMMIT"));
     } catch (const DatabaseError&) {
         m_committing = false;
+        // The command timeout cut the connection too: the commit is as unknown as a lost one.
         if (transactionId && serverLost())
-            throw CommitOutcomeUnknown(*transactionId);
+            throw ranOutOfTime() ? CommitOutcomeUnknown(*transactionId, CommitOutcomeUnknown::Cause::NoAnswerInTime, commandTimeout())
+                                 : CommitOutcomeUnknown(*transactionId);
         // A commit refused (a lock held by another program) leaves the transaction open
         // on SQLite: undo it, so that nothing of it is written later.
         try {

@@ -41,21 +41,42 @@ private:
     QString m_cause;
 };
 
-// A commit whose answer the connection lost: the server may have made it or not. The
-// transaction's id tells which once the connection is back (Connection::commitOutcome).
+// A commit whose answer did not come: the server may have made it or not. The transaction's id
+// tells which once the connection is back (Connection::commitOutcome).
 class CommitOutcomeUnknown : public DatabaseError {
 public:
-    explicit CommitOutcomeUnknown(qint64 transactionId)
-        : DatabaseError(QStringLiteral("The database server did not confirm the save before the connection to it was lost, "
-                                       "so it is not known yet whether the save was stored."),
-                        QStringLiteral("COMMIT")),
-          m_transactionId(transactionId)
+    // Why no answer came.
+    enum class Cause {
+        ConnectionLost,   // the network or the server ended the connection
+        NoAnswerInTime    // the command timeout ended the commit: a busy server, or a peer that never answers
+    };
+    explicit CommitOutcomeUnknown(qint64 transactionId, Cause cause = Cause::ConnectionLost,
+                                  std::chrono::milliseconds timeout = std::chrono::milliseconds(0))
+        : DatabaseError(messageFor(cause, timeout), QStringLiteral("COMMIT")), m_transactionId(transactionId), m_cause(cause),
+          m_why(cause == Cause::NoAnswerInTime ? QStringLiteral("within %1 seconds").arg(double(timeout.count()) / 1000.0)
+                                               : QStringLiteral("before the connection to it was lost"))
     {
     }
     qint64 transactionId() const { return m_transactionId; }
+    Cause cause() const { return m_cause; }
+    // The cause as it ends "The database server did not confirm the save ...": "before the
+    // connection to it was lost", "within 30 seconds".
+    QString why() const { return m_why; }
 
 private:
+    static QString messageFor(Cause cause, std::chrono::milliseconds timeout)
+    {
+        if (cause == Cause::NoAnswerInTime)
+            return QStringLiteral("The database server did not answer the save within %1 seconds, so the command was ended; it is "
+                                  "not known yet whether the save was stored.")
+                .arg(double(timeout.count()) / 1000.0);
+        return QStringLiteral("The database server did not confirm the save before the connection to it was lost, so it is not "
+                              "known yet whether the save was stored.");
+    }
+
     qint64 m_transactionId;
+    Cause m_cause;
+    QString m_why;
 };
 
 } // namespace cardio::db

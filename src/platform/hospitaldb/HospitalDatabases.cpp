@@ -265,11 +265,46 @@ bool hasNoUsers(db::Connection& connection)
     return connection.scalar(QStringLiteral("SELECT COUNT(*) FROM Password..tbPasswordMain WHERE DepartmentID IN ('17', '00')")).toInt() == 0;
 }
 
+namespace {
+
+// The stored ID of the department user that `typed` names, empty when the password table has
+// none. The suite's other departments keep their own users: their passwords and names stay
+// theirs, whatever the letters their IDs were stored in. A department user keeps its ID as
+// stored. Of an ID kept twice in other letters, the row in the letters typed is the one; an ID
+// that matches several rows, none in its own letters, names no one and is refused.
+QString departmentUserRow(db::Connection& connection, const QString& typed)
+{
+    const QStringList departmentUsers{QStringLiteral("17"), QStringLiteral("00")};
+    QStringList sameId;
+    for (db::RecordSet existing = connection.openRecordset(
+             QStringLiteral("SELECT EmployeeId, DepartmentID FROM Password..tbPasswordMain WHERE %1")
+                 .arg(sameEmployeeId(connection.backend(), QStringLiteral("EmployeeId"))),
+             {typed});
+         !existing.eof(); existing.moveNext()) {
+        if (!departmentUsers.contains(existing.text(QStringLiteral("DepartmentID")).trimmed()))
+            throw db::DatabaseError(QStringLiteral("The employee ID %1 is a user of another department: this program does not change "
+                                                   "that employee's password or names.")
+                                        .arg(typed.toUpper()));
+        sameId << existing.text(QStringLiteral("EmployeeId"));
+    }
+    if (sameId.contains(typed))
+        return typed;
+    if (sameId.size() <= 1)
+        return sameId.value(0);
+    sameId.sort();
+    throw db::DatabaseError(QStringLiteral("The employee ID %1 names %2 users kept in other letters (%3): give the ID in the letters "
+                                           "of the user to change.")
+                                .arg(typed, QString::number(sameId.size()), sameId.join(QStringLiteral(", "))));
+}
+
+} // namespace
+
 QString saveUser(db::Connection& connection, const QString& employeeId, const QString& password,
                  const QString& lastName, const QString& firstName, const QString& middleName, bool administrator)
 {
+    const QString typed = employeeId.trimmed();
     // A new ID is kept in capitals, as the log-in capitalises what is typed.
-    const QString id = employeeId.trimmed().toUpper();
+    const QString id = typed.toUpper();
     if (id.isEmpty())
         throw db::DatabaseError(QStringLiteral("An employee id is required."));
     if (const auto refusal = security::passwordRefusal(password))
@@ -281,23 +316,7 @@ QString saveUser(db::Connection& connection, const QString& employeeId, const QS
     checkLength(users, QStringLiteral("MiddleName"), middleName.trimmed(), QStringLiteral("middle name"));
     const QString hash = security::hashPassword(password);
     db::Transaction transaction(connection);
-    // The suite's other departments keep their own users: their passwords and names stay theirs,
-    // whatever the letters their IDs were stored in. A department user keeps its ID as stored;
-    // of an ID kept twice in other letters, only the row the log-in tries first changes.
-    const QStringList departmentUsers{QStringLiteral("17"), QStringLiteral("00")};
-    QString kept;
-    for (db::RecordSet existing = connection.openRecordset(
-             QStringLiteral("SELECT EmployeeId, DepartmentID FROM Password..tbPasswordMain WHERE %1 ORDER BY %2")
-                 .arg(sameEmployeeId(connection.backend(), QStringLiteral("EmployeeId")), ownLettersFirst(QStringLiteral("EmployeeId"))),
-             {id, id});
-         !existing.eof(); existing.moveNext()) {
-        if (!departmentUsers.contains(existing.text(QStringLiteral("DepartmentID")).trimmed()))
-            throw db::DatabaseError(QStringLiteral("The employee ID %1 is a user of another department: this program does not change "
-                                                   "that employee's password or names.")
-                                        .arg(id));
-        if (kept.isEmpty())
-            kept = existing.text(QStringLiteral("EmployeeId"));
-    }
+    const QString kept = departmentUserRow(connection, typed);
     if (!kept.isEmpty())
         connection.execute(QStringLiteral("UPDATE Password..tbPasswordMain SET Password = ?, LastName = ?, FirstName = ?, MiddleName = ?, "
                                           "isAdministrator = ? WHERE EmployeeId = ?"),

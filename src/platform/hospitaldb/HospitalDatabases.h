@@ -80,8 +80,9 @@ std::optional<DepartmentUser> checkDepartmentUser(db::Connection& connection, co
 bool hasNoUsers(db::Connection& connection);
 
 // Adds a user of the department, or gives an existing one (its ID in any letters; of an ID
-// kept twice, the row the log-in tries first) a new password and name; an ID of another
-// department's user (in any letters) is refused and nothing is written. A new ID is kept in
+// kept twice, the row in the letters given) a new password and name; an ID that matches
+// several rows, none in the letters given, and an ID of another department's user (in any
+// letters) are refused and nothing is written. A new ID is kept in
 // capitals, an existing one as it was stored; the ID is returned as kept.
 // The password, refused unless it keeps to the password rule, is stored as a salted slow hash;
 // an ID or a name longer than its column is refused with the field's name. An administrator (the first user of a new

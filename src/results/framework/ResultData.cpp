@@ -3,6 +3,8 @@
 #include "platform/hospitaldb/RequestTurn.h"
 #include "records/RequestStatus.h"
 
+#include <algorithm>
+
 namespace cardio::results::data {
 
 db::RecordSet logRow(db::Connection& c, const QString& request)
@@ -78,7 +80,7 @@ int recordSupervisor(db::Connection& c, const QString& request, const QString& s
     db::Transaction transaction(c);
     hospitaldb::takeRequestTurn(c, request);
     if (!storedResult(c, request, asRead.examTables).sameRows(asRead)) {
-        changed = changedSince(c, request);
+        changed = changedSince(c, request, asRead);
         return 0;
     }
     const int written = c.execute(QStringLiteral("UPDATE Cardio..tbHrtLogBook SET VerifiedBy = ?, VerifiedDate = ? WHERE RequestNum = ?"),
@@ -132,20 +134,58 @@ void stampSaved(db::Connection& c, const QString& request)
               {db::canonicalDateTime(c.serverNow()), request.trimmed()});
 }
 
-QString changedSince(db::Connection& c, const QString& request)
+void stampSavedWithoutLog(db::Connection& c, const QString& request, const QString& user)
 {
-    const db::RecordSet log = logRow(c, request.trimmed());
-    if (log.isEmpty())
-        return QStringLiteral("The result of request %1 was cancelled after this window opened it").arg(request.trimmed());
-    const QDateTime saved = log.dateTime(QStringLiteral("SavedDate"));
-    const QDateTime verified = log.dateTime(QStringLiteral("VerifiedDate"));
-    const bool verifiedLast = verified.isValid() && !log.text(QStringLiteral("VerifiedBy")).trimmed().isEmpty()
-                              && (!saved.isValid() || verified >= saved);
-    const QString who = staffOrCode(c, log.text(verifiedLast ? QStringLiteral("VerifiedBy") : QStringLiteral("UserID")));
-    const QDateTime when = verifiedLast ? verified : saved;
-    const QString at = when.isValid() ? QStringLiteral(" on ") + when.toString(QStringLiteral("MM/dd/yyyy hh:mm:ss")) : QString();
+    const QVariantList values{user, db::canonicalDateTime(c.serverNow()), request.trimmed()};
+    if (c.execute(QStringLiteral("UPDATE Cardio..tbHrtResultSaved SET UserID = ?, SavedDate = ? WHERE RequestNum = ?"), values) == 0)
+        c.execute(QStringLiteral("INSERT INTO Cardio..tbHrtResultSaved (UserID, SavedDate, RequestNum) VALUES (?, ?, ?)"), values);
+}
+
+namespace {
+
+// One write of a result: who, when, and whether it was a verification.
+struct ResultWrite {
+    QString who;
+    QDateTime when;
+    bool verified = false;
+};
+
+// The writes of the request's result that its rows record, the latest last.
+QList<ResultWrite> recordedWrites(db::Connection& c, const QString& request, const db::RecordSet& log)
+{
+    QList<ResultWrite> writes;
+    if (!log.isEmpty()) {
+        writes << ResultWrite{log.text(QStringLiteral("UserID")), log.dateTime(QStringLiteral("SavedDate"))};
+        if (!log.text(QStringLiteral("VerifiedBy")).trimmed().isEmpty())
+            writes << ResultWrite{log.text(QStringLiteral("VerifiedBy")), log.dateTime(QStringLiteral("VerifiedDate")), true};
+    }
+    const db::RecordSet withoutLog =
+        c.openRecordset(QStringLiteral("SELECT UserID, SavedDate FROM Cardio..tbHrtResultSaved WHERE RequestNum = ?"), {request});
+    if (!withoutLog.isEmpty())
+        writes << ResultWrite{withoutLog.text(QStringLiteral("UserID")), withoutLog.dateTime(QStringLiteral("SavedDate"))};
+    // A write without its time is the oldest; of two at one time the one listed later (a
+    // verification after its save) is the later.
+    std::stable_sort(writes.begin(), writes.end(), [](const ResultWrite& a, const ResultWrite& b) {
+        return a.when.isValid() != b.when.isValid() ? !a.when.isValid() : a.when < b.when;
+    });
+    return writes;
+}
+
+} // namespace
+
+QString changedSince(db::Connection& c, const QString& request, const StoredResult& asRead)
+{
+    const QString number = request.trimmed();
+    const db::RecordSet log = logRow(c, number);
+    const QList<ResultWrite> writes = recordedWrites(c, number, log);
+    if (log.isEmpty() && !asRead.log.isEmpty())
+        return QStringLiteral("The result of request %1 was cancelled after this window opened it").arg(number);
+    // Rows written by a program that records no writer are another workstation's.
+    const ResultWrite last = writes.isEmpty() ? ResultWrite{} : writes.last();
+    const QString who = staffOrCode(c, last.who);
+    const QString at = last.when.isValid() ? QStringLiteral(" on ") + last.when.toString(QStringLiteral("MM/dd/yyyy hh:mm:ss")) : QString();
     return QStringLiteral("%1 %2 this result%3 after this window opened it")
-        .arg(who.isEmpty() ? QStringLiteral("Another workstation") : who, verifiedLast ? QStringLiteral("verified") : QStringLiteral("saved"), at);
+        .arg(who.isEmpty() ? QStringLiteral("Another workstation") : who, last.verified ? QStringLiteral("verified") : QStringLiteral("saved"), at);
 }
 
 void recordVerifier(db::Connection& c, const QString& request, const QString& verifier)

@@ -43,9 +43,13 @@ struct StoredResult {
 StoredResult storedResult(db::Connection& c, const QString& request, const QList<ExamTable>& examTables);
 // Records the server's time of a save on the request's result log row.
 void stampSaved(db::Connection& c, const QString& request);
+// Records who saved the request's result rows without its result log, and the server's time.
+void stampSavedWithoutLog(db::Connection& c, const QString& request, const QString& user);
 // Who last wrote the request's result and when, as a message opens: "DOE, JANE saved this
-// result on 03/04/2026 10:15:00 after this window opened it" (or verified it, or cancelled it).
-QString changedSince(db::Connection& c, const QString& request);
+// result on 03/04/2026 10:15:00 after this window opened it" (or verified it), the latest of
+// its result log's save, its verification and a save without the log; or that the result was
+// cancelled, when the window read a result log row that is gone.
+QString changedSince(db::Connection& c, const QString& request, const StoredResult& asRead);
 
 // Supervisor verification of a saved result: false when it is already verified.
 bool isVerified(db::Connection& c, const QString& request);

@@ -2,8 +2,10 @@
 #include "platform/database/DatabaseError.h"
 #include "platform/database/SaveOnce.h"
 #include "platform/hospitaldb/RequestTurn.h"
+#include "platform/suite/clsCurrentUser.h"
 #include "records/RequestStatus.h"
 #include "platform/ui/Prompts.h"
+#include "shared/Globals.h"
 #include "shared/SaveTold.h"
 
 #include <algorithm>
@@ -97,7 +99,7 @@ QString refusalOf(db::Connection& c, const QString& request, const data::StoredR
             .arg(request, reason.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(reason));
     }
     if (!data::storedResult(c, request, asRead.examTables).sameRows(asRead))
-        return data::changedSince(c, request) + kNotSaved;
+        return data::changedSince(c, request, asRead) + kNotSaved;
     return QString();
 }
 
@@ -122,6 +124,8 @@ bool saveResult(db::Connection& c, ResultSave& save, data::StoredResult& asRead)
         data::stampSaved(c, request);
     }
     save.exam.save(c);
+    if (!save.log)
+        data::stampSavedWithoutLog(c, request, gblCurrentUser ? gblCurrentUser->EmployeeCode() : QString());
     for (const RecordDeclaration& companion : save.companions)
         save.exam.redeclared(companion).save(c);
     if (save.beside)

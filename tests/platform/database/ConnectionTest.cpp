@@ -999,6 +999,150 @@ TEST_F(ConnectionTest, AStatementPastTheCommandTimeoutOnAWorkingServerSaysTheSer
     EXPECT_EQ(conn().scalar(QStringLiteral("SELECT COUNT(*) FROM Cardio..tbHrtMaster")).toInt(), 0);
 }
 
+// A commit that the command timeout ended, on a server busy with the commit itself (a deferred
+// check that works past the time) or behind a road that takes it and never answers, is neither
+// called done nor the network's loss: it says that the server did not answer within the time,
+// its outcome is not known, and the server tells it once asked again.
+TEST_F(ConnectionTest, ACommitTheCommandTimeoutEndedSaysTheServerDidNotAnswerWithinTheTimeAndStaysNotKnown)
+{
+    if (test::testBackend() != db::Backend::PostgreSQL)
+        GTEST_SKIP() << "server connections only";
+    conn().execute(QStringLiteral("CREATE TABLE cardio.slow_commit (n INTEGER)"));
+    conn().execute(QStringLiteral("CREATE FUNCTION cardio.slow_commit_check() RETURNS trigger LANGUAGE plpgsql AS "
+                                  "$$ BEGIN PERFORM pg_sleep(20); RETURN NULL; END $$"));
+    conn().execute(QStringLiteral("CREATE CONSTRAINT TRIGGER slow_commit_check AFTER INSERT ON cardio.slow_commit "
+                                  "DEFERRABLE INITIALLY DEFERRED FOR EACH ROW EXECUTE FUNCTION cardio.slow_commit_check()"));
+    test::TcpProxy relay(scratch().options().port);
+    db::ConnectionOptions options = throughProxy(relay);
+    options.commandTimeout = std::chrono::seconds(2);
+    const auto workstation = db::Connection::open(options);
+    const struct {
+        const char* name;
+        const char* table;
+        bool answerLost;   // the commit reaches the server, and nothing it sends from then on comes back
+    } cases[] = {{"a server busy with the commit", "cardio.slow_commit", false},
+                 {"a road that takes the commit and never answers", "Cardio..tbHrtMaster", true}};
+    int next = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString table = QString::fromLatin1(c.table);
+        const QString value = table.contains(QLatin1String("slow")) ? QString::number(++next) : QStringLiteral("T%1").arg(++next);
+        std::optional<qint64> transactionId;
+        QElapsedTimer waited;
+        {
+            const PassesAgainAfter passes([&] { relay.start(); }, kAnswerWithin + std::chrono::seconds(5));
+            try {
+                db::Transaction transaction(*workstation);
+                workstation->execute(QStringLiteral("INSERT INTO %1 VALUES (?)").arg(table), {value});
+                if (c.answerLost)
+                    relay.loseAnswersAfter("COMMIT", {}, [] {});
+                waited.start();
+                transaction.commit();
+                ADD_FAILURE() << "a commit past the command timeout was called done";
+            } catch (const db::CommitOutcomeUnknown& e) {
+                transactionId = e.transactionId();
+                EXPECT_EQ(e.cause(), db::CommitOutcomeUnknown::Cause::NoAnswerInTime);
+                EXPECT_EQ(e.message().toStdString(), "The database server did not answer the save within 2 seconds, so the command "
+                                                     "was ended; it is not known yet whether the save was stored.");
+                EXPECT_EQ(e.why().toStdString(), "within 2 seconds");
+            } catch (const DatabaseError& e) {
+                ADD_FAILURE() << "a commit past the command timeout was called failed: " << e.what();
+            }
+        }
+        EXPECT_LT(waited.elapsed(), std::chrono::milliseconds(options.commandTimeout + std::chrono::seconds(1)).count());
+        EXPECT_EQ(workstation->transactionDepth(), 0);
+        relay.start();
+        ASSERT_TRUE(transactionId);
+        // The cancel ended the busy commit; the other the server made.
+        db::CommitOutcome outcome = db::CommitOutcome::NotKnown;
+        for (waited.restart(); outcome == db::CommitOutcome::NotKnown && waited.elapsed() < 10000; QThread::msleep(50))
+            outcome = workstation->commitOutcome(*transactionId);
+        EXPECT_EQ(outcome, c.answerLost ? db::CommitOutcome::Committed : db::CommitOutcome::RolledBack);
+        EXPECT_EQ(workstation->scalar(QStringLiteral("SELECT 1")).toInt(), 1);
+    }
+}
+
+// A server that closed the workstation's connection (stopped behind the station's road, or
+// restarted) is told in one sentence of the program's, never in the driver's words, whichever
+// statement meets it: inside a save, where nothing of it is stored, or outside one, where the
+// connection is opened again when the server takes it, and told once more while it does not.
+TEST_F(ConnectionTest, AConnectionTheServerClosedIsToldInTheProgramsWords)
+{
+    if (test::testBackend() != db::Backend::PostgreSQL)
+        GTEST_SKIP() << "server connections only";
+    const std::string closed = "The database server closed this workstation's connection (it was stopped or restarted), so the "
+                               "command was ended and nothing of an unfinished save was stored; please try it again in a moment.";
+    const std::string reopened = "The connection to the database server was lost and has been opened again; the last action may "
+                                 "not have been saved. Please check it and try again.";
+    test::TcpProxy relay(scratch().options().port);
+    const auto workstation = db::Connection::open(throughProxy(relay));
+    const QString insert = QStringLiteral("INSERT INTO Cardio..tbHrtMaster (RequestNum) VALUES (?)");
+    const struct {
+        const char* name;
+        bool stopped;   // the server stays stopped; else it takes the connection again at once
+        std::function<void(const std::function<void()>&)> statement;   // runs its argument where the server goes
+        const std::string& told;
+    } cases[] = {
+        {"a save's row, the server stopped",
+         true,
+         [&](const std::function<void()>& goes) {
+             db::Transaction transaction(*workstation);
+             workstation->execute(insert, {QStringLiteral("C1")});
+             goes();
+             workstation->execute(insert, {QStringLiteral("C2")});
+             transaction.commit();
+         },
+         closed},
+        {"a save's read, the server restarted",
+         false,
+         [&](const std::function<void()>& goes) {
+             db::Transaction transaction(*workstation);
+             workstation->execute(insert, {QStringLiteral("C3")});
+             goes();
+             workstation->scalar(QStringLiteral("SELECT COUNT(*) FROM Cardio..tbHrtMaster WHERE RequestNum = ?"), {QStringLiteral("C3")});
+             transaction.commit();
+         },
+         closed},
+        {"a report's rows inside a save, the server restarted",
+         false,
+         [&](const std::function<void()>& goes) {
+             db::Transaction transaction(*workstation);
+             workstation->execute(insert, {QStringLiteral("C4")});
+             goes();
+             workstation->streamRows(QStringLiteral("SELECT RequestNum FROM Cardio..tbHrtMaster WHERE RequestNum <> ?"), {QString()}, {}, {});
+             transaction.commit();
+         },
+         closed},
+        {"a statement alone, the server stopped",
+         true,
+         [&](const std::function<void()>& goes) {
+             goes();
+             workstation->execute(insert, {QStringLiteral("C5")});
+         },
+         closed},
+        {"a statement alone, the server restarted",
+         false,
+         [&](const std::function<void()>& goes) {
+             goes();
+             workstation->execute(insert, {QStringLiteral("C6")});
+         },
+         reopened},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        try {
+            c.statement([&] { c.stopped ? relay.stop() : relay.cut(); });
+            ADD_FAILURE() << "answered on a connection the server closed";
+        } catch (const DatabaseError& e) {
+            EXPECT_EQ(e.message().toStdString(), c.told);
+        }
+        EXPECT_EQ(workstation->transactionDepth(), 0);
+        relay.start();
+        EXPECT_EQ(workstation->scalar(QStringLiteral("SELECT 1")).toInt(), 1);
+    }
+    EXPECT_EQ(conn().scalar(QStringLiteral("SELECT COUNT(*) FROM Cardio..tbHrtMaster WHERE RequestNum LIKE 'C%'")).toInt(), 0);
+}
+
 // Bulk work (making, filling and upgrading databases, as cardio-admin and the benchmarks do) runs
 // without the command timeout, whatever the options it came from set, on a connection of its own
 // and on the program's opening of the databases, which upgrades them first: its statements go

@@ -1,6 +1,7 @@
 #include "../framework/ResultTestSupport.h"
 #include "PasswordAnswer.h"
 #include "platform/suite/SuiteTestSupport.h"
+#include "platform/suite/clsCurrentUser.h"
 #include "records/ResultForms.h"
 #include "records/clsLogBook.h"
 #include "results/numbered/NumberedForms.h"
@@ -324,6 +325,81 @@ TEST_F(NumberedTest, SavePreviewStoresTheRowAloneAndPrintSaveAddsTheResultLogOnc
     EXPECT_EQ(text("SELECT requeststatus FROM Cardio..tbHrtMaster WHERE RequestNum = 'R1'"), "W");
     EXPECT_EQ(prompts.texts().count(QStringLiteral("Data Successfully Saved.")), 2);
     EXPECT_EQ(count("SELECT COUNT(*) FROM Cardio..tbhrtResults"), 1);
+}
+
+// Two workstations with one request's numbered form open: the clerk at station A (the
+// fixture's user and connection) and the technologist REYES, TINA at station B, on a connection
+// of its own. A save at B after A's is refused naming the clerk and when, and writes nothing,
+// whether A's save wrote the result log (Print/Save) or not (Save/Preview), on a new result and
+// on one that B saved before both opened it.
+TEST_F(NumberedTest, ASaveAfterAnotherStationsSaveNamesWhoSavedItAndWhenAndWritesNothing)
+{
+    addEncipheredUser(QStringLiteral("TECH"), QStringLiteral("SECRET"), QStringLiteral("REYES"), QStringLiteral("TINA"));
+    const auto stationA = std::pair{gblConnection, gblCurrentUser};
+    auto stationB = std::pair{openAnother(), std::make_shared<clsCurrentUser>()};
+    stationB.second->setPasswordDeptCode(QStringLiteral("17"));
+    ASSERT_TRUE(stationB.second->logIn(QStringLiteral("TECH"), QStringLiteral("SECRET")));
+    const auto at = [](const auto& station) {
+        gblConnection = station.first;
+        gblCurrentUser = station.second;
+    };
+    const auto press = [&](NumberedForm& form, bool printSave) {
+        test::ViewerRecorder viewers;
+        printSave ? form.cmdPrint_Click() : form.cmdSave_Click();
+    };
+    struct Case {
+        const char* name;
+        bool savedBefore;     // B saved the result (Print/Save) before both opened it
+        bool firstPrintSave;  // A's save: Print/Save, else Save/Preview
+        bool secondPrintSave; // B's save
+    };
+    const Case cases[] = {
+        {"a new result, Save/Preview after Save/Preview", false, false, false},
+        {"a new result, Print/Save after Save/Preview", false, false, true},
+        {"a new result, Save/Preview after Print/Save", false, true, false},
+        {"a saved result, Save/Preview after Save/Preview", true, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        run("DELETE FROM Cardio..tbHrtLogBook");
+        run("DELETE FROM Cardio..tbhrtResults");
+        run("DELETE FROM Cardio..tbHrtResultSaved");
+        run("UPDATE Cardio..tbHrtMaster SET requeststatus = 'X'");
+        if (c.savedBefore) {
+            at(stationB);
+            auto earlier = open(kBlv, false);
+            typeInto(earlier->txtResult(3), QStringLiteral("1.0"));
+            press(*earlier, true);
+        }
+        const int logRows = count("SELECT COUNT(*) FROM Cardio..tbHrtLogBook");
+        at(stationA);
+        auto formA = open(kBlv, c.savedBefore);
+        at(stationB);
+        auto formB = open(kBlv, c.savedBefore);
+
+        at(stationA);
+        typeInto(formA->txtResult(3), QStringLiteral("2.1"));
+        const QString today = conn().serverNow().toString(QStringLiteral("MM/dd/yyyy"));
+        press(*formA, c.firstPrintSave);
+        ASSERT_EQ(stored(QStringLiteral("R1"), QStringLiteral("Result4")), "2.1");
+        const int logRowsSaved = count("SELECT COUNT(*) FROM Cardio..tbHrtLogBook");
+
+        at(stationB);
+        typeInto(formB->txtResult(3), QStringLiteral("3.5"));
+        prompts.clear();
+        press(*formB, c.secondPrintSave);
+        at(stationA);
+        ASSERT_EQ(prompts.texts().size(), 1) << prompts.texts().join(" | ").toStdString();
+        const QString told = prompts.texts().first();
+        EXPECT_TRUE(told.startsWith(QStringLiteral("CLERK, CARL Q saved this result on ") + today)) << told.toStdString();
+        EXPECT_TRUE(told.contains(QStringLiteral("after this window opened it, so your entries were not saved"))) << told.toStdString();
+        EXPECT_EQ(stored(QStringLiteral("R1"), QStringLiteral("Result4")), "2.1") << "nothing of B's save written";
+        EXPECT_EQ(count("SELECT COUNT(*) FROM Cardio..tbHrtLogBook"), logRowsSaved);
+        EXPECT_EQ(logRowsSaved, c.firstPrintSave || c.savedBefore ? 1 : logRows);
+        EXPECT_EQ(formB->txtResult(3)->text(), "3.5") << "the typing stays on B's screen";
+        EXPECT_TRUE(formB->isVisible());
+    }
+    at(stationA);
 }
 
 TEST_F(NumberedTest, PasswordVerificationRefusedWritesNothingAndAcceptedRecordsTheVerifierOnce)

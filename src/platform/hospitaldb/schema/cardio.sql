@@ -113,6 +113,14 @@ CREATE TABLE IF NOT EXISTS Cardio..tbHrtLogBook (
 CREATE INDEX IF NOT EXISTS ix_hrtlogbook_hospnum ON Cardio..tbHrtLogBook (HospNum);
 CREATE INDEX IF NOT EXISTS ix_hrtlogbook_resultdate ON Cardio..tbHrtLogBook (ResultDate);
 
+-- The last save of a request's result rows that wrote no result log (a numbered form's
+-- Save/Preview): who made it and the server's time, so that a save refused since names them.
+CREATE TABLE IF NOT EXISTS Cardio..tbHrtResultSaved (
+  RequestNum VARCHAR(20) PRIMARY KEY,
+  UserID VARCHAR(20),
+  SavedDate TIMESTAMP
+);
+
 -- The exams that a package exam stands for.
 CREATE TABLE IF NOT EXISTS Cardio..tbHrtPackageExams (
   PackageID VARCHAR(20),

@@ -8,12 +8,12 @@
 
 namespace cardio::db {
 
-QString notConfirmedText(const QString& reason)
+QString notConfirmedText(const QString& reason, const QString& why)
 {
     const QString text = QStringLiteral(
-        "The database server did not confirm this save before the connection to it was lost, so it is not known yet "
+        "The database server did not confirm this save %1, so it is not known yet "
         "whether it was stored. What you typed is still here: the next Save first asks the server whether it was "
-        "stored, and saves it only if it was not.");
+        "stored, and saves it only if it was not.").arg(why.isEmpty() ? QStringLiteral("before the connection to it was lost") : why);
     return reason.isEmpty() ? text : text + QStringLiteral("\n\nThe server cannot be asked yet: ") + reason;
 }
 

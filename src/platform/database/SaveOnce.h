@@ -134,8 +134,9 @@ public:
 };
 
 // The sentence a window shows while the server has not said whether its save was stored
-// (`reason`: why the server could not be asked yet; empty when it was asked).
-QString notConfirmedText(const QString& reason = {});
+// (`reason`: why the server could not be asked yet, empty when it was asked; `why`: why no
+// answer came, as CommitOutcomeUnknown::why() says it, the connection lost when empty).
+QString notConfirmedText(const QString& reason = {}, const QString& why = {});
 // The sentence that goes before a save's own success text when its earlier try, which the
 // server did not confirm, proves stored (`what`: what it stored, "charge slip C1H").
 QString savedEarlierText(const QString& what);
@@ -275,7 +276,7 @@ public:
             // A commit past commitSave() (another connection's) is kept now that it is known lost.
             if (!underWay.kept())
                 UnconfirmedSaves::keepUnderWay(connection, lost.transactionId(), lost.saved());
-            return told(std::move(outcome), Result::NotKnown, notConfirmedText() + notKeptNote());
+            return told(std::move(outcome), Result::NotKnown, notConfirmedText({}, lost.why()) + notKeptNote());
         }
     }
 

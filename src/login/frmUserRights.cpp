@@ -35,7 +35,14 @@ QString lineNumber(const QListWidgetItem* item)
 
 } // namespace
 
-frmUserRights::frmUserRights(QWidget* parent) : QDialog(parent)
+namespace {
+
+// This window's saves, among the program's windows that save.
+const cardio::db::SavingWindow kSaves("the user rights");
+
+} // namespace
+
+frmUserRights::frmUserRights(QWidget* parent) : QDialog(parent), m_saveOnce(kSaves)
 {
     setObjectName(QStringLiteral("frmUserRights"));
     setWindowTitle(QStringLiteral("Add/ Edit User Rights "));

@@ -54,7 +54,14 @@ frmPatients& frmPatients::instance()
     return cardio::ui::sessionWindow<frmPatients>([] { return new frmPatients; });
 }
 
-frmPatients::frmPatients()
+namespace {
+
+// This window's saves, among the program's windows that save.
+const cardio::db::SavingWindow kSaves("the walk-in registration");
+
+} // namespace
+
+frmPatients::frmPatients() : m_saveOnce(kSaves)
 {
     setObjectName(QStringLiteral("frmPatients"));
     setWindowTitle(QStringLiteral("Walk-In Patients"));

@@ -84,7 +84,14 @@ frmRequest& frmRequest::instance()
 
 frmRequest::frmRequest(QWidget* parent) : frmRequest(parent, QStringLiteral("frmRequest"), QStringLiteral("Request Entry")) {}
 
-frmRequest::frmRequest(QWidget* parent, const QString& name, const QString& caption) : QDialog(parent)
+namespace {
+
+// This window's saves, among the program's windows that save.
+const cardio::db::SavingWindow kSaves("the request window");
+
+} // namespace
+
+frmRequest::frmRequest(QWidget* parent, const QString& name, const QString& caption) : QDialog(parent), m_saveOnce(kSaves)
 {
     setObjectName(name);
     setWindowTitle(caption);

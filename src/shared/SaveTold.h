@@ -28,6 +28,9 @@ struct SaveNaming {
     // A window that makes one thing (a registration): its own earlier try, stored, is its save,
     // and what was changed since is told as not saved.
     bool earlierTryIsTheSave = false;
+    // Set when what is given was stored by the window's earlier try, not written now: the window
+    // then says nothing of it as done now.
+    bool* storedEarlier = nullptr;
 };
 
 namespace saveTold {
@@ -63,6 +66,8 @@ std::optional<Saved> saveAndTell(db::SaveOnce<Saved>& once, db::Connection& conn
     case Result::HeldBack: ui::Prompts::show(outcome.told, naming.caption, ui::Icon::Warning); return std::nullopt;
     case Result::Declined: saveTold::show(outcome.before, {}, naming.caption, ui::Icon::Information); return std::nullopt;
     case Result::SavedEarlier:
+        if (naming.storedEarlier)
+            *naming.storedEarlier = true;
         saveTold::show(outcome.before,
                        db::savedEarlierText(outcome.storedWhat) + (outcome.changedSince ? QStringLiteral(" ") + db::changedSinceText() : QString()),
                        naming.caption, ui::Icon::Information);

@@ -27,6 +27,9 @@ struct Press {
 // A window's saves of one kind, each through the window's one db::SaveOnce.
 using Window = std::function<Press(db::Connection&)>;
 
+// The tests' windows that save, which the walk of the program's windows passes over.
+const db::SavingWindow kRoadWindow("test: a road's window");
+
 // What every road's save writes: the same typed again, one line.
 const db::SaveContent kSameSave = db::addingContent(QStringLiteral("road"), {QStringLiteral("H1")}, {{QStringLiteral("HS001"), QStringLiteral("ECHO"), {}}});
 
@@ -41,7 +44,7 @@ template <typename Saved>
 Window window(std::function<Saved(db::Connection&)> save, std::function<QString(const Saved&)> what,
               std::shared_ptr<Repeats> repeats = std::make_shared<Repeats>(), db::SaveContent content = kSameSave)
 {
-    auto once = std::make_shared<db::SaveOnce<Saved>>();
+    auto once = std::make_shared<db::SaveOnce<Saved>>(kRoadWindow);
     return [once, save, what, repeats, content](db::Connection& c) {
         using Result = typename db::SaveOnce<Saved>::Result;
         const typename db::SaveOnce<Saved>::Steps steps{content, what, [repeats](const auto& stored, const QStringList&) {
@@ -331,7 +334,7 @@ db::SaveContent lines(const QString& patient, const QStringList& exams, const QS
 // A window's Save through its SaveOnce, its commit lost as the `lost` id, or written (giving
 // `written` and noting the lines it kept); the station asked what to do with stored lines.
 struct Station {
-    db::SaveOnce<int> window;
+    db::SaveOnce<int> window{kRoadWindow};
     db::Repeat answer = db::Repeat::NotStoredOnly;
     QStringList asked;
     QList<int> keptLines;

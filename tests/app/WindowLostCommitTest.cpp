@@ -1,4 +1,7 @@
 #include "controls/ctlGrid.h"
+#include "app/MdiMainMenu.h"
+#include "login/frmUserRights.h"
+#include "results/framework/frmCodedValues.h"
 #include "patients/frmPatients.h"
 #include "platform/database/SaveOnce.h"
 #include "platform/settings/ProgramSettings.h"
@@ -28,6 +31,7 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
@@ -46,11 +50,19 @@ using namespace cardio;
 // SaveOnce and the helper that tells the outcome fails here.
 namespace {
 
-// One opening of a window with the save typed: its Save, and its closing.
+// One opening of a window with the save typed: its Save, and its closing; and, in the window
+// still open, another entry (Clear, or the window reloaded for another patient) and a change of
+// what is typed (a line added, a value corrected), where the window has them.
 struct Opening {
     std::function<void()> press;
     std::function<void()> close;
+    std::function<void()> another = {};
+    std::function<void()> change = {};
 };
+
+// What another opening of the same typed again does: it asks before adding again what was stored
+// (No writes nothing, Yes writes it again), writes over what was stored, or reads it stored.
+enum class Again { Asked, AskedYesRefused, WritesOver, SeenStored };
 
 class WindowLostCommitTest;
 
@@ -64,6 +76,11 @@ struct WindowSave {
     const char* seenStored;
     std::function<void(WindowLostCommitTest&)> seed;
     std::function<Opening(WindowLostCommitTest&)> open;
+    Again again = Again::Asked;
+    const char* anotherWritten = nullptr;   // 1 when the other entry was stored as its own save
+    const char* changeWritten = nullptr;    // 1 when the change was stored, and no more than it
+    std::function<void(WindowLostCommitTest&)> beforeAgain = {};   // what another opening finds first (a result entered again)
+    int overRows = 0;   // rows a save that writes over adds to what `counted` counts (its log row)
 };
 
 void PrintTo(const WindowSave& save, std::ostream* os)
@@ -86,6 +103,12 @@ void enterLine(ctlGrid& grid, const QString& dept, const QString& code)
     grid.setCurrentCol(2);
     int enter = 13;
     emit grid.GridKey(enter);
+}
+
+// A window kept for the session, closed with its close box: its next opening is a new window.
+void closeSessionWindow(QDialog& w)
+{
+    w.reject();
 }
 
 void retype(QLineEdit* box, const QString& typed)
@@ -192,11 +215,6 @@ protected:
             if (!shown.contains(QLatin1String("has not told yet")))
                 break;
         }
-        if (shown.contains(QLatin1String("This was saved already"))) {
-            prompts.clear();
-            again.press();
-            EXPECT_TRUE(told().contains(QLatin1String("This was saved already"))) << "pressed again once told: " << told().toStdString();
-        }
         again.close();
         return shown;
     }
@@ -248,42 +266,69 @@ void seedPaidAssessment(WindowLostCommitTest& t)
     t.sql(QStringLiteral("UPDATE Billing..tbCashAssessment SET ORNumber = 'OR77'"));
 }
 
+// A value typed into a template's first box.
+QLineEdit* templateValue(results::frmTavoroEchoNormalValuesTemplate& w)
+{
+    return w.findChild<QLineEdit*>(QStringLiteral("txtDL_0"));
+}
+
 const WindowSave kWindows[] = {
-    {"the out-patient request", "INSERT INTO cardio.tbHrtMaster", "SELECT COUNT(*) FROM Billing..tbBillDailyBill",
-     "SELECT 'charge slip ' || Refnum || ': 12-LEAD ECG' FROM Cardio..tbHrtMaster", nullptr,
+    {"the request window", "INSERT INTO cardio.tbHrtMaster",
+     "SELECT COUNT(*) FROM Billing..tbBillDailyBill WHERE IdNum = '500001B' AND ItemID = 'HS001'",
+     "SELECT 'charge slip ' || Refnum || ': 12-LEAD ECG' FROM Cardio..tbHrtMaster WHERE Idnum = '500001B'", nullptr,
      [](WindowLostCommitTest& t) {
          t.sql(QStringLiteral("DELETE FROM Cardio..tbHrtMaster"));
          t.sql(QStringLiteral("DELETE FROM Billing..tbBillDailyBill"));
      },
      [](WindowLostCommitTest& t) {
          frmOutRequest& w = frmOutRequest::instance();
-         w.setIdnumber(QStringLiteral("500001B"));
-         w.setCashBasis(false);
-         w.setCashOrNum(QString());
-         w.setCashPrice(0);
-         w.setNurseCommnunication(false);
-         w.Form_Load();
-         enterLine(*w.grdInput, QStringLiteral("HS"), QStringLiteral("HS001"));
+         const auto load = [&w](const QString& patient) {
+             w.setIdnumber(patient);
+             w.setCashBasis(false);
+             w.setCashOrNum(QString());
+             w.setCashPrice(0);
+             w.setNurseCommnunication(false);
+             w.Form_Load();
+             enterLine(*w.grdInput, QStringLiteral("HS"), QStringLiteral("HS001"));
+         };
+         load(QStringLiteral("500001B"));
          w.show();
-         return Opening{[&w] { w.cmdSave->click(); }, [&w, &t] {
+         return Opening{[&w] { w.cmdSave->click(); },
+                        [&w, &t] {
                             t.nextAnswer(ui::Answer::Yes);   // closed all the same
                             w.close();
-                        }};
-     }},
-    {"the assessment", "INSERT INTO billing.tbCashAssessment", "SELECT COUNT(*) FROM Billing..tbCashAssessment",
-     "SELECT 'assessment ' || MAX(RefNum) FROM Billing..tbCashAssessment", nullptr,
-     [](WindowLostCommitTest& t) { t.sql(QStringLiteral("DELETE FROM Billing..tbCashAssessment")); },
+                        },
+                        [load] { load(QStringLiteral("500002B")); },
+                        [&w] { enterLine(*w.grdInput, QStringLiteral("HS"), QStringLiteral("HS006")); }};
+     },
+     Again::Asked, "SELECT COUNT(*) FROM Billing..tbBillDailyBill WHERE IdNum = '500002B' AND ItemID = 'HS001'",
+     "SELECT COUNT(*) FROM Billing..tbBillDailyBill WHERE ItemID = 'HS006'"},
+    {"the assessment", "INSERT INTO billing.tbCashAssessment",
+     "SELECT COUNT(*) FROM Billing..tbCashAssessment WHERE HospNum = 'W0000001' AND ItemID = 'HS001'",
+     "SELECT 'assessment ' || MAX(RefNum) || ' of NAVARRO, RICARDO PINEDA: 12-LEAD ECG' FROM Billing..tbCashAssessment "
+     "WHERE HospNum = 'W0000001'",
+     nullptr, [](WindowLostCommitTest& t) { t.sql(QStringLiteral("DELETE FROM Billing..tbCashAssessment")); },
      [](WindowLostCommitTest&) {
          frmAssesment& w = frmAssesment::instance();
+         const auto walkIn = [&w](const QString& hospNum) {
+             w.optWalkin->setChecked(true);
+             w.txtHospNum->setText(hospNum);
+             w.cmdFind_Click();
+             w.txtDoctorID->setText(QStringLiteral("0"));
+             w.txtDoctor->setText(QStringLiteral("DR. OUTSIDE"));
+             enterLine(*w.grdInput, QStringLiteral("HS"), QStringLiteral("HS001"));
+         };
          w.Form_Load();
-         w.optWalkin->setChecked(true);
-         w.txtHospNum->setText(QStringLiteral("W0000001"));
-         w.cmdFind_Click();
-         w.txtDoctorID->setText(QStringLiteral("0"));
-         w.txtDoctor->setText(QStringLiteral("DR. OUTSIDE"));
-         enterLine(*w.grdInput, QStringLiteral("HS"), QStringLiteral("HS001"));
-         return Opening{[&w] { w.SaveAssessment(); }, [] {}};
-     }},
+         walkIn(QStringLiteral("W0000001"));
+         return Opening{[&w] { w.SaveAssessment(); }, [&w] { closeSessionWindow(w); },
+                        [&w, walkIn] {
+                            w.cmdClear->click();
+                            walkIn(QStringLiteral("W0000002"));
+                        },
+                        [&w] { enterLine(*w.grdInput, QStringLiteral("HS"), QStringLiteral("HS006")); }};
+     },
+     Again::Asked, "SELECT COUNT(*) FROM Billing..tbCashAssessment WHERE HospNum = 'W0000002' AND ItemID = 'HS001'",
+     "SELECT COUNT(*) FROM Billing..tbCashAssessment WHERE ItemID = 'HS006'"},
     {"the walk-in registration", "INSERT INTO patient_data.tbCashPatient",
      "SELECT COUNT(*) FROM Patient_Data..tbCashPatient WHERE LastName = 'CRUZ'",
      "SELECT 'walk-in patient ' || HospNum || ', CRUZ, ANA' FROM Patient_Data..tbCashPatient WHERE LastName = 'CRUZ'", nullptr,
@@ -302,8 +347,13 @@ const WindowSave kWindows[] = {
                                 return;
                             t.nextAnswer(ui::Answer::Yes);
                             w.cmdExit->click();
-                        }};
-     }},
+                        },
+                        // One registration: what is typed after the loss is told as not saved.
+                        [&w] { retype(w.txtLastName, QStringLiteral("santos")); },
+                        [&w] { retype(w.txtFirstName, QStringLiteral("anna")); }};
+     },
+     Again::Asked, "SELECT CASE WHEN COUNT(*) = 0 THEN 1 END FROM Patient_Data..tbCashPatient WHERE LastName = 'SANTOS'",
+     "SELECT CASE WHEN COUNT(*) = 0 THEN 1 END FROM Patient_Data..tbCashPatient WHERE FirstName = 'ANNA'"},
     {"the result cancellation", "INSERT INTO build_file.tbBuildLogUserUpdate",
      "SELECT COUNT(*) FROM Build_File..tbBuildLogUserUpdate",
      "SELECT 'the cancellation of the result of request R1'", nullptr,
@@ -322,10 +372,18 @@ const WindowSave kWindows[] = {
          w->txtRequestNum->setText(QStringLiteral("R1"));
          w->cmdRetrive->click();
          w->txtReason->setText(QStringLiteral("wrong exam"));
-         return Opening{[w] { w->cmdChoose->click(); }, [w] { w->close(); }};
-     }},
+         return Opening{[w] { w->cmdChoose->click(); }, [w] { w->close(); }, {},
+                        [w] { w->txtReason->setText(QStringLiteral("wrong patient")); }};
+     },
+     // The result entered again and cancelled again on purpose.
+     Again::WritesOver, nullptr, "SELECT CASE WHEN COUNT(*) = 1 THEN 1 END FROM Build_File..tbBuildLogUserUpdate",
+     [](WindowLostCommitTest& t) {
+         t.sql(QStringLiteral("INSERT INTO Cardio..tbHrtLogBook (RequestNum, HospNum, IdNum, ItemID, FormType, UserID) "
+                              "VALUES ('R1', '500001', '500001B', 'HS001', 'Q', 'CLERK')"));
+     },
+     1},
     {"the echo template", "INSERT INTO cardio.tbechoNormalValuesTemplate",
-     "SELECT COUNT(*) FROM CARDIO..tbechoNormalValuesTemplate WHERE DoctorID = 'D003'",
+     "SELECT COUNT(*) FROM CARDIO..tbechoNormalValuesTemplate WHERE DoctorID = 'D003' AND TempName = 'MINE'",
      "SELECT 'template number ' || MAX(TempID) FROM CARDIO..tbechoNormalValuesTemplate WHERE DoctorID = 'D003'", nullptr,
      [](WindowLostCommitTest& t) { t.sql(QStringLiteral("DELETE FROM CARDIO..tbechoNormalValuesTemplate WHERE DoctorID = 'D003'")); },
      [](WindowLostCommitTest&) {
@@ -333,12 +391,13 @@ const WindowSave kWindows[] = {
          w->show();
          w->txtDocID->setText(QStringLiteral("D003"));
          w->txtDocID_Change();
-         return Opening{[w] {
-                            w->txtTempName->setText(QStringLiteral("MINE"));
-                            w->cmdSave_Click();
-                        },
-                        [w] { w->close(); }};
-     }},
+         w->txtTempName->setText(QStringLiteral("MINE"));
+         return Opening{[w] { w->cmdSave_Click(); }, [w] { w->close(); },
+                        [w] { w->txtTempName->setText(QStringLiteral("OTHER")); },
+                        [w] { templateValue(*w)->setText(QStringLiteral("55")); }};
+     },
+     Again::Asked, "SELECT COUNT(*) FROM CARDIO..tbechoNormalValuesTemplate WHERE TempName = 'OTHER'",
+     "SELECT COUNT(*) FROM CARDIO..tbechoNormalValuesTemplate WHERE TempName = 'MINE' AND DL1 = '55'"},
     {"the revoke of a request", "", "SELECT COUNT(*) FROM Billing..tbBillDailyBill", "SELECT 'the revoking of request RV1'", nullptr, seedSlip,
      [](WindowLostCommitTest&) {
          gblCancelMode = true;
@@ -351,7 +410,8 @@ const WindowSave kWindows[] = {
          w->txtRevenueID->setText(QStringLiteral("HS"));
          w->Form_Load();
          return Opening{[w] { w->cmdRevoke_Click(); }, [w] { w->close(); }};
-     }},
+     },
+     Again::AskedYesRefused},
     {"the cancellation of a slip", "INSERT INTO billing.tbBillDailyBill", "SELECT COUNT(*) FROM Billing..tbBillDailyBill",
      "SELECT 'the revoking of slip C900'", "You have to tag some requests first.", seedSlip,
      [](WindowLostCommitTest& t) {
@@ -368,7 +428,8 @@ const WindowSave kWindows[] = {
                             w.cmdCancel_Click();
                         },
                         [&w] { w.hide(); }};
-     }},
+     },
+     Again::SeenStored},
     {"the credit memo", "INSERT INTO billing.tbCashCMAdvise", "SELECT COUNT(*) FROM Billing..tbCashCMAdvise",
      "SELECT 'credit memo ' || MAX(CMAdviseNum) FROM Billing..tbCashCMAdvise", "Please select item(s) to Process Cash Credit Memo!",
      seedPaidAssessment,
@@ -397,11 +458,13 @@ const WindowSave kWindows[] = {
                             w->lblExit1->click();
                         },
                         [w] { w->close(); }};
-     }},
+     },
+     Again::SeenStored},
     {"the supply request", "INSERT INTO station.tbNurseLogBook",
      "SELECT COUNT(*) FROM Station..tbNurseLogBook WHERE IdNum = '1000001' AND ItemID = 'PH0001'",
-     "SELECT COUNT(*) || ' item(s) of the request for DELA CRUZ, JUANSANTOS' FROM Station..tbNurseLogBook WHERE IdNum = '1000001'", nullptr,
-     [](WindowLostCommitTest& t) { t.sql(QStringLiteral("DELETE FROM Station..tbNurseLogBook WHERE IdNum = '1000001'")); },
+     "SELECT COUNT(*) || ' item(s) of the request for DELA CRUZ, JUANSANTOS: ASPIRIN 80MG TABLET' FROM Station..tbNurseLogBook "
+     "WHERE IdNum = '1000001'",
+     nullptr, [](WindowLostCommitTest& t) { t.sql(QStringLiteral("DELETE FROM Station..tbNurseLogBook WHERE IdNum = '1000001'")); },
      [](WindowLostCommitTest&) {
          frmPHEntry& w = frmPHEntry::instance();
          w.Form_Load();
@@ -411,9 +474,15 @@ const WindowSave kWindows[] = {
          w.selectPatient();
          enterSupply(w, QStringLiteral("ASPIR"), true);
          enterSupply(w, QStringLiteral("BID"));
-         return Opening{[&w] { w.cmdSave->click(); }, [&w] { w.hide(); }};
-     }},
-    {"the result form", "INSERT INTO cardio.tbHrtLogBook", "SELECT COUNT(*) FROM Cardio..tbHrtLogBook WHERE RequestNum = 'R5'",
+         return Opening{[&w] { w.cmdSave->click(); }, [&w] { closeSessionWindow(w); }, {},
+                        [&w] {
+                            w.moveTo(w.itemRows(), 1);
+                            enterSupply(w, QStringLiteral("NITRO"), true);
+                            enterSupply(w, QStringLiteral("BID"));
+                        }};
+     },
+     Again::Asked, nullptr, "SELECT COUNT(*) FROM Station..tbNurseLogBook WHERE IdNum = '1000001' AND ItemID = 'PH0002'"},
+    {"a result form", "INSERT INTO cardio.tbHrtLogBook", "SELECT COUNT(*) FROM Cardio..tbHrtLogBook WHERE RequestNum = 'R5'",
      "SELECT 'the result of request R5'", nullptr,
      [](WindowLostCommitTest& t) {
          t.sql(QStringLiteral("DELETE FROM Cardio..tbHrtLogBook WHERE RequestNum = 'R5'"));
@@ -429,15 +498,50 @@ const WindowSave kWindows[] = {
          w->setPatIdNum(QStringLiteral("500001B"));
          w->setPatRequestNum(QStringLiteral("R5"));
          w->show();
-         w->rtfInterpretation->setPlainText(QStringLiteral("SINUS RHYTHM"));
-         return Opening{[w] { w->cmdSave->click(); }, [w] { w->close(); }};
-     }},
+         if (w->rtfInterpretation->toPlainText().isEmpty())
+             w->rtfInterpretation->setPlainText(QStringLiteral("SINUS RHYTHM"));
+         else   // another opening corrects the result
+             w->rtfInterpretation->setPlainText(QStringLiteral("SINUS BRADYCARDIA"));
+         return Opening{[w] { w->cmdSave->click(); }, [w] { w->close(); }, {},
+                        [w] { w->rtfInterpretation->setPlainText(QStringLiteral("NORMAL SINUS RHYTHM")); }};
+     },
+     Again::WritesOver, nullptr,
+     "SELECT COUNT(*) FROM Cardio..tbhrt_DefaultEntry WHERE RequestNum = 'R5' AND Interpretation LIKE '%NORMAL SINUS RHYTHM%'"},
+    {"the user rights", "INSERT INTO build_file.tbBuildLogUserUpdate",
+     "SELECT COUNT(*) FROM Build_File..tbBuildLogUserUpdate WHERE Remarks LIKE '%EmployeeCode:CLERK'",
+     "SELECT 'the rights of CLERK'", nullptr, [](WindowLostCommitTest& t) { t.sql(QStringLiteral("DELETE FROM Build_File..tbBuildLogUserUpdate")); },
+     [](WindowLostCommitTest&) {
+         auto w = std::make_shared<frmUserRights>();
+         w->txtEmployeeID->setText(QStringLiteral("CLERK"));
+         w->cmdSearch->click();
+         w->grdUsers->setCurrentCell(0, 1);
+         emit w->grdUsers->cellDoubleClicked(0, 1);
+         w->lstRights->item(0)->setCheckState(w->lstRights->item(0)->checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
+         return Opening{[w] { w->cmdSave->click(); }, [w] { w->close(); }, {},
+                        [w] { w->lstRights->item(1)->setCheckState(Qt::Checked); }};
+     },
+     Again::WritesOver, nullptr, "SELECT CASE WHEN COUNT(*) = 2 THEN 1 END FROM Build_File..tbBuildLogUserUpdate", {}, 1},
+    {"the coded interpretations", "INSERT INTO build_file.tbcoHSNormalValues",
+     "SELECT COUNT(*) FROM Build_File..tbcoHSNormalValues WHERE Description = 'WALK'",
+     "SELECT 'the coded interpretation WALK'", nullptr,
+     [](WindowLostCommitTest& t) { t.sql(QStringLiteral("DELETE FROM Build_File..tbcoHSNormalValues WHERE Description IN ('WALK', 'OTHER')")); },
+     [](WindowLostCommitTest&) {
+         auto w = std::make_shared<frmNormalValues>();
+         w->cmdAdd_Click();
+         w->txtDesc->setText(QStringLiteral("WALK"));
+         w->rtfConclusion->setPlainText(QStringLiteral("NORMAL"));
+         return Opening{[w] { w->cmdSave_Click(); }, [w] { w->close(); },
+                        [w] { w->txtDesc->setText(QStringLiteral("OTHER")); }};
+     },
+     Again::Asked, "SELECT COUNT(*) FROM Build_File..tbcoHSNormalValues WHERE Description = 'OTHER'"},
 };
 
 TEST_P(WindowLostCommitTest, TheSaveIsToldNotKnownKeptByTheStationAndNeverWrittenTwice)
 {
     const WindowSave& window = GetParam();
     test::LostCommit::forEachWay(scratch().options(), [&](const test::LostCommit::Case& lost, db::ConnectionOptions& options, test::LostCommit& road) {
+        // The rows an earlier way stored are gone with the seed: so is what the station knew of them.
+        forgetStationSaves();
         window.seed(*this);
         ASSERT_NO_FATAL_FAILURE(logInThrough(options));
         const int before = counted();
@@ -454,21 +558,143 @@ TEST_P(WindowLostCommitTest, TheSaveIsToldNotKnownKeptByTheStationAndNeverWritte
         }
         EXPECT_EQ(test::LostCommit::anotherWindowSaves(userConnection()).toStdString(), "written");
 
+        if (window.beforeAgain && lost.committed())
+            window.beforeAgain(*this);
         const QString shown = savedAgain();
-        EXPECT_EQ(counted(), before + 1) << shown.toStdString();
         if (lost.committed()) {
             const QString stored = value(text(window.stored)).toString();
-            // A window kept between openings takes its own earlier try as its save; any other is told it is stored.
-            const bool toldStored = shown.contains(QLatin1String("This was saved already"))
-                                 || shown.contains(db::savedEarlierText(stored));
+            // A window kept between openings takes its own earlier try as its save; another opening
+            // asks before adding it again (No, the default, writes nothing), or writes over it.
+            const bool toldStored = shown.contains(db::savedEarlierText(stored)) || shown.contains(QStringLiteral("as %1.").arg(stored));
             const bool seenStored = window.seenStored && shown.contains(text(window.seenStored));
-            EXPECT_TRUE(seenStored || (toldStored && shown.contains(QStringLiteral("(%1)").arg(stored))))
-                << shown.toStdString() << " / stored: " << stored.toStdString();
+            EXPECT_TRUE(seenStored || toldStored || window.again == Again::WritesOver) << shown.toStdString() << " / stored: " << stored.toStdString();
+            EXPECT_EQ(counted(), before + 1 + (window.again == Again::WritesOver ? window.overRows : 0)) << shown.toStdString();
+        } else {
+            EXPECT_EQ(counted(), before + 1) << shown.toStdString();
         }
         EXPECT_TRUE(db::UnconfirmedSaves::notKnown(gblConnection.get()).isEmpty());
         ASSERT_NO_FATAL_FAILURE(logInAgain());
         db::UnconfirmedSaves::keepIn(&settings::open);
     });
+}
+
+// After the loss, what the window does next is its own work: the same pressed again is the
+// earlier try (named from what was stored); another entry is saved as its own (a registration
+// says what it stored and that the change is not saved); a line added writes only what is not
+// stored once the user says so, and a value corrected is written over where the save replaces;
+// another opening of the same asks before adding it again, writing it only on Yes, or writes
+// over what was stored. Nothing reads as saved that was not written.
+TEST_P(WindowLostCommitTest, WhatTheWindowHoldsAfterTheAnswerWasLostIsSavedAsItsOwnWork)
+{
+    const WindowSave& window = GetParam();
+    enum class Next { SamePressedAgain, AnotherEntry, Changed, AgainNo, AgainYes };
+    const std::pair<Next, const char*> nexts[] = {{Next::SamePressedAgain, "the same pressed again"},
+                                                  {Next::AnotherEntry, "another entry in the same window"},
+                                                  {Next::Changed, "a line added or a value corrected"},
+                                                  {Next::AgainNo, "the same typed again in another opening, No"},
+                                                  {Next::AgainYes, "the same typed again in another opening, Yes"}};
+    for (const auto& [next, name] : nexts) {
+        SCOPED_TRACE(name);
+        if ((next == Next::AnotherEntry && !window.anotherWritten) || (next == Next::Changed && !window.changeWritten))
+            continue;
+        db::ConnectionOptions options = scratch().options();
+        std::string whyNot;
+        const auto road = test::LostCommit::to(test::LostCommit::Way::AnswerThenReset, options, whyNot);
+        if (!road)
+            GTEST_SKIP() << whyNot;
+        forgetStationSaves();
+        window.seed(*this);
+        ASSERT_NO_FATAL_FAILURE(logInThrough(options));
+        const int before = counted();
+        Opening first = window.open(*this);
+        prompts.clear();
+        road->loseNextCommit(window.after);
+        first.press();
+        road->passAgain();
+        ASSERT_TRUE(prompts.wasAsked(db::notConfirmedText())) << told().toStdString();
+        // The server tells once it has seen the session of the lost answer end.
+        QElapsedTimer waited;
+        for (waited.start(); !db::UnconfirmedSaves::notKnown(gblConnection.get()).isEmpty() && waited.elapsed() < 5000;)
+            QThread::msleep(50);
+        const QString stored = value(text(window.stored)).toString();
+        prompts.clear();
+        switch (next) {
+        case Next::SamePressedAgain:
+            first.press();
+            EXPECT_EQ(counted(), before + 1) << told().toStdString();
+            EXPECT_TRUE(told().contains(stored)) << told().toStdString() << " / stored: " << stored.toStdString();
+            if (window.again != Again::WritesOver)
+                EXPECT_FALSE(told().contains(QLatin1String("Success"), Qt::CaseInsensitive)) << told().toStdString();
+            break;
+        case Next::AnotherEntry:
+            first.another();
+            first.press();
+            EXPECT_EQ(value(text(window.anotherWritten)).toInt(), 1) << told().toStdString();
+            EXPECT_EQ(counted(), before + 1) << "the earlier entry written again: " << told().toStdString();
+            EXPECT_TRUE(told().contains(stored)) << "the earlier try not named from what was stored: " << told().toStdString();
+            break;
+        case Next::Changed:
+            first.change();
+            nextAnswer(ui::Answer::Yes);   // "Save only what is not stored?"
+            first.press();
+            EXPECT_EQ(value(text(window.changeWritten)).toInt(), 1) << told().toStdString();
+            if (window.again != Again::WritesOver)
+                EXPECT_EQ(counted(), before + 1) << "what was stored written again: " << told().toStdString();
+            EXPECT_TRUE(told().contains(stored)) << told().toStdString();
+            break;
+        case Next::AgainNo:
+        case Next::AgainYes: {
+            first.close();
+            if (window.beforeAgain)
+                window.beforeAgain(*this);
+            const Opening again = window.open(*this);
+            prompts.clear();
+            const bool yes = next == Next::AgainYes;
+            if (yes && window.again != Again::SeenStored)
+                nextAnswer(ui::Answer::Yes);
+            again.press();
+            switch (window.again) {
+            case Again::Asked:
+            case Again::AskedYesRefused:
+                EXPECT_TRUE(told().contains(QStringLiteral("as %1.").arg(stored)) && told().contains(QLatin1String("again?")))
+                    << told().toStdString() << " / stored: " << stored.toStdString();
+                EXPECT_EQ(counted(), before + (yes && window.again == Again::Asked ? 2 : 1)) << told().toStdString();
+                break;
+            case Again::WritesOver:
+                EXPECT_FALSE(told().contains(QLatin1String("again?")) || told().contains(QLatin1String("not told yet"))) << told().toStdString();
+                EXPECT_EQ(counted(), before + 1 + window.overRows) << told().toStdString();
+                break;
+            case Again::SeenStored:
+                EXPECT_TRUE(told().contains(text(window.seenStored))) << told().toStdString();
+                EXPECT_EQ(counted(), before + 1);
+                break;
+            }
+            again.close();
+            break;
+        }
+        }
+        if (next != Next::AgainNo && next != Next::AgainYes)
+            first.close();
+        ASSERT_NO_FATAL_FAILURE(logInAgain());
+    }
+}
+
+// The walk holds every window of the program that saves: a window added later with a save of its
+// own fails here until the walk takes it in.
+TEST(EveryWindowThatSaves, IsWalked)
+{
+    // The main window, with its commands, links every window of the program into this test.
+    [[maybe_unused]] volatile auto linked = &MdiMainMenu::commandNames;
+    QStringList program, walked;
+    for (const QString& name : db::SavingWindow::all())
+        if (!name.startsWith(QLatin1String("test: ")))
+            program << name;
+    for (const WindowSave& window : kWindows)
+        walked << text(window.name);
+    program.sort();
+    program.removeDuplicates();
+    walked.sort();
+    EXPECT_EQ(program, walked);
 }
 
 std::string caseName(const ::testing::TestParamInfo<WindowSave>& info)

@@ -61,8 +61,9 @@ void LostCommit::passAgain()
 
 QString LostCommit::anotherWindowSaves(db::Connection& connection)
 {
+    static const db::SavingWindow another("test: another window");
     static int added = 0;
-    db::SaveOnce<int> window;
+    db::SaveOnce<int> window{another};
     const db::SaveOnce<int>::Steps steps{db::addingContent(QStringLiteral("exam"), {}, {{QStringLiteral("ANOTHER%1").arg(added + 1), {}, {}}}),
                                          [](const int& n) { return QString::number(n); }};
     const auto outcome = window.save(connection, steps, [&] {

@@ -68,6 +68,26 @@ QString saveKey(const QString& kind, const QStringList& parts, QStringList rows)
 
 namespace {
 
+QStringList& savingWindows()
+{
+    static QStringList names;
+    return names;
+}
+
+} // namespace
+
+SavingWindow::SavingWindow(const char* name) : m_name(name)
+{
+    savingWindows() << QString::fromLatin1(name);
+}
+
+QStringList SavingWindow::all()
+{
+    return savingWindows();
+}
+
+namespace {
+
 QString joinedValues(const QStringList& values)
 {
     QStringList escaped;

@@ -152,6 +152,21 @@ QString droppedText(const QStringList& what);
 // The sentence added when the station's list could not be kept in its settings.
 QString notKeptText(const QString& reason);
 
+// A window of the program that saves, named once beside its code: every window's SaveOnce is
+// made with one, so that the program's windows that save are all found here (the walk of them
+// in the tests takes them from this list).
+class SavingWindow {
+public:
+    explicit SavingWindow(const char* name);
+    SavingWindow(const SavingWindow&) = delete;
+    SavingWindow& operator=(const SavingWindow&) = delete;
+    QString name() const { return QString::fromLatin1(m_name); }
+    static QStringList all();
+
+private:
+    const char* m_name;
+};
+
 // How a window answers lines of its save that a save with a lost answer stored: every line
 // written again, only those not stored, or nothing.
 enum class Repeat { All, NotStoredOnly, Nothing };
@@ -189,7 +204,7 @@ public:
         bool earlierTryIsTheSave = false;   // a window that makes one thing (a registration): its own earlier try, stored, is it
     };
 
-    SaveOnce() = default;
+    explicit SaveOnce(const SavingWindow&) {}
     ~SaveOnce() { UnconfirmedSaves::passOn(this, nullptr); }
     SaveOnce(SaveOnce&& other) noexcept { UnconfirmedSaves::passOn(&other, this); }
     SaveOnce& operator=(SaveOnce&& other) noexcept
@@ -251,9 +266,10 @@ public:
                 // A window that writes over what its earlier try left takes it; one that adds is
                 // asked about the lines it stored.
                 const Saved* saved = std::any_cast<Saved>(&meeting.saved);
-                if (steps.earlierStored && saved)
+                const bool writesOver = steps.earlierStored && saved && (!steps.content.adds() || !own.lines.isEmpty());
+                if (writesOver)
                     steps.earlierStored(*saved);
-                if (own.lines.isEmpty() || (steps.earlierStored && saved))
+                if (own.lines.isEmpty() || writesOver)
                     outcome.before = joined(outcome.before, earlierTryStoredText(own.what));
                 else
                     meeting.others.push_back(own);

@@ -88,7 +88,14 @@ frmAssesment& frmAssesment::instance()
     return cardio::ui::sessionWindow<frmAssesment>([] { return new frmAssesment; });
 }
 
-frmAssesment::frmAssesment(QWidget* parent) : QDialog(parent)
+namespace {
+
+// This window's saves, among the program's windows that save.
+const cardio::db::SavingWindow kSaves("the assessment");
+
+} // namespace
+
+frmAssesment::frmAssesment(QWidget* parent) : QDialog(parent), m_saveOnce(kSaves)
 {
     setObjectName(QStringLiteral("frmAssesment"));
     setWindowTitle(QStringLiteral("Assesment Entry - OPD Rate"));
@@ -1004,6 +1011,22 @@ bool frmAssesment::SaveAssessment()
             },
             [](const rq::SavedAssessment&) { return QStringLiteral("Data Successfully Saved."); }};
         naming.again = QStringLiteral("Assess it again?");
+        // The lines stored already leave the grid too, so that the slip shows what this Save wrote.
+        naming.keepOnly = [this, &request](const QList<int>& kept) {
+            int line = 0;
+            std::vector<rq::AssessmentLine> rest;
+            QList<int> storedRows;
+            for (size_t i = 0; i < request.lines.size(); ++i) {
+                if (!request.lines[i].code.trimmed().isEmpty() && !kept.contains(line++)) {
+                    storedRows.prepend(int(i) + 1);
+                    continue;
+                }
+                rest.push_back(request.lines[i]);
+            }
+            request.lines = std::move(rest);
+            for (int row : storedRows)
+                grdInput->deleteRow(row);
+        };
         saved = cardio::saveAndTell(m_saveOnce, cardio::userConnection(), naming,
                                     [&] {
                                         const cardio::ui::BusyCursor busy;

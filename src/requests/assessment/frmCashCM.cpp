@@ -52,7 +52,14 @@ QLabel* label(QWidget* owner, const char* name, const QString& caption = {})
 
 } // namespace
 
-frmCashCM::frmCashCM(QWidget* parent) : QDialog(parent)
+namespace {
+
+// This window's saves, among the program's windows that save.
+const cardio::db::SavingWindow kSaves("the credit memo");
+
+} // namespace
+
+frmCashCM::frmCashCM(QWidget* parent) : QDialog(parent), m_saveOnce(kSaves)
 {
     setObjectName(QStringLiteral("frmCashCM"));
     lblPatient0 = label(this, "lblPatient_0");

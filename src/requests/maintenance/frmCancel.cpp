@@ -31,7 +31,14 @@ using cardio::ui::newField;
 using cardio::ui::fieldFrame;
 
 
-frmCancel::frmCancel(QWidget* parent) : QDialog(parent)
+namespace {
+
+// This window's saves, among the program's windows that save.
+const cardio::db::SavingWindow kSaves("the revoke of a request");
+
+} // namespace
+
+frmCancel::frmCancel(QWidget* parent) : QDialog(parent), m_saveOnce(kSaves)
 {
     setObjectName(QStringLiteral("frmCancel"));
     setWindowTitle(QStringLiteral("Request Cancellation"));

@@ -74,7 +74,14 @@ frmCancellation& frmCancellation::instance()
     return cardio::ui::sessionWindow<frmCancellation>([] { return new frmCancellation; });
 }
 
-frmCancellation::frmCancellation(QWidget* parent) : QDialog(parent)
+namespace {
+
+// This window's saves, among the program's windows that save.
+const cardio::db::SavingWindow kSaves("the cancellation of a slip");
+
+} // namespace
+
+frmCancellation::frmCancellation(QWidget* parent) : QDialog(parent), m_saveOnce(kSaves)
 {
     setObjectName(QStringLiteral("frmCancellation"));
     setWindowTitle(QStringLiteral("Request Cancellation "));
@@ -468,12 +475,14 @@ bool frmCancellation::Cancel_TaggedRequests(const std::vector<int>& rows, bool b
     for (const requests::CancelLine& line : lines)
         revoked.push_back({line.requestNum, QStringLiteral("request ") + line.requestNum, {line.itemCode, line.revenue}});
     std::optional<requests::CancelOutcome> saved;
+    bool storedEarlier = false;
     try {
         cardio::SaveNaming<requests::CancelOutcome> naming{
             QStringLiteral("Message"), cardio::db::addingContent(QStringLiteral("revoke slip"), {slip.slip.trimmed()}, revoked, {txtReason->text()}),
             [&](const requests::CancelOutcome&) { return QStringLiteral("the revoking of slip ") + slip.slip.trimmed(); }};
         naming.again = QStringLiteral("Revoke it again?");
         naming.keepOnly = [&lines](const QList<int>& kept) { cardio::db::keepLines(lines, kept); };
+        naming.storedEarlier = &storedEarlier;
         saved = cardio::saveAndTell(m_saveOnce, c, naming,
                                     [&] { return requests::cancelLines(c, slip, lines); });
     } catch (const std::exception& e) {
@@ -482,12 +491,12 @@ bool frmCancellation::Cancel_TaggedRequests(const std::vector<int>& rows, bool b
     }
     if (!saved)
         return false;
-    tellOutcome(*saved);
+    tellOutcome(*saved, !storedEarlier);
     return true;
 }
 
 // After the commit: no message waits for the clerk while the run holds the requests.
-void frmCancellation::tellOutcome(const requests::CancelOutcome& outcome)
+void frmCancellation::tellOutcome(const requests::CancelOutcome& outcome, bool writtenNow)
 {
     if (!outcome.withResult.isEmpty())
         Prompts::show(QStringLiteral("Cannot cancel requests with result.\nKept: %1.")
@@ -499,7 +508,7 @@ void frmCancellation::tellOutcome(const requests::CancelOutcome& outcome)
         Prompts::show(QStringLiteral("Not revoked (changed by another workstation after this slip was shown): %1.")
                           .arg(changed.join(QStringLiteral(", "))),
                       QStringLiteral("Message"), Icon::Information);
-    if (!outcome.revoked.isEmpty())
+    if (!outcome.revoked.isEmpty() && writtenNow)
         Prompts::show(QStringLiteral("Request/s successfully revoked."), QStringLiteral("Requests cancelled"), Icon::Information);
 }
 

@@ -63,7 +63,7 @@ private:
     void Validate_Cancellation(bool billedPermission);
     // False when the revoke's outcome is not known yet.
     bool Cancel_TaggedRequests(const std::vector<int>& rows, bool billedPermission);
-    void tellOutcome(const cardio::requests::CancelOutcome& outcome);
+    void tellOutcome(const cardio::requests::CancelOutcome& outcome, bool writtenNow);
     void showCancelQuantityEntry(int row);
     bool checkCancelQuantity();
     bool cancelQuantityTooLarge(int row) const;

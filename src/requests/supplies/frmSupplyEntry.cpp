@@ -53,7 +53,14 @@ bool numericColumn(int col)
 
 } // namespace
 
-frmSupplyEntry::frmSupplyEntry(const SupplyProfile& profile, QWidget* parent) : QDialog(parent), m_profile(profile)
+namespace {
+
+// This window's saves, among the program's windows that save.
+const cardio::db::SavingWindow kSaves("the supply request");
+
+} // namespace
+
+frmSupplyEntry::frmSupplyEntry(const SupplyProfile& profile, QWidget* parent) : QDialog(parent), m_profile(profile), m_saveOnce(kSaves)
 {
     setWindowTitle(profile.caption);
     Frame1 = new QGroupBox(QStringLiteral("Patient's Info"), this);

@@ -105,6 +105,15 @@ QString refusalOf(db::Connection& c, const QString& request, const data::StoredR
 
 } // namespace
 
+namespace {
+
+// Every result form's saves, among the program's windows that save.
+const db::SavingWindow kResultSaves("a result form");
+
+} // namespace
+
+ResultSaveOnce::ResultSaveOnce() : db::SaveOnce<data::StoredResult>(kResultSaves) {}
+
 bool saveResult(db::Connection& c, ResultSave& save, data::StoredResult& asRead)
 {
     const QString request = save.request.trimmed();

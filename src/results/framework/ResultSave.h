@@ -76,7 +76,10 @@ QList<data::ExamTable> examTables(const QString& request, const RecordDeclaratio
 bool saveResult(db::Connection& c, ResultSave& save, data::StoredResult& asRead);
 
 // A window's result saves, each written once (db::SaveOnce): the rows as a save left them.
-using ResultSaveOnce = db::SaveOnce<data::StoredResult>;
+class ResultSaveOnce : public db::SaveOnce<data::StoredResult> {
+public:
+    ResultSaveOnce();
+};
 
 // The save from a window, under the hourglass: the refusal when saveResult refuses it,
 // "Data Not Successfully Saved." on a failure, the success text (none when empty) after the

@@ -89,7 +89,14 @@ void frmCodedValues::select()
     accept();
 }
 
-frmNormalValues::frmNormalValues(QWidget* parent) : QDialog(parent)
+namespace {
+
+// This window's saves, among the program's windows that save.
+const cardio::db::SavingWindow kSaves("the coded interpretations");
+
+} // namespace
+
+frmNormalValues::frmNormalValues(QWidget* parent) : QDialog(parent), m_saveOnce(kSaves)
 {
     setWindowTitle(QStringLiteral("Normal Values"));
     auto* layout = new QVBoxLayout(this);

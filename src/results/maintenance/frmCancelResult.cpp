@@ -18,7 +18,14 @@ using namespace cardio::results::maintenance;
 
 namespace cardio::results {
 
-frmCancelResult::frmCancelResult(QWidget* parent) : QDialog(parent)
+namespace {
+
+// This window's saves, among the program's windows that save.
+const cardio::db::SavingWindow kSaves("the result cancellation");
+
+} // namespace
+
+frmCancelResult::frmCancelResult(QWidget* parent) : QDialog(parent), m_saveOnce(kSaves)
 {
     setObjectName(QStringLiteral("frmCancelResult"));
     setWindowTitle(QStringLiteral("Cancel Result"));

@@ -33,7 +33,14 @@ constexpr int kValveLines = 5;
 
 namespace cardio::results {
 
-frmTavoroEchoNormalValuesTemplate::frmTavoroEchoNormalValuesTemplate(QWidget* parent) : QDialog(parent)
+namespace {
+
+// This window's saves, among the program's windows that save.
+const cardio::db::SavingWindow kSaves("the echo template");
+
+} // namespace
+
+frmTavoroEchoNormalValuesTemplate::frmTavoroEchoNormalValuesTemplate(QWidget* parent) : QDialog(parent), m_saveOnce(kSaves)
 {
     setObjectName(QStringLiteral("frmTavoroEchoNormalValuesTemplate"));
     for (int k = 0; k < kTemplateValues; ++k) {

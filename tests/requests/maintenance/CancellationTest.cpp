@@ -282,7 +282,8 @@ TEST_F(CancellationTest, ARevokeWhoseCommitLostItsAnswerIsFoundOutAtTheNextCance
         } while (prompts.wasAsked(db::notConfirmedText()) && waited.elapsed() < 5000 && (QThread::msleep(50), true));
         EXPECT_EQ(prompts.wasAsked(db::savedEarlierText(QStringLiteral("the revoking of slip C100"))), lost.committed())
             << prompts.texts().join(QLatin1Char('|')).toStdString();
-        EXPECT_TRUE(prompts.wasAsked(QStringLiteral("Request/s successfully revoked.")));
+        // Said only of a revoke written by that Cancel.
+        EXPECT_EQ(prompts.wasAsked(QStringLiteral("Request/s successfully revoked.")), !lost.committed());
         EXPECT_EQ(status(QStringLiteral("R1")), QStringLiteral("R"));
         EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM Billing..tbBillDailyBill")).toInt(), 1);
         EXPECT_FALSE(w().HasTaggedRequests());

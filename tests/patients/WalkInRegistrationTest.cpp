@@ -262,6 +262,7 @@ TEST_F(WalkInRegistrationTest, ARegistrationWhoseCommitLostItsAnswerIsFoundOutAt
     const QString sure = QStringLiteral("Are you sure?");
     test::LostCommit::forEachWay(scratch().options(), [&](const test::LostCommit::Case& lost, db::ConnectionOptions& options, test::LostCommit& road) {
         run(QStringLiteral("DELETE FROM Patient_Data..tbCashPatient"));
+        forgetStationSaves();
         setCounter(QStringLiteral("W0000002"));
         gblConnection = db::Connection::open(options);
         test::RecordingWindows windows;
@@ -302,13 +303,15 @@ TEST_F(WalkInRegistrationTest, ARegistrationWhoseCommitLostItsAnswerIsFoundOutAt
 }
 
 // A registration whose answer was lost, its window closed, another window's Save meanwhile:
-// the same patient typed in a new opening is told the number and name that were stored and
-// writes nothing, at this Save and the next, so the patient is registered once.
+// the same patient typed in a new opening is asked about, naming the number and name that were
+// stored, and the default No writes nothing, at this Save and the next, so the patient is
+// registered once.
 TEST_F(WalkInRegistrationTest, TheSamePatientTypedAgainAfterALostAnswerIsToldWhatWasStoredAndRegisteredOnce)
 {
     const QString sure = QStringLiteral("Are you sure?");
     test::LostCommit::forEachWay(scratch().options(), [&](const test::LostCommit::Case& lost, db::ConnectionOptions& options, test::LostCommit& road) {
         run(QStringLiteral("DELETE FROM Patient_Data..tbCashPatient"));
+        forgetStationSaves();
         setCounter(QStringLiteral("W0000002"));
         gblConnection = db::Connection::open(options);
         test::RecordingWindows windows;
@@ -355,7 +358,7 @@ TEST_F(WalkInRegistrationTest, TheSamePatientTypedAgainAfterALostAnswerIsToldWha
         if (lost.committed()) {
             const QString number = value(QStringLiteral("SELECT HospNum FROM Patient_Data..tbCashPatient")).toString();
             EXPECT_TRUE(stayedOpen);
-            EXPECT_TRUE(told.join(QLatin1Char('|')).contains(QStringLiteral("(walk-in patient %1, CRUZ, ANA)").arg(number)))
+            EXPECT_TRUE(told.join(QLatin1Char('|')).contains(QStringLiteral("as walk-in patient %1, CRUZ, ANA. Register the patient again?").arg(number)))
                 << told.join(QLatin1Char('|')).toStdString();
             EXPECT_TRUE(again.join(QLatin1Char('|')).contains(number)) << "pressed again once told";
         } else {

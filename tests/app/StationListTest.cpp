@@ -209,7 +209,7 @@ TEST(StationSecondProgram, SavesAsTheFirstProgramTellsIt)
 // other's, whichever saves first, and each decides on what the file holds now: the first
 // program's Save of the second's lines is held back while the server has not told, then asked
 // about, never written again unasked.
-TEST_F(StationListTest, TwoProgramsOfOneSettingsFileKeepBothEntriesAndEachHoldsTheOthersLinesBack)
+TEST_F(StationListTest, TwoProgramsOfOneSettingsFileKeepBothEntriesAndDecideOnWhatTheFileHoldsNow)
 {
     for (const bool secondFirst : {true, false}) {
         SCOPED_TRACE(secondFirst ? "the second program saves first" : "this program saves first");

@@ -1097,16 +1097,26 @@ void MdiMainMenu::ChangeUser()
 }
 
 // The exit's question names the saves the server has not confirmed yet: this station keeps
-// them, and the same typed again later is told before anything is written.
+// them, and the same typed again later is told before anything is written; those its settings
+// file could not keep are named apart, as the exit forgets them.
 QString MdiMainMenu::exitQuestion()
 {
-    const QStringList notKnown = cardio::db::UnconfirmedSaves::notKnown(gblConnection.get());
-    const QString question = QStringLiteral("Are you sure you want to exit?");
-    if (notKnown.isEmpty())
-        return question;
-    return QStringLiteral("The server has not told yet whether these saves were stored: %1. This workstation keeps them, and "
-                          "the same typed again is first told what became of them.\n\n%2")
-        .arg(notKnown.join(QStringLiteral("; ")), question);
+    QStringList kept = cardio::db::UnconfirmedSaves::notKnown(gblConnection.get());
+    const QStringList notKept = cardio::db::UnconfirmedSaves::notKept();
+    for (const QString& save : notKept)
+        kept.removeOne(save);
+    QStringList told;
+    if (!kept.isEmpty())
+        told << QStringLiteral("The server has not told yet whether these saves were stored: %1. This workstation keeps them, and "
+                               "the same typed again is first told what became of them.")
+                    .arg(kept.join(QStringLiteral("; ")));
+    if (!notKept.isEmpty())
+        told << QStringLiteral("This workstation could not keep these saves in its settings file: %1; keep the program open until "
+                               "the server has told whether they were stored, or the same typed again after the exit may be "
+                               "stored twice.")
+                    .arg(notKept.join(QStringLiteral("; ")));
+    told << QStringLiteral("Are you sure you want to exit?");
+    return told.join(QStringLiteral("\n\n"));
 }
 
 void MdiMainMenu::closeEvent(QCloseEvent* event)

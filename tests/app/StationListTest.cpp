@@ -1,0 +1,382 @@
+#include "app/MdiMainMenu.h"
+#include "platform/database/SaveOnce.h"
+#include "platform/settings/ProgramSettings.h"
+#include "shared/LoggedInTest.h"
+#include "support/SmallDisk.h"
+#include "support/TcpProxy.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QThread>
+
+#include <atomic>
+#include <functional>
+#include <iostream>
+#include <map>
+#include <optional>
+
+using namespace cardio;
+
+namespace {
+
+using Result = db::SaveOnce<int>::Result;
+
+// What makes this test program a station's second program, sharing the first one's settings
+// file: its task ("lost": a save whose commit's answer is lost, as `kHeldTransaction`; "commit":
+// a save whose commit goes out through the relay at `kRelayPort`).
+const QString kSecondProgram = QStringLiteral("CARDIO_STATION_SECOND_PROGRAM");
+const QString kSettingsFile = QStringLiteral("CARDIO_STATION_SETTINGS");
+const QString kHeldTransaction = QStringLiteral("CARDIO_STATION_TRANSACTION");
+const QString kRelayPort = QStringLiteral("CARDIO_STATION_RELAY_PORT");
+
+// A charge of one exam for a patient.
+db::SaveContent charge(const QString& patient, const QString& exam)
+{
+    return db::addingContent(QStringLiteral("charge"), {patient}, {{exam, exam, {}}});
+}
+
+QString slip(int number)
+{
+    return QStringLiteral("slip %1").arg(number);
+}
+
+// A window of the station: each Save goes through its one SaveOnce; lines a save with a lost
+// answer stored are answered with `answer`, and the questions are noted.
+struct Window {
+    db::SaveOnce<int> once;
+    db::Repeat answer = db::Repeat::Nothing;
+    QStringList asked;
+    int written = 0;   // how often its save ran
+
+    db::SaveOnce<int>::Outcome press(db::Connection& c, const db::SaveContent& content, const std::function<int()>& save)
+    {
+        const db::SaveOnce<int>::Steps steps{content, &slip, [this](const auto& stored, const QStringList&) {
+                                                 for (const auto& earlier : stored)
+                                                     asked << earlier.what;
+                                                 return answer;
+                                             }};
+        return once.save(c, steps, [&] {
+            ++written;
+            return save();
+        });
+    }
+    // A Save that gives slip `number`, its commit's answer lost as transaction `lost` when given.
+    db::SaveOnce<int>::Outcome press(db::Connection& c, const db::SaveContent& content, int number, std::optional<qint64> lost = {})
+    {
+        return press(c, content, [&]() -> int {
+            if (lost)
+                throw db::SaveNotConfirmed<int>(db::CommitOutcomeUnknown(*lost), number);
+            return number;
+        });
+    }
+};
+
+// The rows of a save: an exam whose name says which test wrote it.
+void insertExam(db::Connection& c, const QString& id, const QString& name)
+{
+    c.execute(QStringLiteral("INSERT INTO Build_File..tbCoHsExam (HsExamID, HsExam) VALUES (?, ?)"), {id, name});
+}
+
+// A transaction another session holds open: the server tells it as neither committed nor
+// rolled back until commit().
+class HeldTransaction {
+public:
+    HeldTransaction(std::shared_ptr<db::Connection> connection, const QString& exam)
+        : m_connection(std::move(connection)), m_transaction(std::make_unique<db::Transaction>(*m_connection))
+    {
+        insertExam(*m_connection, exam, QStringLiteral("HELD"));
+        m_id = m_connection->scalar(QStringLiteral("SELECT txid_current()")).toLongLong();
+    }
+    qint64 id() const { return m_id; }
+    void commit() { m_transaction->commit(); }
+
+private:
+    std::shared_ptr<db::Connection> m_connection;
+    std::unique_ptr<db::Transaction> m_transaction;   // ends before its connection
+    qint64 m_id = 0;
+};
+
+// The exit question, as the main window asks it.
+struct MainWindowExit : MdiMainMenu {
+    using MdiMainMenu::exitQuestion;
+};
+
+class StationListTest : public test::LoggedInTest {
+protected:
+    void SetUp() override
+    {
+        if (test::testBackend() != db::Backend::PostgreSQL)
+            GTEST_SKIP() << "the embedded database knows its commits' outcome";
+        LoggedInTest::SetUp();
+    }
+
+    HeldTransaction hold(const QString& exam) { return HeldTransaction(openAnother(), exam); }
+
+    // The station's settings file as another program reads it: each entry's group and what it
+    // names, with its values.
+    static std::map<QString, QVariantMap> entriesInFile()
+    {
+        QSettings file(settings::settingsFile(), QSettings::IniFormat);
+        file.sync();
+        file.beginGroup(QStringLiteral("StationSaves"));
+        std::map<QString, QVariantMap> entries;
+        for (const QString& name : file.childGroups()) {
+            file.beginGroup(name);
+            for (const QString& key : file.childKeys())
+                entries[name][key] = file.value(key);
+            file.endGroup();
+        }
+        return entries;
+    }
+    static QStringList namedInFile()
+    {
+        QStringList names;
+        for (const auto& [name, values] : entriesInFile())
+            names << values.value(QStringLiteral("Stored")).toString();
+        names.sort();
+        return names;
+    }
+    static void writeEntry(const QString& name, const QVariantMap& values)
+    {
+        QSettings file(settings::settingsFile(), QSettings::IniFormat);
+        file.beginGroup(QStringLiteral("StationSaves/") + name);
+        for (auto it = values.begin(); it != values.end(); ++it)
+            file.setValue(it.key(), it.value());
+    }
+
+    // This test program started again as the station's second program, on this test's settings.
+    static std::unique_ptr<QProcess> startSecondProgram(const QString& task, const QString& name, const QString& value)
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(kSecondProgram, task);
+        environment.insert(kSettingsFile, settings::settingsFile());
+        environment.insert(name, value);
+        environment.remove(QStringLiteral("GTEST_OUTPUT"));
+        auto program = std::make_unique<QProcess>();
+        program->setProcessEnvironment(environment);
+        program->setProcessChannelMode(QProcess::MergedChannels);
+        program->start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=StationSecondProgram.*")});
+        return program;
+    }
+    // Its save whose commit's answer is lost as `transactionId`, run to its end.
+    static void secondProgramLoses(qint64 transactionId)
+    {
+        const auto program = startSecondProgram(QStringLiteral("lost"), kHeldTransaction, QString::number(transactionId));
+        ASSERT_TRUE(program->waitForFinished(60000));
+        EXPECT_TRUE(program->exitStatus() == QProcess::NormalExit && program->exitCode() == 0) << program->readAll().toStdString();
+    }
+
+    int examsNamed(const QString& name)
+    {
+        return value(QStringLiteral("SELECT COUNT(*) FROM Build_File..tbCoHsExam WHERE HsExam = ?"), {name}).toInt();
+    }
+};
+
+// The station's second program, which the tests below start: it saves as its task says on the
+// first program's settings file, and is nothing when this program runs otherwise.
+TEST(StationSecondProgram, SavesAsTheFirstProgramTellsIt)
+{
+    const QString task = qEnvironmentVariable(qPrintable(kSecondProgram));
+    if (task.isEmpty())
+        GTEST_SKIP() << "only the station's second program, started by StationListTest";
+    settings::setSettingsFile(qEnvironmentVariable(qPrintable(kSettingsFile)));
+    settings::loadCipher();
+    db::UnconfirmedSaves::keepIn(&settings::open);
+    db::ConnectionOptions options = settings::connectionOptions();
+    Window window;
+    if (task == QLatin1String("lost")) {
+        const auto connection = db::Connection::open(options);
+        const qint64 lost = qEnvironmentVariable(qPrintable(kHeldTransaction)).toLongLong();
+        EXPECT_EQ(window.press(*connection, charge(QStringLiteral("H2"), QStringLiteral("HS002")), 7, lost).result, Result::NotKnown);
+        return;
+    }
+    // Its COMMIT goes out and no answer comes back: it waits until it is ended.
+    options.host = QStringLiteral("127.0.0.1");
+    options.port = qEnvironmentVariableIntValue(qPrintable(kRelayPort));
+    const auto connection = db::Connection::open(options);
+    window.press(*connection, charge(QStringLiteral("H3"), QStringLiteral("HS003")), [&] {
+        db::Transaction transaction(*connection);
+        insertExam(*connection, QStringLiteral("KILLED1"), QStringLiteral("KILLED"));
+        db::commitSave(transaction, 8);
+        return 8;
+    });
+    ADD_FAILURE() << "the commit's answer came through the relay";
+}
+
+// Two programs of one station share its settings file: each keeps its own entry beside the
+// other's, whichever saves first, and each decides on what the file holds now: the first
+// program's Save of the second's lines is held back while the server has not told, then asked
+// about, never written again unasked.
+TEST_F(StationListTest, TwoProgramsOfOneSettingsFileKeepBothEntriesAndDecideOnWhatTheFileHoldsNow)
+{
+    for (const bool secondFirst : {true, false}) {
+        SCOPED_TRACE(secondFirst ? "the second program saves first" : "this program saves first");
+        {
+            const auto station = openAnother();
+            HeldTransaction mine = hold(QStringLiteral("MINE"));
+            HeldTransaction theirs = hold(QStringLiteral("THEIRS"));
+            if (secondFirst)
+                secondProgramLoses(theirs.id());
+            Window lost;
+            EXPECT_EQ(lost.press(*station, charge(QStringLiteral("H1"), QStringLiteral("HS001")), 5, mine.id()).result, Result::NotKnown);
+            if (!secondFirst)
+                secondProgramLoses(theirs.id());
+            EXPECT_EQ(namedInFile(), (QStringList{slip(5), slip(7)}));
+
+            Window typedAgain;
+            const auto held = typedAgain.press(*station, charge(QStringLiteral("H2"), QStringLiteral("HS002")), 9);
+            EXPECT_EQ(held.result, Result::HeldBack);
+            EXPECT_TRUE(held.told.contains(QLatin1String("has not told yet")) && held.told.contains(QLatin1String("(slip 7)")))
+                << held.told.toStdString();
+            theirs.commit();
+            EXPECT_EQ(typedAgain.press(*station, charge(QStringLiteral("H2"), QStringLiteral("HS002")), 9).result, Result::Declined);
+            EXPECT_EQ(typedAgain.asked, QStringList{slip(7)});
+            EXPECT_EQ(typedAgain.written, 0) << "the second program's save written again";
+            EXPECT_EQ(namedInFile(), (QStringList{slip(5), slip(7)})) << "an entry dropped from the file";
+            EXPECT_EQ(db::UnconfirmedSaves::notKnown(station.get()), QStringList{slip(5)});
+        }
+        TearDown();
+        SetUp();
+    }
+}
+
+// An entry the server cannot answer for (its database at that address restored into another
+// cluster, or a transaction past any the server has run) is dropped with one sentence and holds
+// nothing back; the sound entry beside it is still asked about in the same look.
+TEST_F(StationListTest, AnEntryTheServerCannotAnswerForIsDroppedWithASentenceAndTheOthersAreStillAsked)
+{
+    const struct {
+        const char* name;
+        bool anotherCluster;
+        qint64 transactionsAhead;
+    } cases[] = {{"another cluster's database at the same address", true, 0}, {"a transaction the server has not reached", false, 1000000}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        {
+            const auto station = openAnother();
+            HeldTransaction sound = hold(QStringLiteral("SOUND"));
+            Window lost;
+            EXPECT_EQ(lost.press(*station, charge(QStringLiteral("H1"), QStringLiteral("HS001")), 5, sound.id()).result, Result::NotKnown);
+            ASSERT_EQ(entriesInFile().size(), 1u);
+            const auto [soundName, soundEntry] = *entriesInFile().begin();
+            sound.commit();
+
+            // Beside it, first in the list: another patient's exam, at the server's address. In
+            // another cluster its transaction's number is one this server committed.
+            QVariantMap restored = soundEntry;
+            const db::SaveContent restoredLines = charge(QStringLiteral("H2"), QStringLiteral("HS002"));
+            restored[QStringLiteral("Key")] = restoredLines.whole;
+            restored[QStringLiteral("Lines")] = restoredLines.lines;
+            restored[QStringLiteral("Stored")] = slip(9);
+            if (c.anotherCluster)
+                restored[QStringLiteral("Database")] = QStringLiteral("1.1");
+            restored[QStringLiteral("Transaction")] = sound.id() + c.transactionsAhead;
+            writeEntry(QStringLiteral("0_restored"), restored);
+
+            Window other;
+            const auto written = other.press(*station, restoredLines, 10);
+            EXPECT_EQ(written.result, Result::Written) << written.told.toStdString();
+            EXPECT_EQ(written.before, db::droppedText({slip(9)}));
+            EXPECT_EQ(namedInFile(), QStringList{slip(5)});
+            EXPECT_TRUE(entriesInFile()[soundName].value(QStringLiteral("Committed")).toBool()) << "the sound entry not asked";
+
+            Window typedAgain;
+            const auto asked = typedAgain.press(*station, charge(QStringLiteral("H1"), QStringLiteral("HS001")), 11);
+            EXPECT_EQ(asked.result, Result::Declined);
+            EXPECT_EQ(typedAgain.asked, QStringList{slip(5)});
+            EXPECT_TRUE(asked.before.isEmpty()) << "the dropped entry told again: " << asked.before.toStdString();
+        }
+        TearDown();
+        SetUp();
+    }
+}
+
+// A program ended (kill -9) after its COMMIT went out and before the answer came: the entry is
+// in the station's file, and the same typed again after the restart is asked about, never
+// written twice.
+TEST_F(StationListTest, AProgramKilledBetweenItsCommitAndTheAnswerLeavesItsSaveKnownToTheStation)
+{
+    std::atomic<bool> commitOut{false};
+    test::TcpProxy relay(scratch().options().port);
+    relay.loseAnswersAfter("COMMIT", "INSERT INTO build_file.tbCoHsExam", [&] { commitOut = true; });
+    const auto program = startSecondProgram(QStringLiteral("commit"), kRelayPort, QString::number(relay.port()));
+    QElapsedTimer waited;
+    waited.start();
+    while (!(commitOut && examsNamed(QStringLiteral("KILLED")) == 1) && waited.elapsed() < 20000 && program->state() != QProcess::NotRunning)
+        program->waitForFinished(20);
+    ASSERT_EQ(examsNamed(QStringLiteral("KILLED")), 1) << program->readAll().toStdString();
+    ASSERT_EQ(program->state(), QProcess::Running) << program->readAll().toStdString();
+    program->kill();
+    ASSERT_TRUE(program->waitForFinished(10000));
+
+    // This program started again after it.
+    db::UnconfirmedSaves::keepIn(&settings::open);
+    EXPECT_EQ(namedInFile(), QStringList{slip(8)});
+    Window typedAgain;
+    const auto asked = typedAgain.press(conn(), charge(QStringLiteral("H3"), QStringLiteral("HS003")), [&] {
+        db::Transaction transaction(conn());
+        insertExam(conn(), QStringLiteral("KILLED2"), QStringLiteral("KILLED"));
+        db::commitSave(transaction, 12);
+        return 12;
+    });
+    EXPECT_EQ(asked.result, Result::Declined) << asked.told.toStdString();
+    EXPECT_EQ(typedAgain.asked, QStringList{slip(8)});
+    EXPECT_EQ(examsNamed(QStringLiteral("KILLED")), 1) << "written twice";
+}
+
+// A settings file that cannot be written keeps the entry in this program only: the save says so
+// at once, the same typed again is still held back, and the exit names it.
+TEST_F(StationListTest, ASaveTheSettingsFileCannotKeepIsSaidAtOnceAndNamedAtTheExit)
+{
+    const struct {
+        const char* name;
+        bool fullDisk;   // a full file system; otherwise a settings folder that is a file
+    } cases[] = {{"a settings folder that is a file", false}, {"a full disk", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        {
+            QTemporaryDir dir;
+            std::optional<test::SmallDisk> disk;
+            QString file;
+            if (c.fullDisk) {
+                disk.emplace(64);
+                if (!disk->mounted()) {
+                    std::cout << "skipped (" << c.name << "): no file system can be mounted here\n";
+                    continue;
+                }
+                disk->fill();
+                file = disk->filePath(QStringLiteral("cardio.ini"));
+            } else {
+                QFile notAFolder(dir.filePath(QStringLiteral("profile")));
+                ASSERT_TRUE(notAFolder.open(QIODevice::WriteOnly));
+                file = notAFolder.fileName() + QStringLiteral("/cardio.ini");
+            }
+            settings::setSettingsFile(file);
+            db::UnconfirmedSaves::keepIn(&settings::open);
+            const auto station = openAnother();
+            HeldTransaction held = hold(QStringLiteral("HELD"));
+            Window lost;
+            const auto told = lost.press(*station, charge(QStringLiteral("H1"), QStringLiteral("HS001")), 5, held.id());
+            EXPECT_EQ(told.result, Result::NotKnown);
+            ASSERT_TRUE(db::UnconfirmedSaves::unkeptReason().contains(file)) << db::UnconfirmedSaves::unkeptReason().toStdString();
+            EXPECT_TRUE(told.told.endsWith(db::notKeptText(db::UnconfirmedSaves::unkeptReason()))) << told.told.toStdString();
+            EXPECT_EQ(db::UnconfirmedSaves::notKept(), QStringList{slip(5)});
+            const QString exit = MainWindowExit::exitQuestion();
+            EXPECT_TRUE(exit.contains(QLatin1String("could not keep these saves in its settings file: slip 5"))) << exit.toStdString();
+            EXPECT_FALSE(exit.contains(QLatin1String("This workstation keeps them"))) << exit.toStdString();
+
+            Window typedAgain;
+            EXPECT_EQ(typedAgain.press(*station, charge(QStringLiteral("H1"), QStringLiteral("HS001")), 6).result, Result::HeldBack);
+            held.commit();
+            EXPECT_EQ(MainWindowExit::exitQuestion().toStdString(), "Are you sure you want to exit?");
+            EXPECT_TRUE(db::UnconfirmedSaves::notKept().isEmpty()) << "a save the server told of named as not kept";
+            EXPECT_EQ(typedAgain.written, 0);
+        }
+        TearDown();
+        SetUp();
+    }
+}
+
+} // namespace

@@ -42,10 +42,13 @@ QString slip(int number)
     return QStringLiteral("slip %1").arg(number);
 }
 
+// The tests' windows that save, which the walk of the program's windows passes over.
+const db::SavingWindow kStationWindow("test: a station's window");
+
 // A window of the station: each Save goes through its one SaveOnce; lines a save with a lost
 // answer stored are answered with `answer`, and the questions are noted.
 struct Window {
-    db::SaveOnce<int> once;
+    db::SaveOnce<int> once{kStationWindow};
     db::Repeat answer = db::Repeat::Nothing;
     QStringList asked;
     int written = 0;   // how often its save ran

@@ -562,26 +562,31 @@ void UnconfirmedSaves::passOn(const void* owner, const void* to)
     std::erase_if(list().attached, [](const auto& item) { return !item.second.owner; });
 }
 
+namespace {
+
+QStringList notKnownOf(const std::map<QString, Entry>& entries)
+{
+    QStringList names;
+    for (const auto& [name, entry] : entries)
+        if (!entry.stored)
+            names << entry.what;
+    return names;
+}
+
+} // namespace
+
 QStringList UnconfirmedSaves::notKnown(Connection* ask)
 {
     if (ask && ask->backend() == Backend::PostgreSQL)
         learn(*ask);
     else
         read();
-    QStringList names;
-    for (const auto& [name, entry] : list().entries)
-        if (!entry.stored)
-            names << entry.what;
-    return names;
+    return notKnownOf(list().entries);
 }
 
 QStringList UnconfirmedSaves::notKept()
 {
-    QStringList names;
-    for (const auto& [name, entry] : list().unkept)
-        if (!entry.stored)
-            names << entry.what;
-    return names;
+    return notKnownOf(list().unkept);
 }
 
 QString UnconfirmedSaves::unkeptReason()

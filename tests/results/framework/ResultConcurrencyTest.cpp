@@ -332,6 +332,45 @@ TEST_F(ResultConcurrencyTest, AResultSaveWhoseCommitLostItsAnswerIsFoundOutAndNe
     });
 }
 
+// A result whose answer was lost, its window closed: other openings of it, once the server has
+// told, correct it and save (a result's Save writes over the request's one result, so nothing
+// of it is stored twice), and the reading physician verifies it; none is held back.
+TEST_F(ResultConcurrencyTest, AResultWhoseAnswerWasLostIsCorrectedInAnotherOpening)
+{
+    test::LostCommit::forEachWay(scratch().options(), [&](const test::LostCommit::Case& lost, db::ConnectionOptions& options, test::LostCommit& road) {
+        forgetStationSaves();
+        const Station relayed{db::Connection::open(options), b.user};
+        {
+            auto form = openAt(relayed, false);
+            form->rtfInterpretation->setPlainText(QStringLiteral("SINUS RHYTHM"));
+            road.loseNextCommit("INSERT INTO cardio.tbHrtLogBook");
+            form->cmdSave_Click();
+            road.passAgain();
+            ASSERT_TRUE(prompts.wasAsked(db::notConfirmedText()));
+        }
+        QElapsedTimer waited;
+        for (waited.start(); !db::UnconfirmedSaves::notKnown(relayed.connection.get()).isEmpty() && waited.elapsed() < 5000;)
+            QThread::msleep(50);
+        for (const char* correction : {"SINUS BRADYCARDIA", "SINUS TACHYCARDIA"}) {
+            auto reopened = openAt(relayed, lost.committed());
+            EXPECT_TRUE(typeAndSave(relayed, *reopened, QString::fromLatin1(correction))) << prompts.texts().join(" | ").toStdString();
+            at(a);
+            EXPECT_TRUE(stores(QString::fromLatin1(correction)));
+            EXPECT_EQ(count("SELECT COUNT(*) FROM Cardio..tbHrtLogBook"), 1);
+        }
+        // The reading physician's Verify in yet another opening.
+        auto verifying = openAt<VerifiedEntry>(relayed, true);
+        at(relayed);
+        verifyAsSupervisor(*verifying);
+        EXPECT_TRUE(prompts.wasAsked(QStringLiteral("Result Successfully Verified!"))) << prompts.texts().join(" | ").toStdString();
+        at(a);
+        EXPECT_NE(text("SELECT COALESCE(VerifiedBy, '') FROM Cardio..tbHrtLogBook WHERE RequestNum = 'R1'"), "");
+        run("DELETE FROM Cardio..tbHrtLogBook");
+        run("DELETE FROM Cardio..tbhrt_DefaultEntry");
+        run("UPDATE Cardio..tbHrtMaster SET requeststatus = 'X'");
+    });
+}
+
 // A result window opened while the database cannot be reached says at once that it could not
 // read its request and closes before anything is typed into it; opened once the database
 // answers, it saves.

@@ -198,6 +198,7 @@ void TextGrid::setSpanCaptions(const QList<SpanCaption>& captions)
         m_spanStrip = strip;
     }
     static_cast<SpanStrip*>(m_spanStrip)->setCaptions(captions);
+    m_spanCaptions = captions;
 }
 
 void TextGrid::setRowHeight(int row, int twips)

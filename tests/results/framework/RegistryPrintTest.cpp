@@ -1,11 +1,13 @@
 // Every result form of the registry filled as a user fills it, saved and printed as its Print
 // prints: the print shows what was typed and ticked, never rich-text source or stored codes.
 #include "ResultTestSupport.h"
+#include "NamesOverGroups.h"
 #include "RegisteredForms.h"
 #include "app/Startup.h"
 #include "reports/frmReportViewer.h"
 #include "results/framework/ResultDispatch.h"
 #include "results/framework/ResultForm.h"
+#include "controls/TextGrid.h"
 #include "results/framework/frmResultInquiry.h"
 #include "support/ModalDriver.h"
 #include "platform/reportengine/ReportTemplate.h"
@@ -33,6 +35,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTextEdit>
+#include <QTextTable>
 #include <QTime>
 #include <QTimer>
 
@@ -336,6 +339,7 @@ public:
     PrintedReports() { qApp->installEventFilter(this); }
     ~PrintedReports() override { qApp->removeEventFilter(this); }
     QStringList texts;
+    std::vector<std::unique_ptr<QTextDocument>> documents;
     QStringList otherWindows;
 
 protected:
@@ -349,8 +353,10 @@ protected:
                 EXPECT_TRUE(QTest::qWaitFor([viewer] { return !viewer || !viewer->awaitsFirstPage(); }, 60000));
                 if (!viewer)
                     return;
-                if (QTextDocument* document = viewer->crViewer1->reportSource())
+                if (QTextDocument* document = viewer->crViewer1->reportSource()) {
                     texts << document->toPlainText();
+                    documents.emplace_back(document->clone());
+                }
                 viewer->close();
             });
         } else if (auto* dialog = qobject_cast<QDialog*>(watched); dialog && dialog->isModal()) {
@@ -1162,6 +1168,201 @@ TEST_P(RegistryPrintTest, ClosingAResultOnlyLookedAtAsksNothingAboutSaving)
 }
 
 // The table of known losses names registered result forms only.
+namespace {
+
+// The forms whose names over a grid's columns stand elsewhere than over whole columns of the
+// grid, each with why; the check holds every other form, and a form whose names stand right
+// fails its entry, so that the table only shrinks.
+const KnownGap kMisplacedNames[] = {
+    {"frm2DEchoVer4", "the Doppler grid's headings are labels in the frame's columns, not over the grid's columns"},
+    {"frm2DEchoVer7", "the Doppler grid's headings are labels in the frame's columns, not over the grid's columns"},
+    {"frmEMG", "NERVE, LEFT and RIGHT are labels spread over the page, not over the nerve's column and each side's three"},
+};
+
+int columnLeft(const QAbstractItemView* grid, int column) { return grid->visualRect(grid->model()->index(0, column)).left(); }
+int columnRight(const QAbstractItemView* grid, int column) { return grid->visualRect(grid->model()->index(0, column)).right() + 1; }
+bool near(int a, int b) { return std::abs(a - b) <= 2; }
+
+// The names shown over the grid that stand over no whole columns of it: on a grid of right and
+// left pairs, over no one pair; on another, with an edge between two column edges.
+QStringList namesOffTheirColumns(const QAbstractItemView* grid, const QString& when)
+{
+    QStringList faults;
+    const QList<QPair<int, int>> pairs = test::sidePairsOf(grid);
+    for (const test::ShownName& name : test::namesOver(grid)) {
+        bool whole = false;
+        if (!pairs.isEmpty()) {
+            for (const auto& [right, left] : pairs)
+                whole = whole || (near(name.from, columnLeft(grid, right)) && near(name.to, columnRight(grid, left)));
+        } else {
+            bool fromEdge = false, toEdge = false;
+            for (int c = 0; c < grid->model()->columnCount(); ++c) {
+                fromEdge = fromEdge || near(name.from, columnLeft(grid, c));
+                toEdge = toEdge || near(name.to, columnRight(grid, c));
+            }
+            whole = fromEdge && toEdge;
+        }
+        if (!whole)
+            faults << QStringLiteral("%1: \"%2\" stands at %3 to %4 px, over no %5 of its own")
+                          .arg(when, name.text)
+                          .arg(name.from)
+                          .arg(name.to)
+                          .arg(pairs.isEmpty() ? QStringLiteral("columns") : QStringLiteral("R and L pair"));
+    }
+    return faults;
+}
+
+// The one name over each right and left pair, each pair scrolled into view in turn; a pair
+// under no name or under two is a fault.
+QStringList pairNames(QAbstractItemView* grid, QStringList& faults)
+{
+    QStringList names;
+    for (const auto& [right, left] : test::sidePairsOf(grid)) {
+        grid->scrollTo(grid->model()->index(1, left));
+        grid->scrollTo(grid->model()->index(1, right));
+        QApplication::processEvents();
+        const QString when = QStringLiteral("the pair at column %1 in view").arg(right);
+        faults << namesOffTheirColumns(grid, when);
+        QStringList over;
+        for (const test::ShownName& name : test::namesOver(grid))
+            if (name.from < columnRight(grid, left) && name.to > columnLeft(grid, right))
+                over << name.text;
+        if (over.size() != 1)
+            faults << QStringLiteral("%1: under \"%2\"").arg(when, over.join(QStringLiteral("\", \"")));
+        names << over.value(0);
+    }
+    grid->scrollTo(grid->model()->index(0, 0));
+    QApplication::processEvents();
+    return names;
+}
+
+// A cell of a printed table: its text and where it stands.
+struct PrintedCell {
+    const QTextTable* table;
+    QString text;
+    int row, column, span;
+};
+
+void collectCells(QTextFrame* frame, QList<PrintedCell>& cells)
+{
+    if (auto* table = qobject_cast<QTextTable*>(frame))
+        for (int r = 0; r < table->rows(); ++r)
+            for (int c = 0; c < table->columns(); ++c) {
+                const QTextTableCell cell = table->cellAt(r, c);
+                if (cell.row() != r || cell.column() != c)
+                    continue;
+                QTextCursor text = cell.firstCursorPosition();
+                text.setPosition(cell.lastCursorPosition().position(), QTextCursor::KeepAnchor);
+                cells << PrintedCell{table, text.selectedText().trimmed(), r, c, cell.columnSpan()};
+            }
+    for (QTextFrame* child : frame->childFrames())
+        collectCells(child, cells);
+}
+
+// The heading printed over a cell: a cell of a row above it, in its table, whose columns hold it.
+QStringList headingsOver(const QList<PrintedCell>& cells, const PrintedCell& value)
+{
+    QStringList headings;
+    for (const PrintedCell& c : cells)
+        if (c.table == value.table && c.row < value.row && c.column <= value.column && value.column < c.column + c.span && !c.text.isEmpty())
+            headings << c.text;
+    return headings;
+}
+
+} // namespace
+
+// Each name over a grid's columns (a vein over its right and left columns) stands over its own
+// columns as the user sees the window: once shown, on every page, as each pair is scrolled into
+// view and when its page is shown again. What is typed under a name is saved and printed under
+// that name, on its side.
+TEST_P(RegistryPrintTest, EachNameOverAGridsColumnsStandsOverThemAndPrintsItsValues)
+{
+    auto form = open(false);
+    ASSERT_TRUE(form);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    QApplication::processEvents();
+    QStringList faults;
+    QList<QPair<QAbstractItemView*, QStringList>> named;
+    const auto look = [&](const QString& when) {
+        for (QAbstractItemView* grid : form->findChildren<QAbstractItemView*>()) {
+            if (!grid->isVisible() || test::namesOver(grid).isEmpty())
+                continue;
+            const QString where = grid->parentWidget()->objectName() + QStringLiteral(", ") + when;
+            faults << namesOffTheirColumns(grid, where);
+            const bool seen = std::any_of(named.begin(), named.end(), [grid](const auto& n) { return n.first == grid; });
+            if (!seen)
+                named.append({grid, pairNames(grid, faults)});
+        }
+    };
+    look(QStringLiteral("shown"));
+    for (int pass = 0; pass < 2; ++pass)
+        for (QTabWidget* tabs : form->findChildren<QTabWidget*>())
+            for (int i = 0; i < tabs->count(); ++i) {
+                tabs->setCurrentIndex(i);
+                QApplication::processEvents();
+                look(QStringLiteral("page \"%1\" shown %2").arg(tabs->tabText(i), pass ? QStringLiteral("again") : QString()));
+            }
+    faults.removeDuplicates();
+    if (const char* gap = lacksOf(kMisplacedNames, GetParam())) {
+        EXPECT_FALSE(faults.isEmpty()) << "its names stand over their columns now: remove its entry (" << gap << ")";
+        return;
+    }
+    EXPECT_EQ(faults, QStringList()) << faults.join(QStringLiteral("\n")).toStdString();
+
+    // A value of its own in every cell under each name of a pair.
+    struct Typed {
+        QString text, name;
+        int side, row;
+    };
+    QList<Typed> typed;
+    for (int g = 0; g < named.size(); ++g) {
+        auto* cells = qobject_cast<TextGrid*>(named[g].first->parentWidget());
+        const QList<QPair<int, int>> pairs = test::sidePairsOf(named[g].first);
+        if (!cells)
+            continue;
+        for (int p = 0; p < pairs.size(); ++p)
+            for (int side = 0; side < 2; ++side)
+                for (int row = 1; row < cells->Rows(); ++row) {
+                    const int column = side ? pairs[p].second : pairs[p].first;
+                    const QString text = QStringLiteral("%1%2%3%4").arg(QChar(u'k' + g)).arg(p).arg(QChar(side ? u'L' : u'R')).arg(row);
+                    if (cells->maxLength(row, column) > 0 && cells->maxLength(row, column) < text.size())
+                        continue;
+                    cells->setTextMatrix(row, column, text);
+                    typed << Typed{text, named[g].second.value(p), side, row};
+                }
+    }
+    if (typed.isEmpty())
+        return;
+    form->txtReaderId->setText(readerOf(GetParam()));
+    savingCommand(*form)->click();
+    form.reset();
+    PrintedReports reports;
+    auto saved = open(true);
+    ASSERT_TRUE(saved);
+    saved->cmdPrint->click();
+    ASSERT_FALSE(reports.documents.empty()) << "nothing printed";
+    QList<PrintedCell> cells;
+    for (const auto& document : reports.documents)
+        collectCells(document->rootFrame(), cells);
+    QStringList misprinted;
+    for (const Typed& t : typed) {
+        const QString where = QStringLiteral("\"%1\" typed under %2 %3, row %4").arg(t.text, t.name, t.side ? "L" : "R").arg(t.row);
+        const auto value = std::find_if(cells.begin(), cells.end(), [&](const PrintedCell& c) { return c.text == t.text; });
+        if (value == cells.end()) {
+            misprinted << where + QStringLiteral(": not printed in a table");
+            continue;
+        }
+        const QStringList headings = headingsOver(cells, *value);
+        const auto heading = std::find_if(cells.begin(), cells.end(), [&](const PrintedCell& c) {
+            return c.table == value->table && c.row < value->row && c.text.compare(t.name, Qt::CaseInsensitive) == 0
+                   && c.column <= value->column && value->column < c.column + c.span;
+        });
+        if (heading == cells.end() || value->column - heading->column != t.side)
+            misprinted << where + QStringLiteral(": printed under \"%1\"").arg(headings.join(QStringLiteral("\", \"")));
+    }
+    EXPECT_EQ(misprinted, QStringList()) << misprinted.join(QStringLiteral("\n")).toStdString();
+}
+
 TEST(RegistryKeepLosses, NameRegisteredResultForms)
 {
     const std::vector<QString> forms = registeredForms();
@@ -1177,6 +1378,8 @@ TEST(RegistryPrintGaps, NameRegisteredResultForms)
 {
     const std::vector<QString> forms = registeredForms();
     for (const KnownGap& gap : kKnownGaps)
+        EXPECT_NE(std::find(forms.begin(), forms.end(), QString::fromLatin1(gap.form)), forms.end()) << gap.form;
+    for (const KnownGap& gap : kMisplacedNames)
         EXPECT_NE(std::find(forms.begin(), forms.end(), QString::fromLatin1(gap.form)), forms.end()) << gap.form;
 }
 

@@ -21,6 +21,7 @@ namespace cardio::test {
 struct ShownName {
     QString text;
     int from = 0, to = 0;
+    bool cut = false;   // its text does not fit the room it is shown in
 };
 
 // The tab page that holds the widget, or its window.
@@ -46,6 +47,15 @@ inline QRect inViewport(const QAbstractItemView* grid, const QWidget* of, const 
     return QRect(grid->viewport()->mapFromGlobal(of->mapToGlobal(rect.topLeft())), rect.size());
 }
 
+// Whether the label's text needs more room than the label gives it (a wrapped text, more lines).
+inline bool cutShort(const QLabel* label)
+{
+    const QRect room = label->contentsRect();
+    const int flags = int(label->alignment()) | (label->wordWrap() ? int(Qt::TextWordWrap) : 0);
+    const QRect needed = label->fontMetrics().boundingRect(room, flags, label->text());
+    return needed.width() > room.width() || needed.height() > room.height();
+}
+
 inline bool typedInto(const QWidget* box)
 {
     return qobject_cast<const QLineEdit*>(box) || qobject_cast<const QComboBox*>(box) || qobject_cast<const QAbstractSpinBox*>(box)
@@ -62,16 +72,17 @@ inline QList<ShownName> namesOver(const QAbstractItemView* grid)
     struct Candidate {
         QString text;
         QRect rect;
+        bool cut = false;
     };
     QList<Candidate> found;
-    const auto take = [&](const QString& text, const QRect& rect) {
+    const auto take = [&](const QString& text, const QRect& rect, bool cut) {
         if (!text.trimmed().isEmpty() && rect.width() > 0 && rect.bottom() < 2 && rect.bottom() >= -kReach)
-            found << Candidate{text.trimmed(), rect};
+            found << Candidate{text.trimmed(), rect, cut};
     };
     QWidget* page = pageOf(const_cast<QAbstractItemView*>(grid));
     for (const QLabel* label : page->findChildren<QLabel*>())
         if (label->isVisible() && !insideItemView(label))
-            take(label->text(), inViewport(grid, label, label->rect()));
+            take(label->text(), inViewport(grid, label, label->rect()), cutShort(label));
     for (const QAbstractItemView* other : page->findChildren<QAbstractItemView*>()) {
         if (other == grid || !other->isVisible() || !other->model() || other->model()->rowCount() == 0)
             continue;
@@ -79,7 +90,7 @@ inline QList<ShownName> namesOver(const QAbstractItemView* grid)
             const QModelIndex caption = other->model()->index(0, c);
             const QRect shown = other->visualRect(caption).intersected(other->viewport()->rect());
             if (!shown.isEmpty())
-                take(caption.data().toString(), inViewport(grid, other->viewport(), shown));
+                take(caption.data().toString(), inViewport(grid, other->viewport(), shown), false);
         }
     }
     if (found.isEmpty())
@@ -99,7 +110,7 @@ inline QList<ShownName> namesOver(const QAbstractItemView* grid)
     bool overGrid = false;
     for (const Candidate& c : found)
         if (std::abs(c.rect.center().y() - line) <= 4) {
-            names << ShownName{c.text, c.rect.left(), c.rect.right() + 1};
+            names << ShownName{c.text, c.rect.left(), c.rect.right() + 1, c.cut};
             overGrid = overGrid || (c.rect.right() >= 0 && c.rect.left() < grid->viewport()->width());
         }
     std::sort(names.begin(), names.end(), [](const ShownName& a, const ShownName& b) { return a.from < b.from; });

@@ -1167,17 +1167,7 @@ TEST_P(RegistryPrintTest, ClosingAResultOnlyLookedAtAsksNothingAboutSaving)
     EXPECT_FALSE(prompts.wasAsked(QStringLiteral("Save Changes?"))) << prompts.texts().join(" | ").toStdString();
 }
 
-// The table of known losses names registered result forms only.
 namespace {
-
-// The forms whose names over a grid's columns stand elsewhere than over whole columns of the
-// grid, each with why; the check holds every other form, and a form whose names stand right
-// fails its entry, so that the table only shrinks.
-const KnownGap kMisplacedNames[] = {
-    {"frm2DEchoVer4", "the Doppler grid's headings are labels in the frame's columns, not over the grid's columns"},
-    {"frm2DEchoVer7", "the Doppler grid's headings are labels in the frame's columns, not over the grid's columns"},
-    {"frmEMG", "NERVE, LEFT and RIGHT are labels spread over the page, not over the nerve's column and each side's three"},
-};
 
 int columnLeft(const QAbstractItemView* grid, int column) { return grid->visualRect(grid->model()->index(0, column)).left(); }
 int columnRight(const QAbstractItemView* grid, int column) { return grid->visualRect(grid->model()->index(0, column)).right() + 1; }
@@ -1212,26 +1202,44 @@ QStringList namesOffTheirColumns(const QAbstractItemView* grid, const QString& w
     return faults;
 }
 
-// The one name over each right and left pair, each pair scrolled into view in turn; a pair
-// under no name or under two is a fault.
-QStringList pairNames(QAbstractItemView* grid, QStringList& faults)
+// The names that stand in the grid's view, short of its right edge, and show their text cut
+// short: a name read in part is no name of its columns.
+QStringList namesCut(const QAbstractItemView* grid, const QString& when)
 {
-    QStringList names;
-    for (const auto& [right, left] : test::sidePairsOf(grid)) {
-        grid->scrollTo(grid->model()->index(1, left));
-        grid->scrollTo(grid->model()->index(1, right));
-        QApplication::processEvents();
-        const QString when = QStringLiteral("the pair at column %1 in view").arg(right);
-        faults << namesOffTheirColumns(grid, when);
+    QStringList faults;
+    for (const test::ShownName& name : test::namesOver(grid))
+        if (name.cut && name.to < grid->viewport()->width())
+            faults << QStringLiteral("%1: \"%2\" is cut short in its %3 px").arg(when, name.text).arg(name.to - name.from);
+    return faults;
+}
+
+// The name over each column of the grid (empty: none), each column scrolled into view in turn; a
+// column under two names, or a right and left pair under no one name, is a fault.
+QStringList columnNames(QAbstractItemView* grid, QStringList& faults)
+{
+    const QAbstractItemModel* model = grid->model();
+    QStringList names(model->columnCount());
+    QList<test::ShownName> shown = test::namesOver(grid);
+    for (int c = 0; c < model->columnCount(); ++c) {
+        const QString when = QStringLiteral("column %1 in view").arg(c);
+        if (columnLeft(grid, c) < 0 || columnRight(grid, c) > grid->viewport()->width()) {
+            grid->scrollTo(model->index(std::min(1, model->rowCount() - 1), c));
+            QApplication::processEvents();
+            faults << namesOffTheirColumns(grid, when);
+            shown = test::namesOver(grid);
+        }
         QStringList over;
-        for (const test::ShownName& name : test::namesOver(grid))
-            if (name.from < columnRight(grid, left) && name.to > columnLeft(grid, right))
+        for (const test::ShownName& name : shown)
+            if (name.from < columnRight(grid, c) && name.to > columnLeft(grid, c))
                 over << name.text;
-        if (over.size() != 1)
+        if (over.size() > 1)
             faults << QStringLiteral("%1: under \"%2\"").arg(when, over.join(QStringLiteral("\", \"")));
-        names << over.value(0);
+        names[c] = over.value(0);
     }
-    grid->scrollTo(grid->model()->index(0, 0));
+    for (const auto& [right, left] : test::sidePairsOf(grid))
+        if (names[right].isEmpty() || names[right] != names[left])
+            faults << QStringLiteral("the pair at column %1: under \"%2\" and \"%3\"").arg(right).arg(names[right], names[left]);
+    grid->scrollTo(model->index(0, 0));
     QApplication::processEvents();
     return names;
 }
@@ -1271,10 +1279,10 @@ QStringList headingsOver(const QList<PrintedCell>& cells, const PrintedCell& val
 
 } // namespace
 
-// Each name over a grid's columns (a vein over its right and left columns) stands over its own
-// columns as the user sees the window: once shown, on every page, as each pair is scrolled into
-// view and when its page is shown again. What is typed under a name is saved and printed under
-// that name, on its side.
+// Each name over a grid's columns (a vein over its right and left columns, a heading over a group
+// of measures) stands over its own columns as the user sees the window: once shown, on every
+// page, as each column is scrolled into view and when its page is shown again. What is typed
+// under a name is saved and printed under that name, in the same place within its columns.
 TEST_P(RegistryPrintTest, EachNameOverAGridsColumnsStandsOverThemAndPrintsItsValues)
 {
     auto form = open(false);
@@ -1288,10 +1296,10 @@ TEST_P(RegistryPrintTest, EachNameOverAGridsColumnsStandsOverThemAndPrintsItsVal
             if (!grid->isVisible() || test::namesOver(grid).isEmpty())
                 continue;
             const QString where = grid->parentWidget()->objectName() + QStringLiteral(", ") + when;
-            faults << namesOffTheirColumns(grid, where);
+            faults << namesOffTheirColumns(grid, where) << namesCut(grid, where);
             const bool seen = std::any_of(named.begin(), named.end(), [grid](const auto& n) { return n.first == grid; });
             if (!seen)
-                named.append({grid, pairNames(grid, faults)});
+                named.append({grid, columnNames(grid, faults)});
         }
     };
     look(QStringLiteral("shown"));
@@ -1303,33 +1311,35 @@ TEST_P(RegistryPrintTest, EachNameOverAGridsColumnsStandsOverThemAndPrintsItsVal
                 look(QStringLiteral("page \"%1\" shown %2").arg(tabs->tabText(i), pass ? QStringLiteral("again") : QString()));
             }
     faults.removeDuplicates();
-    if (const char* gap = lacksOf(kMisplacedNames, GetParam())) {
-        EXPECT_FALSE(faults.isEmpty()) << "its names stand over their columns now: remove its entry (" << gap << ")";
-        return;
-    }
     EXPECT_EQ(faults, QStringList()) << faults.join(QStringLiteral("\n")).toStdString();
 
-    // A value of its own in every cell under each name of a pair.
+    // A value of its own in every value cell under a name.
     struct Typed {
         QString text, name;
-        int side, row;
+        int offset, row;   // the column's place under its name, from 0
     };
     QList<Typed> typed;
     for (int g = 0; g < named.size(); ++g) {
         auto* cells = qobject_cast<TextGrid*>(named[g].first->parentWidget());
-        const QList<QPair<int, int>> pairs = test::sidePairsOf(named[g].first);
+        const QStringList& names = named[g].second;
+        const QAbstractItemModel* model = named[g].first->model();
         if (!cells)
             continue;
-        for (int p = 0; p < pairs.size(); ++p)
-            for (int side = 0; side < 2; ++side)
-                for (int row = 1; row < cells->Rows(); ++row) {
-                    const int column = side ? pairs[p].second : pairs[p].first;
-                    const QString text = QStringLiteral("%1%2%3%4").arg(QChar(u'k' + g)).arg(p).arg(QChar(side ? u'L' : u'R')).arg(row);
-                    if (cells->maxLength(row, column) > 0 && cells->maxLength(row, column) < text.size())
-                        continue;
-                    cells->setTextMatrix(row, column, text);
-                    typed << Typed{text, named[g].second.value(p), side, row};
-                }
+        for (int column = 0; column < names.size(); ++column) {
+            if (names[column].isEmpty())
+                continue;
+            int first = column;
+            while (first > 0 && names[first - 1] == names[column])
+                --first;
+            for (int row = 1; row < cells->Rows(); ++row) {
+                const QString text = QStringLiteral("%1%2-%3").arg(QChar(u'k' + g)).arg(column).arg(row);
+                const bool valueCell = model->index(row, column).flags() & Qt::ItemIsSelectable;
+                if (!valueCell || (cells->maxLength(row, column) > 0 && cells->maxLength(row, column) < text.size()))
+                    continue;
+                cells->setTextMatrix(row, column, text);
+                typed << Typed{text, names[column], column - first, row};
+            }
+        }
     }
     if (typed.isEmpty())
         return;
@@ -1345,8 +1355,9 @@ TEST_P(RegistryPrintTest, EachNameOverAGridsColumnsStandsOverThemAndPrintsItsVal
     for (const auto& document : reports.documents)
         collectCells(document->rootFrame(), cells);
     QStringList misprinted;
+    const auto sameName = [](const QString& a, const QString& b) { return a.simplified().compare(b.simplified(), Qt::CaseInsensitive) == 0; };
     for (const Typed& t : typed) {
-        const QString where = QStringLiteral("\"%1\" typed under %2 %3, row %4").arg(t.text, t.name, t.side ? "L" : "R").arg(t.row);
+        const QString where = QStringLiteral("\"%1\" typed in column %2 under %3, row %4").arg(t.text).arg(t.offset + 1).arg(t.name).arg(t.row);
         const auto value = std::find_if(cells.begin(), cells.end(), [&](const PrintedCell& c) { return c.text == t.text; });
         if (value == cells.end()) {
             misprinted << where + QStringLiteral(": not printed in a table");
@@ -1354,15 +1365,16 @@ TEST_P(RegistryPrintTest, EachNameOverAGridsColumnsStandsOverThemAndPrintsItsVal
         }
         const QStringList headings = headingsOver(cells, *value);
         const auto heading = std::find_if(cells.begin(), cells.end(), [&](const PrintedCell& c) {
-            return c.table == value->table && c.row < value->row && c.text.compare(t.name, Qt::CaseInsensitive) == 0
-                   && c.column <= value->column && value->column < c.column + c.span;
+            return c.table == value->table && c.row < value->row && sameName(c.text, t.name) && c.column <= value->column
+                   && value->column < c.column + c.span;
         });
-        if (heading == cells.end() || value->column - heading->column != t.side)
+        if (heading == cells.end() || value->column - heading->column != t.offset)
             misprinted << where + QStringLiteral(": printed under \"%1\"").arg(headings.join(QStringLiteral("\", \"")));
     }
     EXPECT_EQ(misprinted, QStringList()) << misprinted.join(QStringLiteral("\n")).toStdString();
 }
 
+// The table of known losses names registered result forms only.
 TEST(RegistryKeepLosses, NameRegisteredResultForms)
 {
     const std::vector<QString> forms = registeredForms();
@@ -1378,8 +1390,6 @@ TEST(RegistryPrintGaps, NameRegisteredResultForms)
 {
     const std::vector<QString> forms = registeredForms();
     for (const KnownGap& gap : kKnownGaps)
-        EXPECT_NE(std::find(forms.begin(), forms.end(), QString::fromLatin1(gap.form)), forms.end()) << gap.form;
-    for (const KnownGap& gap : kMisplacedNames)
         EXPECT_NE(std::find(forms.begin(), forms.end(), QString::fromLatin1(gap.form)), forms.end()) << gap.form;
 }
 

@@ -64,7 +64,8 @@ public:
 };
 
 // The strip of captions over spans of columns: each label stands over the part of its span that
-// the table shows, following the table's scroll and column widths.
+// the table shows, following the table's scroll and column widths. A caption wider than its
+// span wraps, and the strip is as high as the caption with the most lines.
 class SpanStrip : public QWidget {
 public:
     SpanStrip(QWidget* grid, QTableWidget* table) : QWidget(grid), m_table(table)
@@ -83,15 +84,13 @@ public:
         qDeleteAll(m_labels);
         m_labels.clear();
         m_spans = captions;
-        int height = 0;
         for (const TextGrid::SpanCaption& caption : captions) {
             auto* label = new QLabel(caption.text, this);
             label->setObjectName(caption.name);
             label->setAlignment(Qt::AlignCenter);
+            label->setWordWrap(true);
             m_labels << label;
-            height = std::max(height, label->sizeHint().height());
         }
-        setFixedHeight(height);
         keepRoom();
         place();
     }
@@ -119,19 +118,38 @@ private:
         setMinimumWidth(width);
     }
 
+    int spanWidth(const TextGrid::SpanCaption& span) const
+    {
+        int width = 0;
+        for (int col = span.first; col < span.first + span.count && col < m_table->columnCount(); ++col)
+            width += m_table->isColumnHidden(col) ? 0 : m_table->columnWidth(col);
+        return width;
+    }
+
+    // As high as the caption that takes the most lines over its whole span, scrolled or not.
+    int keepHeight()
+    {
+        int height = fontMetrics().height();
+        for (int i = 0; i < m_labels.size(); ++i)
+            if (const int width = spanWidth(m_spans[i]); width > 0)
+                height = std::max(height, m_labels[i]->heightForWidth(width));
+        if (height != minimumHeight() || height != maximumHeight())
+            setFixedHeight(height);
+        return height;
+    }
+
     void place()
     {
+        const int height = keepHeight();
         const QWidget* viewport = m_table->viewport();
         const int left = viewport->mapTo(parentWidget(), QPoint(0, 0)).x() - x();
         for (int i = 0; i < m_labels.size(); ++i) {
             const TextGrid::SpanCaption& span = m_spans[i];
-            int width = 0;
-            for (int col = span.first; col < span.first + span.count && col < m_table->columnCount(); ++col)
-                width += m_table->isColumnHidden(col) ? 0 : m_table->columnWidth(col);
+            const int width = spanWidth(span);
             const int start = left + m_table->columnViewportPosition(span.first);
             const int from = std::max(start, left), to = std::min(start + width, left + viewport->width());
             m_labels[i]->setVisible(to > from);
-            m_labels[i]->setGeometry(from, 0, std::max(to - from, 0), height());
+            m_labels[i]->setGeometry(from, 0, std::max(to - from, 0), height);
         }
     }
 
@@ -146,6 +164,7 @@ TextGrid::TextGrid(QWidget* parent) : QWidget(parent), m_table(new QTableWidget(
 {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);   // a strip of span captions stands right over its columns
     layout->addWidget(m_table);
     m_table->horizontalHeader()->hide();
     m_table->verticalHeader()->hide();
@@ -198,6 +217,7 @@ void TextGrid::setSpanCaptions(const QList<SpanCaption>& captions)
         m_spanStrip = strip;
     }
     static_cast<SpanStrip*>(m_spanStrip)->setCaptions(captions);
+    m_spanCaptions = captions;
 }
 
 void TextGrid::setRowHeight(int row, int twips)

@@ -38,6 +38,7 @@ public:
         int first = 0, count = 1;   // the span's first column and its number of columns
     };
     void setSpanCaptions(const QList<SpanCaption>& captions);
+    const QList<SpanCaption>& spanCaptions() const { return m_spanCaptions; }
 
 protected:
     QTableWidget* table() const { return m_table; }
@@ -57,6 +58,7 @@ private:
 
     QTableWidget* m_table;
     QWidget* m_spanStrip = nullptr;
+    QList<SpanCaption> m_spanCaptions;
     QHash<int, int> m_alignment;
     QHash<QPair<int, int>, int> m_maxLengths;
     int m_fixedRows = 1, m_fixedCols = 1;

@@ -108,11 +108,13 @@ ResultFormProfile dopplerLayout7()
                        {measure("MPA", 12), measure("RPA", 13), measure("LPA", 14), measure("RVOT", 15), measure("LVOT", 16), title(),
                         measure("RCA", 17), measure("LCA", 18), title(), measure("LV Annulus", 19), measure("TV Annulus", 20),
                         measure("Abdominal Ao", 21)});
-    // The grid's own caption row is one twip high: its captions stand above it.
-    const QStringList captions{"VALVE", "MAX VELOCITY M/SEC", "PEAK GRADIENT mmHG", "ORIFICE AREA   cm", "VTI", "REGURGITATION"};
-    Binding grid = dopplerRows(1, 4, QStringLiteral("Cell"), 1, 4, 1);
-    grid.place.columnSpan = int(captions.size());
-    return dopplerLayout(7, page1, captionRow(FlexEchoForm::Screen2, doppler, 0, captions) << grid);
+    // The grid's own caption row is one twip high: its captions stand above it, over their columns.
+    FlexShape shape = dopplerShape(4);
+    shape.spanCaptions = {{"VALVE", {}, 0, 1}, {"MAX VELOCITY M/SEC", {}, 1, 1}, {"PEAK GRADIENT mmHG", {}, 2, 1},
+                          {"ORIFICE AREA   cm", {}, 3, 1}, {"VTI", {}, 4, 1},          {"REGURGITATION", {}, 5, 3}};
+    const Binding grid = Binding::flexGrid(QStringLiteral("flxDoppler"), QStringLiteral("Cell"), shape, 4, 7,
+                                           [](int r, int c) { return 1 + 7 * r + c; }, {FlexEchoForm::Screen2, doppler, 0});
+    return dopplerLayout(7, page1, {grid});
 }
 
 const Binding& dopplerCheckList()

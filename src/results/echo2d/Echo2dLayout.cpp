@@ -27,13 +27,14 @@ FlexShape dopplerShape(int gridRows)
     return shape;
 }
 
-Binding dopplerRows(int first, int last, const QString& prefix, int number, int gridRows, int at)
+Binding dopplerRows(int first, int last, const QString& prefix, int number)
 {
-    return Binding::flexGrid(QStringLiteral("flxDoppler"), prefix, dopplerShape(gridRows), gridRows, 7,
+    constexpr int kRows = 9;
+    return Binding::flexGrid(QStringLiteral("flxDoppler"), prefix, dopplerShape(kRows), kRows, 7,
                              [first, last, number](int r, int c) {
                                  return r + 1 >= first && r + 1 <= last ? number + (r + 1 - first) * 7 + c : -1;
                              },
-                             {FlexEchoForm::Screen2, QStringLiteral("Doppler"), at});
+                             {FlexEchoForm::Screen2, QStringLiteral("Doppler")});
 }
 
 FlexShape valveShape(const QStringList& valves)
@@ -105,14 +106,6 @@ QList<Binding> mModeTables(const QStringList& captions, const QStringList& norma
     };
     const int half = int(captions.size()) / 2;
     return table(QStringLiteral("DIMENSION"), 0, half) + table(QStringLiteral("FUNCTION"), half, int(captions.size()));
-}
-
-QList<Binding> captionRow(const QString& page, const QString& frame, int row, const QStringList& captions)
-{
-    QList<Binding> labels;
-    for (int c = 0; c < captions.size(); ++c)
-        labels << Binding::label(captions[c], {page, frame, row, c});
-    return labels;
 }
 
 void closeLines(QTabWidget* pages)

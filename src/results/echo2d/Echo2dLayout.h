@@ -12,11 +12,12 @@ class QTabWidget;
 // and normal values, the Doppler and valve grids.
 namespace cardio::results::echo2d {
 
-// The Doppler grid of layouts 8 and 9 (9 value rows by 7 columns): its rows first to last
-// (1-based), cell (first, 1) the column prefix<number>, the others row by row after it.
-// A grid of gridRows valve rows; placed at row `at` of its frame (-1: the next row).
-FlexShape dopplerShape(int gridRows = 9);
-Binding dopplerRows(int first, int last, const QString& prefix, int number, int gridRows = 9, int at = -1);
+// The Doppler grid's shape over gridRows valve rows by 7 value columns, its caption row unseen.
+FlexShape dopplerShape(int gridRows);
+// The Doppler grid of layouts 8 and 9 (9 value rows by 7 columns), in the next row of its frame:
+// its rows first to last (1-based), cell (first, 1) the column prefix<number>, the others row by
+// row after it.
+Binding dopplerRows(int first, int last, const QString& prefix, int number);
 
 // The valve grid of the grid-based adult and pediatric results: the valves locked in column 1
 // under "VALVE", four values walked in columns 2 to 5; Esc hides the entry box.
@@ -39,9 +40,6 @@ QList<Binding> title(const QString& caption = {});
 // Field<i + 1>, in the first half under "DIMENSION", the others under "FUNCTION", each with its
 // fixed normal text Normal(i) where normals are given.
 QList<Binding> mModeTables(const QStringList& captions, const QStringList& normals = {});
-// A row of captions over a grid in a frame: caption i from the caption cell of column i (the
-// grid below spans their columns).
-QList<Binding> captionRow(const QString& page, const QString& frame, int row, const QStringList& captions);
 // The lines of the pages' frames stand close together, so that a long table still fits the
 // smallest screen; a frame named by blanks (untitled, but apart from its page's frameless
 // block) shows no title.

@@ -62,6 +62,7 @@ FlexShape doppler4Shape()
     shape.rowCaptions = {"AORTIC", "MITRAL", "TRICUSPID", "PULMONIC", "PA PRESSURE", "Descd Aorta"};
     shape.columnWidths = QList<int>{1350} + QList<int>(8, 1180);
     shape.captionRowHeight = 700;
+    shape.spanCaptions = {{"VALVE", {}, 0, 1}, {"MAX. VELOCITY m/sec.", {}, 1, 2}, {"STENOSIS", {}, 3, 2}, {"REGURGITATION", {}, 5, 4}};
     return shape;
 }
 
@@ -93,9 +94,8 @@ const ResultFormProfile& frm2DEchoVer4::declaration()
                                         [](int r, int c) { return c < 2 ? 1 + 2 * r + c : c > 2 ? 20 + 2 * r + c : -1; },
                                         {FlexEchoForm::Screen1, quantitative, 1})
                    << Binding::label(QStringLiteral("SPECTRAL and COLOR FLOW DOPPLER"), {FlexEchoForm::Screen2, doppler, 0, 0, 1, 4})
-                   << captionRow(FlexEchoForm::Screen2, doppler, 1, {"VALVE", "MAX. VELOCITY m/sec.", "STENOSIS", "REGURGITATION"})
                    << Binding::flexGrid(QStringLiteral("flxDoppler"), QStringLiteral("Cell"), doppler4Shape(), 6, 8,
-                                        [](int r, int c) { return 45 + 8 * r + c; }, {FlexEchoForm::Screen2, doppler, 2, 0, 1, 4})
+                                        [](int r, int c) { return 45 + 8 * r + c; }, {FlexEchoForm::Screen2, doppler, 1, 0, 1, 4})
                    << conclusion(FlexEchoForm::Screen3);
         return p;
     }();
@@ -201,7 +201,7 @@ const ResultFormProfile& frm2DEchoVer6::declaration()
                    << header::box(QStringLiteral("txtClinical"), QStringLiteral("Clinical Diagnosis"), QStringLiteral("Clinical"), Codec::Backticks)
                    << layout6Tables()
                    << Binding::label(QStringLiteral("SPECTRAL and COLOR FLOW DOPPLER STUDY"), {FlexEchoForm::Screen2, doppler, 0, 0, 1, 3})
-                   << captionRow(FlexEchoForm::Screen2, doppler, 1, {"", "", "REGURGITATION"})
+                   << Binding::label(QStringLiteral("REGURGITATION"), {FlexEchoForm::Screen2, doppler, 1, 2})
                    << Binding::flexGrid(QStringLiteral("flxDoppler"), QStringLiteral("Cell"), doppler6Shape(), 4, 8,
                                         [](int r, int c) { return 1 + 8 * r + c; }, {FlexEchoForm::Screen2, doppler, 2, 0, 1, 3});
         const QStringList pressures{"PAT:", "TR Jet", "QP:QS"};

@@ -83,11 +83,14 @@ void setWidths(TextGrid& grid, const QList<int>& widths)
             grid.setColWidth(c, widths[c]);
 }
 
-void setColumnTexts(TextGrid& grid, const QHash<int, QStringList>& texts)
+// The fixed texts of the shape's columns from row 1, and the names over its groups of columns.
+void setColumnTexts(TextGrid& grid, const FlexShape& shape)
 {
-    for (auto it = texts.cbegin(); it != texts.cend(); ++it)
+    for (auto it = shape.columnTexts.cbegin(); it != shape.columnTexts.cend(); ++it)
         for (int r = 0; r < it.value().size(); ++r)
             grid.setTextMatrix(r + 1, it.key(), it.value()[r]);
+    if (!shape.spanCaptions.isEmpty())
+        grid.setSpanCaptions(shape.spanCaptions);
 }
 
 // The result-entry grid of a grid binding: its caption row and column hold the cells' places,
@@ -109,7 +112,7 @@ public:
             setCellText(0, c, shape.columnCaptions[c]);
         for (int r = 0; r < shape.rowCaptions.size(); ++r)
             setCellText(r + 1, 0, shape.rowCaptions[r]);
-        setColumnTexts(*this, shape.columnTexts);
+        setColumnTexts(*this, shape);
         if (!shape.subCaptions.isEmpty()) {
             for (int c = 0; c < shape.subCaptions.size(); ++c)
                 setCellText(1, c + 1, shape.subCaptions[c]);
@@ -146,7 +149,7 @@ public:
             setTextMatrix(0, c, shape.columnCaptions[c]);
         for (int r = 0; r < shape.rowCaptions.size(); ++r)
             setTextMatrix(r + 1, 0, shape.rowCaptions[r]);
-        setColumnTexts(*this, shape.columnTexts);
+        setColumnTexts(*this, shape);
         EntryRules rules;
         rules.columns = shape.walkColumns;
         rules.lockedColumns = shape.lockedColumns;

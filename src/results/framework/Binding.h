@@ -1,4 +1,5 @@
 #pragma once
+#include "controls/TextGrid.h"
 #include "platform/reportengine/ReportTemplate.h"
 #include "results/framework/ResultRecord.h"
 
@@ -76,6 +77,8 @@ struct FlexShape {
     bool rowWise = false;
     // A flex grid's entry box's objectName (empty: "txtEntry").
     QString entryName = {};
+    // Names over groups of columns (a heading over a group of measures), in a strip of the grid's own.
+    QList<TextGrid::SpanCaption> spanCaptions = {};
 };
 
 // Where a binding's control stands: a tab page, a frame on it (none: the page itself) and a

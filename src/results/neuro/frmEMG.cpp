@@ -1,9 +1,5 @@
 #include "results/neuro/frmEMG.h"
 
-#include <QGridLayout>
-#include <QHBoxLayout>
-#include <QLabel>
-
 using namespace cardio::results;
 using cardio::results::neuro::NeuroForm;
 
@@ -62,6 +58,16 @@ FlexShape conductionShape(const QString& corner, const QStringList& headings, co
             .lockedColumns = {0}};
 }
 
+// The sensory grid, under the side headings of both grids: "NERVE" over the nerves, "LEFT" over
+// the left side's three values and "RIGHT" over the right side's.
+FlexShape sensoryShape()
+{
+    FlexShape shape = conductionShape(QStringLiteral("             SENSORY"),
+                                      {"LATENCY (ms)", "AMP (uV)", "NCV (m/s)", "LATENCY (ms)", "AMP (uV)", "NCV (m/s)"}, kSensoryCaptions);
+    shape.spanCaptions = {{"NERVE", {}, 0, 1}, {"LEFT", {}, 1, 3}, {"RIGHT", {}, 4, 3}};
+    return shape;
+}
+
 // The stored value number of a value cell (rows and columns from 0): sensory rows 1 to 4 are
 // values 1 to 24 and row 5 values 91 to 96; motor rows 1 to 11 are values 25 to 90 and row 12
 // values 97 to 102.
@@ -85,13 +91,10 @@ const ResultFormProfile& frmEMG::declaration()
             header::box("txtFileNum", "File #", "FileNum"),
             header::box("txtTapeNum", "Tape #", "TapeNum"),
             header::box("txtClinical", "Clinical Impression", "ClinicalImpression"),
-            Binding::grid(QStringLiteral("grdLeg(0)"), kValue, kSensoryRows, kValueColumns,
-                          sensoryValue, {.page = kConduction, .row = 1},
-                          conductionShape(QStringLiteral("             SENSORY"),
-                                          {"LATENCY (ms)", "AMP (uV)", "NCV (m/s)", "LATENCY (ms)", "AMP (uV)", "NCV (m/s)"},
-                                          kSensoryCaptions)),
+            Binding::grid(QStringLiteral("grdLeg(0)"), kValue, kSensoryRows, kValueColumns, sensoryValue, {.page = kConduction, .row = 0},
+                          sensoryShape()),
             Binding::grid(QStringLiteral("grdLeg(1)"), kValue, kMotorRows, kValueColumns,
-                          motorValue, {.page = kConduction, .row = 2},
+                          motorValue, {.page = kConduction, .row = 1},
                           conductionShape(QStringLiteral("            MOTOR"), {"", "mV", "", "", "mV", ""}, kMotorCaptions)),
             Binding::rich(QStringLiteral("rtfFindings"), QStringLiteral("FINDINGS"), QStringLiteral("Findings"), Codec::PlainText,
                           {.page = kFindings})};
@@ -111,12 +114,6 @@ const ResultFormProfile& frmEMG::declaration()
 frmEMG::frmEMG(QWidget* parent) : NeuroForm(declaration(), NameFormat::DrLastCommaFirst, parent)
 {
     tabResult->setObjectName(QStringLiteral("SSTab1"));
-    // The side headings above the two grids.
-    auto* headings = new QWidget;
-    auto* line = new QHBoxLayout(headings);
-    for (const char* caption : {"NERVE", "LEFT", "RIGHT"})
-        line->addWidget(new QLabel(QString::fromLatin1(caption)));
-    page(kConduction)->addWidget(headings, 0, 0, 1, 2);
 }
 
 } // namespace cardio::results

@@ -154,10 +154,10 @@ LowerLimbForm::LowerLimbForm(const ResultFormProfile& profile, const LegLayout& 
 {
     tabResult->setObjectName(QStringLiteral("sstbMain"));
     prefillGrid(legs);
-    QList<TextGrid::SpanCaption> names;
+    QList<int> labels;
     for (int k = 0; k < captions.size(); ++k)
-        names << TextGrid::SpanCaption{captions[k], QStringLiteral("Label3(%1)").arg(k), 1 + 2 * k, 2};
-    findChild<TextGrid*>(kGrid)->setSpanCaptions(names);
+        labels << k;
+    venous::nameSidePairs(findChild<TextGrid*>(kGrid), captions, labels);
     addLegend(legend);
 }
 
@@ -319,10 +319,7 @@ ResultFormProfile firstVersionProfile(const QString& caption, const RecordDeclar
 void setUpFirstVersion(ResultForm& form, const QStringList& labels)
 {
     form.tabResult->setObjectName(QStringLiteral("sstbMain"));
-    QList<TextGrid::SpanCaption> names;
-    for (int k = 0; k < labels.size(); ++k)
-        names << TextGrid::SpanCaption{labels[k], QString(), 1 + 2 * k, 2};
-    form.findChild<TextGrid*>(kGrid)->setSpanCaptions(names);
+    venous::nameSidePairs(form.findChild<TextGrid*>(kGrid), labels);
 }
 
 } // namespace venous

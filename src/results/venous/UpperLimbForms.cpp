@@ -1,12 +1,10 @@
 #include "results/venous/UpperLimbForms.h"
+#include "controls/TextGrid.h"
 #include "results/venous/VenousGridForm.h"
 #include "results/framework/VascularHistory.h"
 #include "results/numbered/NumberedForm.h"
 #include "platform/database/NumberedColumns.h"
 
-#include <QGridLayout>
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -88,19 +86,6 @@ ResultFormProfile upperProfile(const QString& gridPage, const QString& remarksPa
     return f;
 }
 
-// The vein names in a row above the grid.
-void nameVeins(QGridLayout* page, const QList<QPair<int, QString>>& veins)
-{
-    auto* names = new QHBoxLayout;
-    for (const auto& [index, vein] : veins) {
-        auto* label = new QLabel(vein);
-        if (index >= 0)
-            label->setObjectName(QStringLiteral("Label3(%1)").arg(index));
-        names->addWidget(label);
-    }
-    page->addLayout(names, 0, 0, 1, 2);
-}
-
 // The site's numbered-results row: the file number, remarks and conclusion, with the height
 // and weight boxes; the admission and the first saving user kept from the row's first save.
 RecordDeclaration siteNumberedRow()
@@ -132,10 +117,8 @@ const ResultFormProfile& frmAddVenousUpper_Ver2::declaration()
 frmAddVenousUpper_Ver2::frmAddVenousUpper_Ver2(QWidget* parent) : ResultForm(declaration(), parent)
 {
     tabResult->setObjectName(QStringLiteral("sstbMain"));
-    QList<QPair<int, QString>> veins;
-    for (const char* vein : {"INTERNAL JUGULAR", "SUBCLAVIAN", "AXILLARY", "BRACHIAL", "RADIAL", "ULNAR"})
-        veins.append({-1, QString::fromLatin1(vein)});
-    nameVeins(page(kScreen2), veins);
+    venous::nameSidePairs(findChild<TextGrid*>(kGrid), {"INTERNAL JUGULAR", "SUBCLAVIAN", "AXILLARY", "BRACHIAL", "RADIAL", "ULNAR"},
+                          {8, 3, 4, 5, 6, 7});
 }
 
 const ResultFormProfile& frmVenousDuplexScanUpper_VOKT::declaration()
@@ -157,10 +140,9 @@ const ResultFormProfile& frmVenousDuplexScanUpper_VOKT::declaration()
 frmVenousDuplexScanUpper_VOKT::frmVenousDuplexScanUpper_VOKT(QWidget* parent) : ResultForm(declaration(), parent)
 {
     tabResult->setObjectName(QStringLiteral("sstbMain"));
-    nameVeins(page(kScreen1),
-              {{8, QStringLiteral("Internal Jugular")}, {3, QStringLiteral("Subclavian")}, {4, QStringLiteral("Axillary")},
-               {5, QStringLiteral("Brachial")}, {6, QStringLiteral("RADIAL")}, {7, QStringLiteral("ULN")}, {10, QStringLiteral("Cephalic")},
-               {11, QStringLiteral("Basilic")}});
+    venous::nameSidePairs(findChild<TextGrid*>(kGrid),
+                          {"Internal Jugular", "Subclavian", "Axillary", "Brachial", "RADIAL", "ULN", "Cephalic", "Basilic"},
+                          {8, 3, 4, 5, 6, 7, 10, 11});
     // Hidden and never filled: the numbered-results row gets their (empty) texts.
     for (QLineEdit** box : {&txtHeight, &txtWeight}) {
         *box = new QLineEdit(this);

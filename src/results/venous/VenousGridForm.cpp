@@ -34,6 +34,16 @@ QStringList sidePairs(int pairs)
     return captions;
 }
 
+void nameSidePairs(TextGrid* grid, const QStringList& names, const QList<int>& labels)
+{
+    QList<TextGrid::SpanCaption> spans;
+    for (int k = 0; k < names.size(); ++k) {
+        const QString label = k < labels.size() ? QStringLiteral("Label3(%1)").arg(labels[k]) : QString();
+        spans << TextGrid::SpanCaption{names[k], label, 1 + 2 * k, 2};
+    }
+    grid->setSpanCaptions(spans);
+}
+
 Binding gridBinding(const VenousGrid& grid, const QString& page)
 {
     return Binding::flexGrid(QStringLiteral("flxNormal"), QStringLiteral("Cell"), grid, grid.rows, grid.columns,
@@ -83,7 +93,7 @@ VenousGridForm::VenousGridForm(const VenousGridLayout& layout, QWidget* parent) 
 {
     buildUserLine();
     flxNormal = control<ctlFlexGrid>(gridBinding(layout.grid, layout.gridPage));
-    buildStrip();
+    nameSidePairs(flxNormal, layout.grid.pairNames);
     if (layout.datePerformed)
         buildDatePerformed();
     detachLookups();
@@ -104,25 +114,6 @@ void VenousGridForm::buildUserLine()
     line->addWidget(txtUserID);
     line->addWidget(txtUserName, 1);
     static_cast<QVBoxLayout*>(layout())->insertLayout(0, line);
-}
-
-// The strip of findings over the grid's column pairs: display only, its second row unseen.
-void VenousGridForm::buildStrip()
-{
-    const VenousGrid& grid = m_layout.grid;
-    if (grid.stripCaptions.isEmpty() && !m_layout.labels)
-        return;
-    flxDopplerSignal = new ctlFlexGrid;
-    flxDopplerSignal->setObjectName(QStringLiteral("flxDopplerSignal"));
-    flxDopplerSignal->setRows(2);
-    flxDopplerSignal->setCols(int(grid.stripWidths.size()));
-    for (int c = 0; c < grid.stripWidths.size(); ++c)
-        flxDopplerSignal->setColWidth(c, grid.stripWidths[c]);
-    flxDopplerSignal->setRowHeight(0, 400);
-    flxDopplerSignal->setRowHeight(1, 0);
-    for (int c = 0; c < grid.stripCaptions.size(); ++c)
-        flxDopplerSignal->setTextMatrix(0, c + 1, grid.stripCaptions[c]);
-    frameGrid(tabResult, m_layout.gridPage, kGridFrame)->addWidget(flxDopplerSignal, 0, 1);
 }
 
 void VenousGridForm::buildDatePerformed()
@@ -185,8 +176,7 @@ void VenousGridForm::loadLabels()
     const std::optional<VenousLabels> labels = readVenousLabels(sharedConnection());
     if (!labels)
         return;
-    for (int p = 0; p < labels->segments.size(); ++p)
-        flxDopplerSignal->setTextMatrix(0, p + 1, labels->segments[p]);
+    nameSidePairs(flxNormal, labels->segments);
     for (int r = 0; r < labels->characteristics.size(); ++r)
         flxNormal->setTextMatrix(r + 1, 0, labels->characteristics[r]);
 }

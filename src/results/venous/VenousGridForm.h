@@ -8,16 +8,18 @@ class QLineEdit;
 namespace cardio::results::venous {
 
 // A venous result grid: the flex grid's shape (Enter walks along its rows unless it says
-// otherwise), its value cells, and the caption strip of findings above its column pairs.
+// otherwise), its value cells, and the names of findings over its column pairs.
 struct VenousGrid : FlexShape {
     VenousGrid() { rowWise = true; }
     int rows = 0, columns = 0;   // value cells
-    QStringList stripCaptions;   // row 0 of the strip, from column 1; empty: no strip
-    QList<int> stripWidths;      // from column 0
+    QStringList pairNames;       // over the pairs from column 1 on
 };
 
 // The "R" and "L" captions over column pairs, after an empty caption over column 0.
 QStringList sidePairs(int pairs);
+// Each name over its own right and left columns of the grid, the first pair at column 1; a
+// name is the label Label3(i) of the form's array where `labels` gives its index i.
+void nameSidePairs(TextGrid* grid, const QStringList& names, const QList<int>& labels = {});
 // The grid binding: cells stored column by column, cell (r, c) (from 1) as Cell(rows*(c-1)+r).
 Binding gridBinding(const VenousGrid& grid, const QString& page);
 // The grid's cell columns, read and sent in storage order.
@@ -34,7 +36,7 @@ struct VenousGridLayout {
 };
 
 // The frame of the venous grid result forms: the user line, the exam header with the
-// reader lookups, the grid under its caption strip with the floating entry box, and the
+// reader lookups, the grid under the names of its pairs with the floating entry box, and the
 // save of the result log, the exam row and the statuses in one transaction. The exam row is
 // read on every opening, a new result's too.
 class VenousGridForm : public ResultForm {
@@ -55,7 +57,6 @@ public:
     QLineEdit *txtUserID, *txtUserName;
     QDateTimeEdit* txtDatePerformed = nullptr;
     ctlFlexGrid* flxNormal;
-    ctlFlexGrid* flxDopplerSignal = nullptr;
 
 protected:
     void loaded() override;
@@ -64,7 +65,6 @@ protected:
 
 private:
     void buildUserLine();
-    void buildStrip();
     void buildDatePerformed();
     void detachLookups();
     void loadSavedUser();

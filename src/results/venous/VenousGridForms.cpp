@@ -69,8 +69,7 @@ VenousGrid findingsGrid(const QStringList& veins, bool rowWise)
     g.rowCaptions = veins;
     g.columnWidths = widths(900, 750, 14);
     g.rowWise = rowWise;
-    g.stripCaptions = {"B-mode Image", "Color Flow", "Spontaneous", "Phasic", "Augmented", "Competent", "Non-pulsative"};
-    g.stripWidths = widths(900, 1500, 7);
+    g.pairNames = {"B-mode Image", "Color Flow", "Spontaneous", "Phasic", "Augmented", "Competent", "Non-pulsative"};
     return g;
 }
 
@@ -104,7 +103,6 @@ const VenousGridLayout& frmVenousLower::declaration()
         l.grid.columns = 24;
         l.grid.columnCaptions = sidePairs(12);
         l.grid.columnWidths = widths(900, 450, 24);
-        l.grid.stripWidths = widths(900, 900, 12);
         const QStringList named = QStringList{"ResultDate", "FileNum", "Reason", "Result", "Comments", "Technologist", "INTER1", "INTER2"}
                                   + cardio::db::numbered(QStringLiteral("Inter"), 3, 12);
         l.profile = VenousGridForm::frame(QStringLiteral("Venous Lower"), examRow("tbHrt_VenousLower", "sp_HrtVenousLower", l.grid, named),
@@ -139,8 +137,7 @@ const VenousGridLayout& frmVenousCompression::declaration()
         l.grid.columnCaptions = sidePairs(8);
         l.grid.rowCaptions = {QStringLiteral("Vein Compressibility")};
         l.grid.columnWidths = widths(1800, 600, 16);
-        l.grid.stripCaptions = {"EI", "CF", "SF", "POP", "PT", "PERONEAL", "GSV", "LSV"};
-        l.grid.stripWidths = widths(1800, 1200, 8);
+        l.grid.pairNames = {"EI", "CF", "SF", "POP", "PT", "PERONEAL", "GSV", "LSV"};
         l.profile = VenousGridForm::frame(
             QStringLiteral("Venous Compression"),
             examRow("tbHrt_VenousCompression", "sp_HrtVenousCompression", l.grid,
@@ -268,8 +265,7 @@ const VenousGridLayout& frmCardiography::declaration()
         l.grid.columnCaptions = {QString(), "R", "L", "R", "L"};
         l.grid.rowCaptions = {"DEIV", "CFV", "GSV/SFJ", "DFV", "SFV P", "SFV M", "SFV D ", "POP", "SSV/SPJ", "PTV D ", "PERONEAL"};
         l.grid.columnWidths = widths(1500, 1500, 4);
-        l.grid.stripCaptions = {"B-mode Image", "Color Flow"};
-        l.grid.stripWidths = {1500, 3000, 3000};
+        l.grid.pairNames = {"B-mode Image", "Color Flow"};
         l.profile = VenousGridForm::frame(
             QStringLiteral("Cardiography"),
             examRow("tbHrt_Cardiography", "spHrtExamCardiography", l.grid, {"ResultDate", "StudyNum", "Remarks", "Conclusion"}),

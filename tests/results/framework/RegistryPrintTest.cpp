@@ -1,11 +1,13 @@
 // Every result form of the registry filled as a user fills it, saved and printed as its Print
 // prints: the print shows what was typed and ticked, never rich-text source or stored codes.
 #include "ResultTestSupport.h"
+#include "NamesOverGroups.h"
 #include "RegisteredForms.h"
 #include "app/Startup.h"
 #include "reports/frmReportViewer.h"
 #include "results/framework/ResultDispatch.h"
 #include "results/framework/ResultForm.h"
+#include "controls/TextGrid.h"
 #include "results/framework/frmResultInquiry.h"
 #include "support/ModalDriver.h"
 #include "platform/text/RichTextCodec.h"
@@ -38,6 +40,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QTextTable>
 #include <QTime>
 #include <QTimer>
 
@@ -341,6 +344,7 @@ public:
     PrintedReports() { qApp->installEventFilter(this); }
     ~PrintedReports() override { qApp->removeEventFilter(this); }
     QStringList texts;
+    std::vector<std::unique_ptr<QTextDocument>> documents;
     QStringList otherWindows;
 
 protected:
@@ -354,8 +358,10 @@ protected:
                 EXPECT_TRUE(QTest::qWaitFor([viewer] { return !viewer || !viewer->awaitsFirstPage(); }, 60000));
                 if (!viewer)
                     return;
-                if (QTextDocument* document = viewer->crViewer1->reportSource())
+                if (QTextDocument* document = viewer->crViewer1->reportSource()) {
                     texts << document->toPlainText();
+                    documents.emplace_back(document->clone());
+                }
                 viewer->close();
             });
         } else if (auto* dialog = qobject_cast<QDialog*>(watched); dialog && dialog->isModal()) {
@@ -1169,6 +1175,213 @@ TEST_P(RegistryPrintTest, ClosingAResultOnlyLookedAtAsksNothingAboutSaving)
     prompts.clear();
     form->close();
     EXPECT_FALSE(prompts.wasAsked(QStringLiteral("Save Changes?"))) << prompts.texts().join(" | ").toStdString();
+}
+
+namespace {
+
+int columnLeft(const QAbstractItemView* grid, int column) { return grid->visualRect(grid->model()->index(0, column)).left(); }
+int columnRight(const QAbstractItemView* grid, int column) { return grid->visualRect(grid->model()->index(0, column)).right() + 1; }
+bool near(int a, int b) { return std::abs(a - b) <= 2; }
+
+// The names shown over the grid that stand over no whole columns of it: on a grid of right and
+// left pairs, over no one pair; on another, with an edge between two column edges.
+QStringList namesOffTheirColumns(const QAbstractItemView* grid, const QString& when)
+{
+    QStringList faults;
+    const QList<QPair<int, int>> pairs = test::sidePairsOf(grid);
+    for (const test::ShownName& name : test::namesOver(grid)) {
+        bool whole = false;
+        if (!pairs.isEmpty()) {
+            for (const auto& [right, left] : pairs)
+                whole = whole || (near(name.from, columnLeft(grid, right)) && near(name.to, columnRight(grid, left)));
+        } else {
+            bool fromEdge = false, toEdge = false;
+            for (int c = 0; c < grid->model()->columnCount(); ++c) {
+                fromEdge = fromEdge || near(name.from, columnLeft(grid, c));
+                toEdge = toEdge || near(name.to, columnRight(grid, c));
+            }
+            whole = fromEdge && toEdge;
+        }
+        if (!whole)
+            faults << QStringLiteral("%1: \"%2\" stands at %3 to %4 px, over no %5 of its own")
+                          .arg(when, name.text)
+                          .arg(name.from)
+                          .arg(name.to)
+                          .arg(pairs.isEmpty() ? QStringLiteral("columns") : QStringLiteral("R and L pair"));
+    }
+    return faults;
+}
+
+// The names that stand in the grid's view, short of its right edge, and show their text cut
+// short: a name read in part is no name of its columns.
+QStringList namesCut(const QAbstractItemView* grid, const QString& when)
+{
+    QStringList faults;
+    for (const test::ShownName& name : test::namesOver(grid))
+        if (name.cut && name.to < grid->viewport()->width())
+            faults << QStringLiteral("%1: \"%2\" is cut short in its %3 px").arg(when, name.text).arg(name.to - name.from);
+    return faults;
+}
+
+// The name over each column of the grid (empty: none), each column scrolled into view in turn; a
+// column under two names, or a right and left pair under no one name, is a fault.
+QStringList columnNames(QAbstractItemView* grid, QStringList& faults)
+{
+    const QAbstractItemModel* model = grid->model();
+    QStringList names(model->columnCount());
+    QList<test::ShownName> shown = test::namesOver(grid);
+    for (int c = 0; c < model->columnCount(); ++c) {
+        const QString when = QStringLiteral("column %1 in view").arg(c);
+        if (columnLeft(grid, c) < 0 || columnRight(grid, c) > grid->viewport()->width()) {
+            grid->scrollTo(model->index(std::min(1, model->rowCount() - 1), c));
+            QApplication::processEvents();
+            faults << namesOffTheirColumns(grid, when);
+            shown = test::namesOver(grid);
+        }
+        QStringList over;
+        for (const test::ShownName& name : shown)
+            if (name.from < columnRight(grid, c) && name.to > columnLeft(grid, c))
+                over << name.text;
+        if (over.size() > 1)
+            faults << QStringLiteral("%1: under \"%2\"").arg(when, over.join(QStringLiteral("\", \"")));
+        names[c] = over.value(0);
+    }
+    for (const auto& [right, left] : test::sidePairsOf(grid))
+        if (names[right].isEmpty() || names[right] != names[left])
+            faults << QStringLiteral("the pair at column %1: under \"%2\" and \"%3\"").arg(right).arg(names[right], names[left]);
+    grid->scrollTo(model->index(0, 0));
+    QApplication::processEvents();
+    return names;
+}
+
+// A cell of a printed table: its text and where it stands.
+struct PrintedCell {
+    const QTextTable* table;
+    QString text;
+    int row, column, span;
+};
+
+void collectCells(QTextFrame* frame, QList<PrintedCell>& cells)
+{
+    if (auto* table = qobject_cast<QTextTable*>(frame))
+        for (int r = 0; r < table->rows(); ++r)
+            for (int c = 0; c < table->columns(); ++c) {
+                const QTextTableCell cell = table->cellAt(r, c);
+                if (cell.row() != r || cell.column() != c)
+                    continue;
+                QTextCursor text = cell.firstCursorPosition();
+                text.setPosition(cell.lastCursorPosition().position(), QTextCursor::KeepAnchor);
+                cells << PrintedCell{table, text.selectedText().trimmed(), r, c, cell.columnSpan()};
+            }
+    for (QTextFrame* child : frame->childFrames())
+        collectCells(child, cells);
+}
+
+// The heading printed over a cell: a cell of a row above it, in its table, whose columns hold it.
+QStringList headingsOver(const QList<PrintedCell>& cells, const PrintedCell& value)
+{
+    QStringList headings;
+    for (const PrintedCell& c : cells)
+        if (c.table == value.table && c.row < value.row && c.column <= value.column && value.column < c.column + c.span && !c.text.isEmpty())
+            headings << c.text;
+    return headings;
+}
+
+} // namespace
+
+// Each name over a grid's columns (a vein over its right and left columns, a heading over a group
+// of measures) stands over its own columns as the user sees the window: once shown, on every
+// page, as each column is scrolled into view and when its page is shown again. What is typed
+// under a name is saved and printed under that name, in the same place within its columns.
+TEST_P(RegistryPrintTest, EachNameOverAGridsColumnsStandsOverThemAndPrintsItsValues)
+{
+    auto form = open(false);
+    ASSERT_TRUE(form);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    QApplication::processEvents();
+    QStringList faults;
+    QList<QPair<QAbstractItemView*, QStringList>> named;
+    const auto look = [&](const QString& when) {
+        for (QAbstractItemView* grid : form->findChildren<QAbstractItemView*>()) {
+            if (!grid->isVisible() || test::namesOver(grid).isEmpty())
+                continue;
+            const QString where = grid->parentWidget()->objectName() + QStringLiteral(", ") + when;
+            faults << namesOffTheirColumns(grid, where) << namesCut(grid, where);
+            const bool seen = std::any_of(named.begin(), named.end(), [grid](const auto& n) { return n.first == grid; });
+            if (!seen)
+                named.append({grid, columnNames(grid, faults)});
+        }
+    };
+    look(QStringLiteral("shown"));
+    for (int pass = 0; pass < 2; ++pass)
+        for (QTabWidget* tabs : form->findChildren<QTabWidget*>())
+            for (int i = 0; i < tabs->count(); ++i) {
+                tabs->setCurrentIndex(i);
+                QApplication::processEvents();
+                look(QStringLiteral("page \"%1\" shown %2").arg(tabs->tabText(i), pass ? QStringLiteral("again") : QString()));
+            }
+    faults.removeDuplicates();
+    EXPECT_EQ(faults, QStringList()) << faults.join(QStringLiteral("\n")).toStdString();
+
+    // A value of its own in every value cell under a name.
+    struct Typed {
+        QString text, name;
+        int offset, row;   // the column's place under its name, from 0
+    };
+    QList<Typed> typed;
+    for (int g = 0; g < named.size(); ++g) {
+        auto* cells = qobject_cast<TextGrid*>(named[g].first->parentWidget());
+        const QStringList& names = named[g].second;
+        const QAbstractItemModel* model = named[g].first->model();
+        if (!cells)
+            continue;
+        for (int column = 0; column < names.size(); ++column) {
+            if (names[column].isEmpty())
+                continue;
+            int first = column;
+            while (first > 0 && names[first - 1] == names[column])
+                --first;
+            for (int row = 1; row < cells->Rows(); ++row) {
+                const QString text = QStringLiteral("%1%2-%3").arg(QChar(u'k' + g)).arg(column).arg(row);
+                const bool valueCell = model->index(row, column).flags() & Qt::ItemIsSelectable;
+                if (!valueCell || (cells->maxLength(row, column) > 0 && cells->maxLength(row, column) < text.size()))
+                    continue;
+                cells->setTextMatrix(row, column, text);
+                typed << Typed{text, names[column], column - first, row};
+            }
+        }
+    }
+    if (typed.isEmpty())
+        return;
+    form->txtReaderId->setText(readerOf(GetParam()));
+    savingCommand(*form)->click();
+    form.reset();
+    PrintedReports reports;
+    auto saved = open(true);
+    ASSERT_TRUE(saved);
+    saved->cmdPrint->click();
+    ASSERT_FALSE(reports.documents.empty()) << "nothing printed";
+    QList<PrintedCell> cells;
+    for (const auto& document : reports.documents)
+        collectCells(document->rootFrame(), cells);
+    QStringList misprinted;
+    const auto sameName = [](const QString& a, const QString& b) { return a.simplified().compare(b.simplified(), Qt::CaseInsensitive) == 0; };
+    for (const Typed& t : typed) {
+        const QString where = QStringLiteral("\"%1\" typed in column %2 under %3, row %4").arg(t.text).arg(t.offset + 1).arg(t.name).arg(t.row);
+        const auto value = std::find_if(cells.begin(), cells.end(), [&](const PrintedCell& c) { return c.text == t.text; });
+        if (value == cells.end()) {
+            misprinted << where + QStringLiteral(": not printed in a table");
+            continue;
+        }
+        const QStringList headings = headingsOver(cells, *value);
+        const auto heading = std::find_if(cells.begin(), cells.end(), [&](const PrintedCell& c) {
+            return c.table == value->table && c.row < value->row && sameName(c.text, t.name) && c.column <= value->column
+                   && value->column < c.column + c.span;
+        });
+        if (heading == cells.end() || value->column - heading->column != t.offset)
+            misprinted << where + QStringLiteral(": printed under \"%1\"").arg(headings.join(QStringLiteral("\", \"")));
+    }
+    EXPECT_EQ(misprinted, QStringList()) << misprinted.join(QStringLiteral("\n")).toStdString();
 }
 
 // The table of known losses names registered result forms only.

@@ -11,6 +11,7 @@
 #include <QDateTimeEdit>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTextEdit>
 #include <QTreeWidget>
@@ -121,6 +122,41 @@ TEST_F(UpperLimbTest, EveryValueTravelsAsItsArgumentIsStoredAndComesBack)
                                  QStringLiteral("arm's swelling"), QStringLiteral("F'1")})
         EXPECT_TRUE(report.contains(shown)) << shown.toStdString() << "\n" << report.toStdString();
     EXPECT_EQ(log.calls.last()[0].toString(), "1");
+}
+
+// The print names the conditions ticked under the history and symptoms, and no other: neither
+// a list of every condition nor the stored run of codes reads as the patient's history.
+TEST_F(UpperLimbTest, ThePrintNamesTheTickedConditionsAlone)
+{
+    const QList<QList<int>> cases{{}, {0, 18}, {1, 10, 11, 14}};
+    bool saved = false;
+    for (const QList<int>& ticked : cases) {
+        SCOPED_TRACE(::testing::PrintToString(ticked));
+        auto form = open(saved);
+        ASSERT_TRUE(form);
+        QStringList captions;
+        for (int i = 0; i < 19; ++i) {
+            auto* box = control<QCheckBox>(form.get(), QStringLiteral("chkCarotid(%1)").arg(i));
+            ASSERT_TRUE(box);
+            box->setChecked(ticked.contains(i));
+            captions << box->text();
+        }
+        form->txtReaderId->setText(QStringLiteral("D2"));
+        QTest::keyClick(form->txtReaderId, Qt::Key_Return);
+        form->cmdSave->click();
+        ASSERT_TRUE(prompts.wasAsked(QStringLiteral("Data Successfully Saved.")));
+        saved = true;
+
+        auto reopened = open(true);
+        test::ViewerRecorder viewers;
+        reopened->cmdPrint->click();
+        ASSERT_EQ(viewers.shown().size(), 1);
+        const QString report = viewers.shown().first().rows.join('\n');
+        for (int i = 0; i < captions.size(); ++i)
+            EXPECT_EQ(report.contains(captions[i]), ticked.contains(i)) << captions[i].toStdString() << "\n" << report.toStdString();
+        static const QRegularExpression codes(QStringLiteral("(?:[012]\\|){2}"));
+        EXPECT_FALSE(report.contains(codes)) << report.toStdString();
+    }
 }
 
 TEST_F(UpperLimbTest, VerifySaveRecordsTheSavingUserWithoutAskingForAReader)

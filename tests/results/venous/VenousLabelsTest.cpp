@@ -147,7 +147,7 @@ TEST_F(VenousLabelsTest, TheLowerLimbGridShowsTheLabelsOfTheTableAsItStandsWhenO
 {
     auto before = openRegistered<VenousGridForm>(QStringLiteral("frmVenousLower"), false, QStringLiteral("R1"));
     ASSERT_TRUE(before);
-    EXPECT_EQ(before->flxDopplerSignal->TextMatrix(0, 1), "");
+    EXPECT_EQ(before->flxNormal->spanCaptions().value(0).text, "");
     EXPECT_EQ(before->flxNormal->TextMatrix(1, 0), "");
     EXPECT_EQ(before->flxNormal->TextMatrix(0, 1), "R");
     EXPECT_EQ(before->flxNormal->TextMatrix(0, 24), "L");
@@ -162,7 +162,7 @@ TEST_F(VenousLabelsTest, TheLowerLimbGridShowsTheLabelsOfTheTableAsItStandsWhenO
 
     auto saved = openRegistered<VenousGridForm>(QStringLiteral("frmVenousLower"), true, QStringLiteral("R1"));
     for (int p = 1; p <= 12; ++p)
-        EXPECT_EQ(saved->flxDopplerSignal->TextMatrix(0, p), QStringLiteral("Seg%1").arg(p));
+        EXPECT_EQ(saved->flxNormal->spanCaptions().value(p - 1).text, QStringLiteral("Seg%1").arg(p));
     for (int r = 1; r <= 6; ++r)
         EXPECT_EQ(saved->flxNormal->TextMatrix(r, 0), QStringLiteral("Char%1").arg(r));
     EXPECT_EQ(saved->flxNormal->TextMatrix(0, 1), "R");

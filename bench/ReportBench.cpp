@@ -205,6 +205,13 @@ std::shared_ptr<db::Connection> requestsDatabase(QTemporaryDir& folder, int rows
 // window was held meanwhile. Measured (release build, 15 cores shared with other builds): at
 // 400,000 rows 1.7 GB at most (the layout's data, then the layout), 1.13 GB shown, 63 MB after
 // each close from 38 MB before; the viewer kept 16 KB a row before, and most of it once closed.
+// At 100,000 rows on 2 cores (release build, machine shared): 537-564 MB at most, 329 MB shown,
+// 51 MB after each close; the layout of the round before the parts of about 1,000 rows (parts of
+// 6,250, every part's document kept) took 1,746-1,960 MB at most, 1,656 MB shown and kept
+// 1,273 MB after the close, in 1.11 times the wall time of the whole benchmark. The peak is the
+// layout's data and HTML (about 450 bytes a cell), then the parts' documents with the report's own
+// text made of their rows (about 850 bytes a cell at 4 columns); the estimate before the layout
+// (Report.cpp) is set from it.
 // The longest the window's event loop went without running a 5 ms timer while it watched.
 class LoopHold {
 public:
@@ -304,7 +311,19 @@ private:
 };
 
 // A spreadsheet export pressed as soon as the viewer opens, before the whole report is laid
-// out: the longest the window's event loop was held from the opening to the file written.
+// out: the longest the window's event loop was held from the opening to the file written, and
+// when the whole report was shown (where the export begins) and the file written. Where the time
+// and memory go, at 100,000 rows on 2 cores of a 15-core machine shared with other builds
+// (release build; whole processes of this benchmark taken in turn, medians): the report shown at
+// 30-32 s, the file written at 50-54 s, 846 MiB at most. The long table's parts of about 1,000
+// rows cost no time against parts of about 6,250, the budget before them: 1.02 times the wall
+// time (0.83-1.21), 845 MiB at most against 937 (on all 15 cores 0.88 times, 866 MiB against
+// 1,531). Against the layout of the round before them (parts of 6,250 rows, every part's
+// document kept, its rows' HTML kept to the end): 0.95 times the processor time, 0.95-1.25 times
+// the wall time as the machine's load went, 846 MiB at most against 2,527. Giving the freed
+// memory back (the trim threshold, malloc_trim) costs no time either: 0.94 times the wall time
+// of keeping it, 845 MiB against 1,296. The memory claims before each stage of the layout read
+// the system's figures a few hundred times a report: no time that shows.
 void ViewerExportPressedEarly(benchmark::State& state)
 {
     const int rows = int(state.range(0));
@@ -318,11 +337,14 @@ void ViewerExportPressedEarly(benchmark::State& state)
         openDailyReport(connection);
         LoopHold held;
         QElapsedTimer took;
+        qint64 laidOut = -1;
         {
             frmReportViewer viewer;
             QTimer::singleShot(0, viewer.imgExcel, &QToolButton::click);
             QTimer written;
             QObject::connect(&written, &QTimer::timeout, &viewer, [&] {
+                if (laidOut < 0 && viewer.crViewer1->reportSource() && !viewer.crViewer1->isPreview())
+                    laidOut = took.elapsed();
                 if (QFile::exists(file) && !viewer.crViewer1->isPreview())
                     viewer.close();
             });
@@ -333,6 +355,7 @@ void ViewerExportPressedEarly(benchmark::State& state)
             held.stop();
         }
         state.counters["held ms"] = double(held.longest());
+        state.counters["laid out ms"] = double(laidOut);
         state.counters["written ms"] = double(took.elapsed());
         awaitLayoutThreadsEnd();
     }

@@ -247,8 +247,10 @@ void frmReportViewer::startWholeLayout()
         auto render = m_report->renderLater([made = layout.get()](std::unique_ptr<cardio::report::ReportDocument> page) {
             made->showFirstPage(std::move(page));
         });
+        if (!cardio::report::LayoutThreads::run([layout, render = std::move(render)] { layout->layOut(render); }))
+            throw cardio::report::ReportTooLarge(QStringLiteral("This report was not opened: this workstation could not start the work that lays it "
+                                                                "out, as its memory or its threads are used up. Close other programs, then open it again."));
         m_layout = layout;
-        cardio::report::LayoutThreads::run([layout, render = std::move(render)] { layout->layOut(render); });
     } catch (const std::exception& e) {
         failed(e);
     }

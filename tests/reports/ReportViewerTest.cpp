@@ -1,3 +1,4 @@
+#include "platform/reportengine/LayoutThreads.h"
 #include "platform/reportengine/ReportMemory.h"
 #include "platform/reportengine/ReportView.h"
 #include "reports/ExportReaders.h"
@@ -577,6 +578,52 @@ TEST_F(ReportViewer, EveryPressWhileTheReportIsLaidOutIsDoneOnceItEnds)
     EXPECT_TRUE(prompts.asked().isEmpty());
 }
 
+// A layout thread that the system cannot start is told, or its work done without it: with no
+// thread at all the viewer says so at once (it showed nothing and said nothing, and a Print
+// pressed then waited for good); without threads for a long table's parts the report's own
+// thread lays the table out. A Print pressed meanwhile ends either way, printing what was laid out.
+TEST_F(ReportViewer, ALayoutThreadThatCannotStartIsToldOrDoneWithout)
+{
+    addRequests(20000);
+    const QString notStarted = QStringLiteral("This report was not opened: this workstation could not start the work that lays it out, as its "
+                                              "memory or its threads are used up. Close other programs, then open it again.");
+    const struct {
+        const char* name;
+        int startsAllowed;
+        bool printed;
+    } cases[] = {
+        {"no thread starts", 0, false},
+        {"the report's own thread only, none for its parts", 1, true},
+        {"two threads", 2, true},
+    };
+    for (const auto& c : cases) {
+        // Idle threads would take the work without a start.
+        ASSERT_TRUE(QTest::qWaitFor([] { return !test::layoutThreadsRun(); }, 60000)) << c.name;
+        std::atomic<int> starts = 0;
+        report::LayoutThreads::setStartAllowed([&starts, allowed = c.startsAllowed] { return starts++ < allowed; });
+        const qsizetype printedBefore = prompts.printed().size();
+        const qsizetype toldBefore = prompts.texts().size();
+        bool ended = false;
+        test::ViewerRecorder viewers([&](frmReportViewer* viewer) {
+            const QPointer<frmReportViewer> shown(viewer);
+            viewer->cmdPrint->click();
+            ended = QTest::qWaitFor([&] { return !shown || !shown->isVisible(); }, 120000);
+        }, test::ViewerRecorder::Acts::AtShow);
+        openListing();
+        modRedurIzadi::ShowReport(false, QStringLiteral("March"), false);
+        report::LayoutThreads::setStartAllowed({});
+        ASSERT_EQ(viewers.shown().size(), 1) << c.name;
+        EXPECT_TRUE(ended) << c.name << ": the Print pressed never ended";
+        const QStringList told = prompts.texts().mid(toldBefore);
+        EXPECT_EQ(told, c.printed ? QStringList() : QStringList{notStarted}) << c.name;
+        EXPECT_EQ(prompts.printed().size() - printedBefore, c.printed ? 1 : 0) << c.name;
+        if (c.printed && prompts.printed().size() > printedBefore) {
+            const QString printed = prompts.printed().last();
+            EXPECT_TRUE(printed.contains(QStringLiteral("S120000")) && printed.contains(QStringLiteral("20002 requests, total 201,520.50"))) << c.name;
+        }
+    }
+}
+
 // While a report of 40,000 rows is laid out after its first page, the window keeps answering:
 // no turn of its event loop takes longer than the bound, which the layout on it would (a
 // machine of many cores lays out half as many rows within the bound). The pages it ends with
@@ -796,22 +843,35 @@ TEST(ReportMemory, TheMemoryLeftIsTheLeastOfWhatTheSystemAndTheControlGroupsLeav
 // The program's side of the test below, run by it as a process of its own: the viewer opens a
 // report of as many rows as told under an address-space limit of the megabytes told above what
 // the process takes, and the process prints what the viewer told ("told: ...") and whether it
-// showed the whole report. With a memory reading told, that stands in for the system's, so that
-// the layout runs into the limit as it would past a wrong estimate.
-constexpr char kUnderLimit[] = "CARDIO_REPORT_UNDER_ADDRESS_LIMIT";   // "rows megabytes [reading megabytes]"
+// showed the whole report. The limit is set as the viewer opens ("opening"), or as the report is
+// weighed before its layout ("weighing", the memory left told as those megabytes), or then with
+// the weighing told that gigabytes are left ("past the estimate"), so that the layout runs into
+// the limit as it would past a wrong estimate.
+constexpr char kUnderLimit[] = "CARDIO_REPORT_UNDER_ADDRESS_LIMIT";   // "rows megabytes when"
 TEST_F(ReportViewer, ProgramSideOfAReportUnderAnAddressSpaceLimit)
 {
     const QStringList told = qEnvironmentVariable(kUnderLimit).split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    if (told.size() < 2)
+    if (told.size() < 3)
         GTEST_SKIP() << "the program's side of the test below, which runs it";
     addRequests(told[0].toInt());
     openListing();
-    if (told.size() > 2)
-        report::setMemoryReading([reading = told[2].toLongLong() * 1024 * 1024] { return std::optional<qint64>(reading); });
-    rlimit limit{};
-    ASSERT_EQ(getrlimit(RLIMIT_AS, &limit), 0);
-    limit.rlim_cur = rlim_t(test::residentMegabytes("VmSize:") + told[1].toDouble()) * 1024 * 1024;
-    ASSERT_EQ(setrlimit(RLIMIT_AS, &limit), 0);
+    constexpr qint64 mb = 1024 * 1024;
+    const qint64 room = told[1].toLongLong() * mb;
+    const QString when = told.mid(2).join(QLatin1Char(' '));
+    auto limitAddressSpace = [room] {
+        rlimit limit{};
+        getrlimit(RLIMIT_AS, &limit);
+        limit.rlim_cur = rlim_t(test::residentMegabytes("VmSize:") * mb) + rlim_t(room);
+        return setrlimit(RLIMIT_AS, &limit) == 0;
+    };
+    if (when == QLatin1String("opening"))
+        ASSERT_TRUE(limitAddressSpace());
+    else
+        report::setMemoryReading([=, weighed = false]() mutable -> std::optional<qint64> {
+            if (!std::exchange(weighed, true) && !limitAddressSpace())
+                std::cout << "no limit set" << std::endl;
+            return when == QLatin1String("weighing") ? room : 8192 * mb;
+        });
     bool whole = false;
     {
         test::ViewerRecorder viewers([&](frmReportViewer* viewer) {
@@ -826,44 +886,82 @@ TEST_F(ReportViewer, ProgramSideOfAReportUnderAnAddressSpaceLimit)
     std::cout << (whole ? "whole report shown" : "no whole report") << std::endl;
 }
 
+// What the program's side told, run with the limit given.
+struct UnderLimit {
+    bool ended = false;
+    int exitCode = -1;
+    QString said;
+    QStringList told;
+    bool whole = false;
+};
+UnderLimit runUnderLimit(const QString& limit)
+{
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QString::fromLatin1(kUnderLimit), limit);
+    program.setProcessEnvironment(environment);
+    program.setProcessChannelMode(QProcess::MergedChannels);
+    program.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=ReportViewer.ProgramSideOfAReportUnderAnAddressSpaceLimit")});
+    UnderLimit run;
+    run.ended = program.waitForFinished(360000);
+    if (!run.ended) {
+        program.kill();
+        program.waitForFinished();
+    }
+    run.exitCode = program.exitStatus() == QProcess::NormalExit ? program.exitCode() : -1;
+    run.said = QString::fromUtf8(program.readAll());
+    for (const QString& line : run.said.split(QLatin1Char('\n')))
+        if (line.startsWith(QStringLiteral("told: ")))
+            run.told << line.mid(6);
+    run.whole = run.said.contains(QStringLiteral("whole report shown"));
+    return run;
+}
+
 // A report that needs more memory than the process's address-space limit (`ulimit -v`) leaves is
 // refused before it is laid out, with the sentence that says how much it needs and how much is
-// left, though the system has gigabytes free; a layout that runs out of memory all the same says
-// that the report needs more memory than is left, never that the report is not available.
+// left, though the system has gigabytes free. The estimate covers what the layout takes, its
+// threads included: a limit just above it shows the whole report. A layout that runs into the
+// limit all the same (the estimate told that gigabytes are left) says that the report needs more
+// memory than is left, wherever in the layout the limit lies; the program never crashes (it did
+// in Qt's text document, a little above the estimate) and never says the report is not available.
 TEST_F(ReportViewer, AReportPastTheProcesssMemoryLimitIsRefusedAndOneThatRunsOutSaysSo)
 {
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
     GTEST_SKIP() << "the sanitizers cannot run under an address-space limit";
 #endif
+    const QString refusal = QStringLiteral("This report has 100,002 rows, which need about ");
+    // The estimate, told by the refusal of a report with no room left at all.
+    const UnderLimit weighed = runUnderLimit(QStringLiteral("100000 1 weighing"));
+    ASSERT_EQ(weighed.told.size(), 1) << weighed.said.toStdString();
+    ASSERT_TRUE(weighed.told[0].startsWith(refusal)) << weighed.told[0].toStdString();
+    EXPECT_TRUE(weighed.told[0].contains(QStringLiteral("and this workstation has only 1 MB left, so it was not opened"))) << weighed.told[0].toStdString();
+    const qint64 estimate = weighed.told[0].mid(refusal.size()).section(QLatin1Char(' '), 0, 0).remove(QLatin1Char(',')).toLongLong();
+    ASSERT_GT(estimate, 0) << weighed.told[0].toStdString();
+
     const struct {
         const char* name;
-        const char* underLimit;
-        const char* sentence;
+        qint64 megabytes;
+        const char* when;
+        const char* sentence;   // none: the whole report shown
     } cases[] = {
-        // 240,002 rows of four columns need about 469 MB.
-        {"refused before its layout", "240000 384", "This report has 240,002 rows, which need about 469 MB of memory, and this workstation has only "},
-        {"run out in its layout", "240000 384 8192", "This report needs more memory than this workstation has left, so it was not opened: "},
+        {"the limit at the viewer's opening, below the estimate", estimate / 2, "opening", "This report has 100,002 rows, which need about "},
+        {"the limit just above the estimate", estimate + 16, "weighing", nullptr},
+        {"the layout past a wrong estimate, a quarter of the way", estimate / 4, "past the estimate", "This report needs more memory than "},
+        {"the layout past a wrong estimate, half of the way", estimate / 2, "past the estimate", "This report needs more memory than "},
+        {"the layout past a wrong estimate, near its end", estimate * 3 / 4, "past the estimate", "This report needs more memory than "},
     };
     for (const auto& c : cases) {
-        QProcess program;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QString::fromLatin1(kUnderLimit), QString::fromLatin1(c.underLimit));
-        program.setProcessEnvironment(environment);
-        program.setProcessChannelMode(QProcess::MergedChannels);
-        program.start(QCoreApplication::applicationFilePath(),
-                      {QStringLiteral("--gtest_filter=ReportViewer.ProgramSideOfAReportUnderAnAddressSpaceLimit")});
-        const bool ended = program.waitForFinished(360000);
-        if (!ended) {
-            program.kill();
-            program.waitForFinished();
+        const UnderLimit run = runUnderLimit(QStringLiteral("100000 %1 %2").arg(c.megabytes).arg(QString::fromLatin1(c.when)));
+        EXPECT_TRUE(run.ended) << c.name << ": the program did not end";
+        EXPECT_EQ(run.exitCode, 0) << c.name << ": the program did not end as it should: " << run.said.toStdString();
+        if (!c.sentence) {
+            EXPECT_TRUE(run.whole) << c.name << ": " << run.said.toStdString();
+            EXPECT_TRUE(run.told.isEmpty()) << c.name << ": " << run.told.join(QLatin1Char('\n')).toStdString();
+            continue;
         }
-        const QString said = QString::fromUtf8(program.readAll());
-        EXPECT_TRUE(ended) << c.name << ": the program did not end";
-        const QStringList told = said.split(QLatin1Char('\n')).filter(QStringLiteral("told: "));
-        ASSERT_EQ(told.size(), 1) << c.name << ": " << said.toStdString();
-        EXPECT_TRUE(told[0].contains(QString::fromLatin1(c.sentence))) << c.name << ": " << told[0].toStdString();
-        EXPECT_TRUE(said.contains(QStringLiteral("no whole report"))) << c.name << ": " << said.toStdString();
-        EXPECT_EQ(program.exitCode(), 0) << c.name << ": " << said.toStdString();
+        ASSERT_EQ(run.told.size(), 1) << c.name << ": " << run.said.toStdString();
+        EXPECT_TRUE(run.told[0].startsWith(QString::fromLatin1(c.sentence))) << c.name << ": " << run.told[0].toStdString();
+        EXPECT_FALSE(run.whole) << c.name;
     }
 }
 

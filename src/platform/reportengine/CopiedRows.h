@@ -29,6 +29,8 @@ public:
 
     int rows() const { return m_rows; }
     int columns() const { return m_columns; }
+    qsizetype cells() const { return qsizetype(m_cells.size()) - 1; }
+    qsizetype characters() const { return m_text.size(); }
 
 private:
     // The rows' text, each cell's paragraphs and each paragraph's runs of one format, held in a

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <condition_variable>
 #include <deque>
+#include <latch>
 #include <mutex>
 #include <vector>
 
@@ -75,30 +76,52 @@ public:
         m_changed.notify_all();
     }
 
-    // Work for one thread only waits for that thread (when it is one of them), never starts another.
-    void run(std::function<void()> work, LayoutThreads::Hold hold, QThread* on = nullptr)
+    // Work for one thread only waits for that thread (when it is one of them), never starts
+    // another. False when a new thread was needed and could not be started.
+    bool run(std::function<void()> work, LayoutThreads::Hold hold, QThread* on = nullptr)
     {
         {
             const std::lock_guard lock(m_mutex);
             reapEnded();
             const bool serving = std::find(m_current.cbegin(), m_current.cend(), on) != m_current.cend();
+            if (!serving && m_busy + anyThreadsWork() >= int(m_current.size()) && !start())
+                return false;
             m_queue.push_back({std::move(work), std::move(hold), serving ? on : nullptr});
-            if (!serving && m_busy + anyThreadsWork() > int(m_current.size()))
-                start();
         }
         m_changed.notify_all();
+        return true;
+    }
+
+    void setStartAllowed(std::function<bool()> allowed)
+    {
+        const std::lock_guard lock(m_mutex);
+        m_startAllowed = std::move(allowed);
     }
 
 private:
-    // Called with the mutex held.
-    void start()
+    // Called with the mutex held. False when the system could not start the thread, or has no
+    // memory left for it: a thread that runs out of memory as it starts ends the program.
+    bool start()
     {
+        if ((m_startAllowed && !m_startAllowed()) || !memoryFits(memoryPerThread()))
+            return false;
         const int generation = m_generation;
-        m_threads.emplace_back(QThread::create([this, generation] { serve(generation); }));
+        auto up = std::make_shared<std::latch>(1);
+        std::unique_ptr<QThread> thread(QThread::create([this, generation, up] {
+            up->count_down();
+            serve(generation);
+        }));
         // Named, so that the threads can be told apart from the process's others.
-        m_threads.back()->setObjectName(QStringLiteral("report layout"));
-        m_current.push_back(m_threads.back().get());
-        m_threads.back()->start();
+        thread->setObjectName(QStringLiteral("report layout"));
+        thread->start();
+        // One that the system could not make is neither running nor finished.
+        if (!thread->isRunning() && !thread->isFinished())
+            return false;
+        // Once it runs, its stack and heap count in the memory left that the next start reads.
+        up->wait();
+        m_current.push_back(thread.get());
+        m_threads.push_back(std::move(thread));
+        return true;
     }
 
     void reapEnded()
@@ -159,6 +182,7 @@ private:
     int m_generation = 0;
     std::vector<const QThread*> m_current;   // the threads of this generation
     int m_busy = 0;      // of them, running work
+    std::function<bool()> m_startAllowed;   // a test's refusal of a start
 };
 
 Pool& pool()
@@ -176,9 +200,9 @@ LayoutThreads::Hold LayoutThreads::hold()
     return Hold(&threads, [](void* threads) { static_cast<Pool*>(threads)->letGo(); });
 }
 
-void LayoutThreads::run(std::function<void()> work)
+bool LayoutThreads::run(std::function<void()> work)
 {
-    pool().run(std::move(work), hold());
+    return pool().run(std::move(work), hold());
 }
 
 void LayoutThreads::release(std::unique_ptr<QObject> object, QThread* madeOn)
@@ -190,10 +214,19 @@ void LayoutThreads::release(std::unique_ptr<QObject> object, QThread* madeOn)
         return;
     // It takes no more events, so that any thread may delete it.
     object->moveToThread(nullptr);
-    pool().run([object = std::shared_ptr<QObject>(std::move(object))]() mutable {
-        object.reset();
+    auto freed = std::make_shared<std::unique_ptr<QObject>>(std::move(object));
+    const bool apart = pool().run([freed] {
+        freed->reset();
         giveBackFreedMemory();
     }, hold(), madeOn);
+    // Without a thread for it, it is freed here.
+    if (!apart)
+        freed->reset();
+}
+
+void LayoutThreads::setStartAllowed(std::function<bool()> allowed)
+{
+    pool().setStartAllowed(std::move(allowed));
 }
 
 } // namespace cardio::report

@@ -585,19 +585,6 @@ QString Report::layoutHtml(const DataRows& results, QStringList* typedValues, st
     return html.remove(unescapedKind);
 }
 
-namespace {
-
-// A report that ran out of memory while its rows were read or laid out, which the estimate
-// before its layout did not foresee: what it had taken is freed by now and goes back.
-ReportTooLarge ranOutOfMemory()
-{
-    giveBackFreedMemory();
-    return ReportTooLarge(QStringLiteral("This report needs more memory than this workstation has left, so it was not opened: ask for "
-                                         "fewer rows (a shorter period) or close other programs, then open it again."));
-}
-
-} // namespace
-
 std::unique_ptr<ReportDocument> Report::render() const
 {
     try {
@@ -610,20 +597,34 @@ std::unique_ptr<ReportDocument> Report::render() const
 namespace {
 
 // What laying a report out takes at its most, beyond the rows read, for each cell of its rows:
-// measured at about 400 bytes (a daily report of 400,000 rows of 8 columns took 1.3 GB more
-// than its rows), with room to spare.
-constexpr qint64 kBytesPerCell = 512;
+// the layout's data and its HTML first, then the text laid out in parts, with what the stages
+// under way claim before they begin (MemoryClaim). Measured at 100,000 rows of 4 columns: about
+// 450 bytes a cell for the layout's data and HTML, 850 at the layout's peak; with room to spare.
+constexpr qint64 kBytesPerCell = 1200;
+// What the layout's data and HTML take a cell, claimed while they are made.
+constexpr qint64 kLayoutDataBytesPerCell = 600;
+
+qint64 cellsOf(const QHash<QString, db::RecordSet>& sets)
+{
+    qint64 cells = 0;
+    for (const db::RecordSet& set : sets)
+        cells += qint64(set.rowCount()) * std::max<qint64>(1, set.columns().size());
+    return cells;
+}
 
 // Refuses rows that the workstation has no memory left to lay out, before they take it.
 void refuseWhatDoesNotFit(const QHash<QString, db::RecordSet>& sets)
 {
+    // Read first: what a thread takes depends on the limits that the reading finds.
+    const std::optional<qint64> left = memoryLeft();
     qint64 rows = 0;
-    qint64 needed = 0;
+    qsizetype longest = 0;
     for (const db::RecordSet& set : sets) {
         rows += set.rowCount();
-        needed += qint64(set.rowCount()) * std::max<qint64>(1, set.columns().size()) * kBytesPerCell;
+        longest = std::max<qsizetype>(longest, set.rowCount());
     }
-    const std::optional<qint64> left = memoryLeft();
+    // And the threads that lay a long table's parts out.
+    const qint64 needed = cellsOf(sets) * kBytesPerCell + ReportDocument::partThreads(longest) * memoryPerThread();
     if (!left || needed <= *left)
         return;
     constexpr qint64 megabyte = 1024 * 1024;
@@ -641,7 +642,12 @@ std::unique_ptr<ReportDocument> Report::layOut(DataRows rows, const std::stop_to
 {
     refuseWhatDoesNotFit(rows.sets);
     QStringList typedValues;
-    QString html = layoutHtml(rows, &typedValues, stop);
+    QString html;
+    {
+        // The layout's data lives while the HTML is made.
+        const MemoryClaim claim(cellsOf(rows.sets) * kLayoutDataBytesPerCell);
+        html = layoutHtml(rows, &typedValues, stop);
+    }
     // The rows and the layout's data, which are in the text now, give their memory to the layout.
     rows = {};
     giveBackFreedMemory();

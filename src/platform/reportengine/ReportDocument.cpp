@@ -444,17 +444,21 @@ QList<double> columnWidths(const QTextTable& table)
 }
 
 // The first failure of work done on several threads, handed on to the thread that waits for it.
+// Work given after it is not begun: what it would make is given up.
 class FirstFailure {
 public:
     template<typename Work>
     void run(Work work) noexcept
     {
+        if (m_failed)
+            return;
         try {
             work();
         } catch (...) {
             const std::lock_guard lock(m_mutex);
             if (!m_failure)
                 m_failure = std::current_exception();
+            m_failed = true;
         }
     }
     void rethrow() const
@@ -466,6 +470,7 @@ public:
 private:
     std::mutex m_mutex;
     std::exception_ptr m_failure;
+    std::atomic<bool> m_failed = false;
 };
 
 // A long table's rows are laid out in parts of about this many rows, as many side by side as
@@ -473,6 +478,16 @@ private:
 // lookups grow with it, and it no longer stays in the processor's caches), and the parts laid out
 // side by side hold the more memory.
 constexpr qsizetype rowsPerPart = 1000;
+
+int partCount(qsizetype rows) { return int(rows / rowsPerPart); }
+// As many as the machine runs side by side.
+int threadsFor(int parts) { return std::min(parts, std::max(QThread::idealThreadCount(), 1)); }
+
+// What a stage of a long table's layout takes at its most (MemoryClaim), with room to spare: a
+// part imported or laid out, about 9 bytes a character of its HTML; the report's table made
+// again of the parts' rows, about 250 bytes a cell (the daily report at 100,000 rows).
+constexpr qint64 kBytesPerHtmlCharacter = 16;
+constexpr qint64 kBytesPerCopiedCell = 320;
 
 } // namespace
 
@@ -502,6 +517,7 @@ ReportDocument::ReportDocument(QString html, const QPageLayout& paper, const QSt
     const double height = std::max(1.0, m_paper.height() - m_margins.top() - m_margins.bottom());
     try {
         if (parts == 1 || !layOutLongTable(text, height, {parts, rowsKeptMeasured}, stop)) {
+            const MemoryClaim claim(text.size() * kBytesPerHtmlCharacter);
             prepare(*this, text, m_paper, m_margins);
             throwIfStopped(stop);
             layOutWhole(height);
@@ -520,6 +536,12 @@ ReportDocument::ReportDocument(QString html, const QPageLayout& paper, const QSt
 }
 
 ReportDocument::~ReportDocument() { releaseParts(); }
+
+int ReportDocument::partThreads(qsizetype tableRows)
+{
+    const int parts = partCount(tableRows);
+    return parts < 2 ? 0 : threadsFor(parts);
+}
 
 bool ReportDocument::keepsLinesTogether(const QTextBlock& block) { return block.userState() == kKeptTogether; }
 
@@ -558,15 +580,20 @@ bool ReportDocument::layOutLongTable(QString& html, double pageHeight, Split spl
     if (!table)
         return false;
     const qsizetype rowCount = table->rows.size();
-    const int count = split.parts > 1 ? split.parts : int(rowCount / rowsPerPart);
+    const int count = split.parts > 1 ? split.parts : partCount(rowCount);
     if (count < 2)
         return false;
-    // The table holds the text in its pieces from now on.
-    html = QString();
-    const int threads = std::min(count, std::max(QThread::idealThreadCount(), 1));
     QList<qsizetype> starts;
     for (int p = 0; p <= count; ++p)
         starts << rowCount * p / count;
+    // The memory a part's stages claim goes with the length of its rows' HTML.
+    QList<qint64> partBytes;
+    for (int p = 0; p < count; ++p) {
+        qint64 characters = table->open.size() + table->header.size();
+        for (qsizetype r = starts[p]; r <= std::min(starts[p + 1], rowCount - 1); ++r)
+            characters += table->rows[r].size();
+        partBytes << characters * kBytesPerHtmlCharacter;
+    }
     // The parts that keep the documents they were measured in.
     const int kept = int(std::lower_bound(starts.cbegin(), starts.cend() - 1, split.rowsKeptMeasured) - starts.cbegin());
 
@@ -581,24 +608,27 @@ bool ReportDocument::layOutLongTable(QString& html, double pageHeight, Split spl
         std::vector<std::unique_ptr<Part>> parts;
         QList<QTextLength> widths;   // none: the parts are given up
         FirstFailure failure;
+        int threads = 0;   // that started, known once they all did
         std::atomic<int> measuring;
         std::atomic<int> forgotten = 0;   // parts laid out and let go
         std::atomic<int> htmlReaders = 2;   // the report's own text and the columns' sizing
+        std::latch started{1};
         std::latch copied;
         std::latch sized{1};
         std::latch htmlRead{1};   // the report's own text needs the table's HTML no more
-        std::latch done;
-        Shared(int count, int threads)
-            : documents(count), copies(count), widest(count), columns(count, -1), stretches(count), parts(count), measuring(threads),
-              copied(count), done(threads)
+        std::optional<std::latch> done;
+        explicit Shared(int count)
+            : documents(count), copies(count), widest(count), columns(count, -1), stretches(count), parts(count), copied(count)
         {
         }
     };
     // Each thread holds it as long as it may touch it.
-    const auto shared = std::make_shared<Shared>(count, threads);
+    const auto shared = std::make_shared<Shared>(count);
     auto importPart = [&](int p) {
+        const QString partHtml = table->partHtml(starts[p], starts[p + 1]);
+        const MemoryClaim claim(partBytes[p]);
         auto document = std::make_unique<QTextDocument>();
-        prepare(*document, table->partHtml(starts[p], starts[p + 1]), m_paper, m_margins, false);
+        prepare(*document, partHtml, m_paper, m_margins, false);
         return document;
     };
     auto import = [&](int p) {
@@ -635,8 +665,10 @@ bool ReportDocument::layOutLongTable(QString& html, double pageHeight, Split spl
                 sizingRows << row;
         std::sort(sizingRows.begin(), sizingRows.end());
         sizingRows.erase(std::unique(sizingRows.begin(), sizingRows.end()), sizingRows.end());
+        const QString sizingHtml = table->tableHtml(sizingRows);
+        const MemoryClaim claim(sizingHtml.size() * kBytesPerHtmlCharacter);
         QTextDocument sizing;
-        prepare(sizing, table->tableHtml(sizingRows), m_paper, m_margins);
+        prepare(sizing, sizingHtml, m_paper, m_margins);
         sizing.documentLayout()->documentSize();
         const QTextTable* sized = cutTable(sizing, false);
         const QList<double> widths = sized ? columnWidths(*sized) : QList<double>();
@@ -662,7 +694,7 @@ bool ReportDocument::layOutLongTable(QString& html, double pageHeight, Split spl
         shared->htmlRead.wait();
         for (qsizetype row = starts[p] + 1; row < starts[p + 1]; ++row)
             rowHtml[row] = QString();
-        if (shared->forgotten.fetch_add(1) % threads == threads - 1)
+        if (shared->forgotten.fetch_add(1) % shared->threads == shared->threads - 1)
             giveBackFreedMemory();
     };
     QThread* owner = QThread::currentThread();
@@ -670,6 +702,7 @@ bool ReportDocument::layOutLongTable(QString& html, double pageHeight, Split spl
         throwIfStopped(stop);
         if (shared->widths.isEmpty() || shared->columns[p] < 0)
             return;
+        const MemoryClaim claim(partBytes[p]);
         if (!shared->documents[p])
             shared->documents[p] = importPart(p);
         QTextDocument& document = *shared->documents[p];
@@ -696,32 +729,47 @@ bool ReportDocument::layOutLongTable(QString& html, double pageHeight, Split spl
         }
         shared->parts[p] = std::move(part);
     };
-    for (int t = 0; t < threads; ++t) {
-        LayoutThreads::run([&, shared, t] {
-            for (int p = t; p < count; p += threads) {
-                shared->failure.run([&] { import(p); });
-                shared->copied.count_down();
-                if (p >= kept)
-                    shared->failure.run([&] { measure(p); });
-            }
-            for (int p = t; p < kept; p += threads)
+    // Each thread takes every so many parts in turn, once every thread that could start did.
+    auto work = [&, shared](int t) {
+        shared->started.wait();
+        const int threads = shared->threads;
+        for (int p = t; p < count; p += threads) {
+            shared->failure.run([&] { import(p); });
+            shared->copied.count_down();
+            if (p >= kept)
                 shared->failure.run([&] { measure(p); });
-            // The thread that measured last sizes the columns, while the report takes its text.
-            if (--shared->measuring == 0) {
-                shared->failure.run(sizeColumns);
-                shared->sized.count_down();
-                htmlNoLongerRead();
-            }
-            shared->sized.wait();
-            for (int p = t; p < count; p += threads) {
-                shared->failure.run([&] { layOutPart(p); });
-                if (!shared->parts[p])
-                    shared->documents[p].reset();
-                forgetRows(p);
-            }
-            shared->done.count_down();
-        });
-    }
+        }
+        for (int p = t; p < kept; p += threads)
+            shared->failure.run([&] { measure(p); });
+        // The thread that measured last sizes the columns, while the report takes its text.
+        if (--shared->measuring == 0) {
+            shared->failure.run(sizeColumns);
+            shared->sized.count_down();
+            htmlNoLongerRead();
+        }
+        shared->sized.wait();
+        for (int p = t; p < count; p += threads) {
+            shared->failure.run([&] { layOutPart(p); });
+            if (!shared->parts[p])
+                shared->documents[p].reset();
+            forgetRows(p);
+        }
+        shared->done->count_down();
+    };
+    // As many threads as the machine runs side by side, or as many as the system starts.
+    const int wanted = threadsFor(count);
+    int threads = 0;
+    while (threads < wanted && LayoutThreads::run([work, t = threads] { work(t); }))
+        ++threads;
+    // Without a thread of its own, the table is laid out whole here.
+    if (threads == 0)
+        return false;
+    shared->threads = threads;
+    shared->measuring = threads;
+    shared->done.emplace(threads);
+    shared->started.count_down();
+    // The table holds the text in its pieces from now on.
+    html = QString();
     // The report's own text: its HTML with the table's first row only, then the other rows as
     // the parts took them, which costs a fraction of importing their HTML again.
     bool htmlRead = false;
@@ -730,8 +778,11 @@ bool ReportDocument::layOutLongTable(QString& html, double pageHeight, Split spl
         shared->copied.wait();
         throwIfStopped(stop);
         std::optional<std::vector<CopiedRows>> rows = rowsFromParts(shared->copies, shared->tableIndex, table->headerRows + int(rowCount));
-        if (!rows)
-            prepare(*this, table->partHtml(0, rowCount), m_paper, m_margins);
+        if (!rows) {
+            const QString whole = table->partHtml(0, rowCount);
+            const MemoryClaim claim(whole.size() * kBytesPerHtmlCharacter);
+            prepare(*this, whole, m_paper, m_margins);
+        }
         shared->htmlRead.count_down();
         htmlRead = true;
         htmlNoLongerRead();
@@ -742,7 +793,7 @@ bool ReportDocument::layOutLongTable(QString& html, double pageHeight, Split spl
         shared->htmlRead.count_down();
         htmlNoLongerRead();
     }
-    shared->done.wait();
+    shared->done->wait();
     for (auto& document : shared->documents)
         if (document)
             document.release()->setParent(this);
@@ -821,6 +872,10 @@ std::optional<std::vector<CopiedRows>> ReportDocument::rowsFromParts(std::vector
 void ReportDocument::takeRows(std::vector<CopiedRows> rows, int tableIndex, const std::stop_token& stop)
 {
     auto* table = qobject_cast<QTextTable*>(rootFrame()->childFrames().value(tableIndex));
+    qint64 bytes = 0;
+    for (const CopiedRows& copied : rows)
+        bytes += copied.cells() * kBytesPerCopiedCell + copied.characters() * qint64(sizeof(QChar));
+    const MemoryClaim claim(bytes);
     // As an import leaves it: nothing to undo.
     setUndoRedoEnabled(false);
     QTextTable* made = CopiedRows::replace(*table, std::move(rows), stop);

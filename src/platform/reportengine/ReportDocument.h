@@ -64,6 +64,10 @@ public:
     static constexpr qsizetype kRowsKeptMeasured = 100'000;
     ~ReportDocument() override;
 
+    // How many threads lay out the parts of a long table of so many rows (none when it is laid
+    // out whole).
+    static int partThreads(qsizetype tableRows);
+
     // True for a paragraph whose lines stay together on one page (<p class="signature">).
     static bool keepsLinesTogether(const QTextBlock& block);
 

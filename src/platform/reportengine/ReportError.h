@@ -15,8 +15,8 @@ private:
 };
 
 // A report that would take more memory than the program has left, refused before it is laid
-// out, or that ran out of it while read or laid out; what() says so in one sentence, shown as it
-// stands.
+// out, or that ran out of it while read or laid out, or whose layout could not be started; what()
+// says so in one sentence, shown as it stands.
 class ReportTooLarge : public ReportError {
 public:
     using ReportError::ReportError;

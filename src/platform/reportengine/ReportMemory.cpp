@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <mutex>
+#include <pthread.h>
 #include <sys/resource.h>
 
 #ifdef __GLIBC__
@@ -160,6 +161,22 @@ std::optional<qint64> memoryLeft()
     return systemMemoryLeft();
 }
 
+qint64 memoryPerThread()
+{
+    // The C library's default, which the layout threads take: from the stack limit at the start.
+    size_t stack = 8 * 1024 * 1024;
+    pthread_attr_t defaults;
+    if (pthread_getattr_default_np(&defaults) == 0) {
+        pthread_attr_getstacksize(&defaults, &stack);
+        pthread_attr_destroy(&defaults);
+    }
+    // Each thread's heap takes 64 MB of address space at once, however little of it is used.
+    constexpr qint64 heap = 64 * 1024 * 1024;
+    rlimit limit{};
+    const bool addressSpaceLimited = getrlimit(RLIMIT_AS, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY;
+    return qint64(stack) + (addressSpaceLimited ? heap : 0);
+}
+
 void setMemoryReading(MemoryReading installed)
 {
     const std::lock_guard lock(readingLock);
@@ -170,6 +187,52 @@ void setSystemFolder(const QString& folder)
 {
     const std::lock_guard lock(readingLock);
     systemFolder() = folder;
+}
+
+ReportTooLarge ranOutOfMemory()
+{
+    giveBackFreedMemory();
+    return ReportTooLarge(QStringLiteral("This report needs more memory than this workstation has left, so it was not opened: ask for "
+                                         "fewer rows (a shorter period) or close other programs, then open it again."));
+}
+
+namespace {
+
+// What the program keeps free beside a layout's claims: the window's own work and the memory
+// the C library holds for its threads meanwhile.
+constexpr qint64 kReserve = 32 * 1024 * 1024;
+
+std::mutex claimsLock;
+qint64 claimed = 0;   // by the claims alive
+
+// Called with the claims' lock held. The system's own reading, whatever a test put in its place:
+// the claims guard against allocations that fail for real.
+bool fitsBesideClaims(qint64 bytes)
+{
+    const std::optional<qint64> left = systemMemoryLeft();
+    return !left || *left >= claimed + bytes + kReserve;
+}
+
+} // namespace
+
+bool memoryFits(qint64 bytes)
+{
+    const std::lock_guard lock(claimsLock);
+    return fitsBesideClaims(bytes);
+}
+
+MemoryClaim::MemoryClaim(qint64 bytes) : m_bytes(std::max<qint64>(0, bytes))
+{
+    const std::lock_guard lock(claimsLock);
+    if (!fitsBesideClaims(m_bytes))
+        throw ranOutOfMemory();
+    claimed += m_bytes;
+}
+
+MemoryClaim::~MemoryClaim()
+{
+    const std::lock_guard lock(claimsLock);
+    claimed -= m_bytes;
 }
 
 void giveBackFreedMemory()

@@ -1,4 +1,6 @@
 #pragma once
+#include "platform/reportengine/ReportError.h"
+
 #include <QString>
 
 #include <functional>
@@ -15,12 +17,39 @@ namespace cardio::report {
 // each group above it leaves (memory.max less memory.current; memory.limit_in_bytes less
 // memory.usage_in_bytes on the first version of control groups); none where none of them says.
 std::optional<qint64> memoryLeft();
+// Whether what a stage or a thread is about to take fits the memory left beside the claims alive
+// and the reserve (MemoryClaim), read off the system.
+bool memoryFits(qint64 bytes);
+// What a thread that the program starts takes of the memory left: its stack, and under an
+// address-space limit the heap that the C library reserves for it besides.
+qint64 memoryPerThread();
 // Puts another reading in the system's place (a test's limit); an empty one puts the system back.
 using MemoryReading = std::function<std::optional<qint64>()>;
 void setMemoryReading(MemoryReading reading);
 // Reads the system's files (/proc, /sys/fs/cgroup) under another folder laid out alike (a test's
 // machine); an empty one reads the system's own.
 void setSystemFolder(const QString& folder);
+
+// The sentence of a report that ran out of memory while read or laid out, which the estimate
+// before its layout did not foresee; what it had taken is freed by then and given back here.
+ReportTooLarge ranOutOfMemory();
+
+// Memory that a stage of a layout is about to take, claimed before the stage begins: Qt's text
+// documents do not survive an allocation that fails inside them, so a stage that the memory left
+// would not hold is never begun. What the stages under way on other threads claimed counts as
+// taken already, and so does a reserve for the rest of the program. The memory left is read off
+// the system whatever reading a test put in its place. Throws ranOutOfMemory() when the claim
+// does not fit; the claim lasts as long as the object.
+class MemoryClaim {
+public:
+    explicit MemoryClaim(qint64 bytes);
+    ~MemoryClaim();
+    MemoryClaim(const MemoryClaim&) = delete;
+    MemoryClaim& operator=(const MemoryClaim&) = delete;
+
+private:
+    qint64 m_bytes;
+};
 
 // Gives the memory freed so far back to the system. The C library keeps what a program frees for
 // its next allocations, and a long report freed would stay with the program for good.

@@ -32,7 +32,7 @@ TEST(ProgramEnd, ProgramSideOfTheEndWhileALayoutWaitsOnTheNetwork)
     // The user's connection, opened at the start as the program's own is.
     const auto user = db::Connection::open(options);
     const auto stop = std::make_shared<std::stop_source>();
-    report::LayoutThreads::run([options, stop] {
+    const bool started = report::LayoutThreads::run([options, stop] {
         try {
             const auto own = db::Connection::open(options, stop->get_token());
             const std::stop_callback cancel(stop->get_token(), [&own] { own->cancelStatement(); });
@@ -42,6 +42,7 @@ TEST(ProgramEnd, ProgramSideOfTheEndWhileALayoutWaitsOnTheNetwork)
         } catch (const std::exception&) {
         }
     });
+    ASSERT_TRUE(started);
     std::string networkPassesNothing;
     std::getline(std::cin, networkPassesNothing);
     stop->request_stop();

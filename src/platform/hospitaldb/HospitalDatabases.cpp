@@ -352,15 +352,20 @@ bool isLockRefusal(const db::DatabaseError& error)
 // How long a start waits for another one's upgrade.
 constexpr auto kLongestUpgradeWait = std::chrono::minutes(30);
 
+// How long a start's first try waits for another's lock: a save's moment, so that a start
+// that meets another start's upgrade says so at once rather than after the full lock wait.
+constexpr std::chrono::milliseconds kFirstLockWait{500};
+
 // Another start of the program that upgrades the database holds it (the embedded write lock,
 // which an opening too waits for, or the server's upgrade turn) for as long as its upgrade
-// takes: `step` is tried again until it is through, each wait told.
+// takes: `step` (given how long to wait for a lock) is tried again until it is through, each
+// wait told.
 template <typename Step>
 auto waitingForAnotherUpgrade(const UpgradeProgress& progress, std::chrono::steady_clock::time_point giveUp, Step step)
 {
-    for (;;) {
+    for (auto lockWait = kFirstLockWait;; lockWait = db::kLockWait) {
         try {
-            return step();
+            return step(lockWait);
         } catch (const db::DatabaseError& error) {
             if (!isLockRefusal(error) || std::chrono::steady_clock::now() >= giveUp)
                 throw;
@@ -376,7 +381,8 @@ auto waitingForAnotherUpgrade(const UpgradeProgress& progress, std::chrono::stea
 QStringList upgradeWhenDue(db::Connection& connection, const UpgradeProgress& progress, std::chrono::steady_clock::time_point giveUp)
 {
     try {
-        return waitingForAnotherUpgrade(progress, giveUp, [&] {
+        return waitingForAnotherUpgrade(progress, giveUp, [&](std::chrono::milliseconds lockWait) {
+            connection.setLockWait(lockWait);
             return isSchemaCurrent(connection) ? QStringList() : createOrUpgrade(connection, progress);
         });
     } catch (const db::DatabaseError& error) {
@@ -405,11 +411,16 @@ std::shared_ptr<db::Connection> openProgramDatabase(const db::ConnectionOptions&
     std::shared_ptr<db::Connection> connection;
     try {
         const auto giveUp = std::chrono::steady_clock::now() + kLongestUpgradeWait;
-        connection = waitingForAnotherUpgrade(progress, giveUp, [&] { return db::Connection::open(open); });
+        connection = waitingForAnotherUpgrade(progress, giveUp, [&](std::chrono::milliseconds lockWait) {
+            db::ConnectionOptions trying = open;
+            trying.lockWait = lockWait;
+            return db::Connection::open(trying);
+        });
         // Each of the upgrade's statements may go through a large table: they run to their end.
         connection->setCommandTimeout(db::kNoCommandTimeout);
         const QStringList pending = upgradeWhenDue(*connection, progress, giveUp);
         connection->setCommandTimeout(options.commandTimeout);
+        connection->setLockWait(options.lockWait);
         if (pendingUpgrade)
             *pendingUpgrade = pending;
         if (open.createIfMissing)

@@ -1,14 +1,20 @@
 // The schema upgrade of a database whose numbered-results table holds many rows: the table as
 // an earlier release laid it out, which the upgrade makes again in the order its rows are read
-// by position, beside the same table already in that order, which it leaves as it is. The
+// by position, beside the same table already in that order, which it leaves as it is. Each run
+// gives `silent_ms`, the longest the upgrade went without telling its window how far it is
+// (which is when the window is painted), and on the embedded database `file_vs_new_pct`, how
+// much larger the CARDIO file is afterwards than a new folder's holding the same rows. The
 // embedded database lives in CARDIO_BENCH_FOLDER (a temporary folder when unset); PostgreSQL
 // runs when CARDIO_BENCH_PGPORT is set, in the database "cardio_bench_upgrade".
 #include "BenchDatabases.h"
 #include "BenchFailure.h"
 #include "platform/hospitaldb/HospitalDatabases.h"
 
+#include "platform/database/EmbeddedFolder.h"
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <benchmark/benchmark.h>
 #include <memory>
 
@@ -55,6 +61,22 @@ void fillResults(db::Connection& connection, int rows)
 
 enum class Layout { Earlier, InOrder };
 
+// The size of a new folder's CARDIO file once its results table holds `rows` results.
+qint64 newFolderSize(int rows)
+{
+    std::unique_ptr<QTemporaryDir> folder;
+    const db::ConnectionOptions options = bench::benchFolderDatabase(folder);
+    if (!folder)
+        return 0;   // CARDIO_BENCH_FOLDER is the one folder of every run: there is no new one to compare with
+    {
+        const auto connection = hospitaldb::openProgramDatabase(options);
+        db::Transaction transaction(*connection);
+        fillResults(*connection, rows);
+        transaction.commit();
+    }
+    return QFileInfo(db::embeddedFile(options.folder, QStringLiteral("CARDIO"))).size();
+}
+
 // Each iteration: the table laid out and filled, the recorded schema version made an earlier
 // one, then the upgrade, timed.
 void upgrade(benchmark::State& state, std::shared_ptr<db::Connection> (*database)(), Layout layout)
@@ -75,12 +97,24 @@ void upgrade(benchmark::State& state, std::shared_ptr<db::Connection> (*database
             transaction.commit();
         }
         QElapsedTimer timer;
+        QElapsedTimer sinceTold;
+        qint64 silent = 0;
         timer.start();
-        const QStringList pending = hospitaldb::createOrUpgrade(*connection);
+        sinceTold.start();
+        const QStringList pending = hospitaldb::createOrUpgrade(*connection, [&](const QString&, int) {
+            silent = std::max(silent, sinceTold.restart());
+        });
+        silent = std::max(silent, sinceTold.elapsed());
         state.SetIterationTime(double(timer.nsecsElapsed()) / 1e9);
+        state.counters["silent_ms"] = double(silent);
         const int kept = connection->scalar(QStringLiteral("SELECT COUNT(*) FROM Cardio..tbhrtResults")).toInt();
         if (!pending.isEmpty() || kept != rows)
             state.SkipWithError("the upgrade left work pending or lost rows");
+    }
+    if (connection->backend() == db::Backend::SQLite && layout == Layout::Earlier) {
+        if (const qint64 fresh = newFolderSize(rows); fresh > 0)
+            state.counters["file_vs_new_pct"] =
+                100.0 * double(QFileInfo(db::embeddedFile(connection->options().folder, QStringLiteral("CARDIO"))).size() - fresh) / double(fresh);
     }
 }
 
@@ -108,6 +142,7 @@ void registerUpgrades(const char* backend, std::shared_ptr<db::Connection> (*dat
         benchmark::RegisterBenchmark((std::string(backend) + "/Upgrade/" + name).c_str(), bench::reportingFailure(upgrade), database, layout)
             ->Arg(1000)
             ->Arg(100000)
+            ->Arg(500000)
             ->Iterations(3)
             ->UseManualTime()
             ->Unit(benchmark::kMillisecond);

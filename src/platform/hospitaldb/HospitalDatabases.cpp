@@ -150,7 +150,8 @@ QStringList createOrUpgrade(db::Connection& connection, const UpgradeProgress& p
     // there); one that waited finds little left to do.
     connection.waitForTurn(QStringLiteral("schema upgrade"));
     // A new database is made, not upgraded: its making tells nothing.
-    if (progress && connection.hasTable(QStringLiteral("CARDIO"), QStringLiteral("tbSchemaVersion")))
+    const bool upgrading = progress && connection.hasTable(QStringLiteral("CARDIO"), QStringLiteral("tbSchemaVersion"));
+    if (upgrading)
         progress(QStringLiteral("The database is being upgraded to this version of the program."), 0);
     if (connection.backend() == db::Backend::PostgreSQL) {
         for (const QString& name : db::hospitalDatabaseNames())
@@ -176,6 +177,9 @@ QStringList createOrUpgrade(db::Connection& connection, const UpgradeProgress& p
     // Work left pending keeps the upgrade due, so that the next opening tries again.
     if (applier.pending().isEmpty())
         recordSchemaVersion(connection);
+    // Writing a large upgrade to the disk takes a while of its own.
+    if (upgrading)
+        progress(QStringLiteral("The upgrade is being written to the disk."), 100);
     transaction.commit();
     return applier.pending();
 }

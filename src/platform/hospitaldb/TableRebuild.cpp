@@ -1,13 +1,40 @@
 #include "platform/hospitaldb/TableRebuild.h"
 
+#include <QElapsedTimer>
 #include <QRegularExpression>
+
+#include <algorithm>
 
 namespace cardio::hospitaldb {
 
 namespace {
 
-// How many steps a copy is told in.
-constexpr int kSteps = 50;
+// A copy goes in steps of about this long, each told, so that the upgrade window is painted that
+// often however fast the machine is.
+constexpr qint64 kStepMs = 250;
+// The fewest steps a copy is cut in: the embedded file grows by its largest step.
+constexpr qint64 kFewestSteps = 200;
+
+// The sizes of a copy's steps over `total` units (row numbers, pages): the first small, each
+// next one sized to take about kStepMs by how long the last took, growing at most twofold.
+class CopySteps {
+public:
+    explicit CopySteps(qint64 total) : m_largest(std::max<qint64>(1, total / kFewestSteps)), m_size(std::max<qint64>(1, m_largest / 16))
+    {
+        m_clock.start();
+    }
+    qint64 size() const { return m_size; }
+    void stepDone()
+    {
+        const qint64 took = std::max<qint64>(1, m_clock.restart());
+        m_size = std::clamp<qint64>(std::min(2 * m_size, m_size * kStepMs / took), 1, m_largest);
+    }
+
+private:
+    qint64 m_largest;
+    qint64 m_size;
+    QElapsedTimer m_clock;
+};
 
 QString oidArray(const QStringList& oids)
 {
@@ -296,17 +323,22 @@ void TableRebuild::moveRowsSQLite(const QStringList& columns)
     const qint64 first = range.value(0).toLongLong();
     const qint64 last = range.value(1).toLongLong();
     const qint64 count = range.value(2).toLongLong();
-    const qint64 step = std::max<qint64>(1, (last - first) / kSteps + 1);
     const QString list = columns.join(QStringLiteral(", "));
+    // The rows moved are kept in the new table: the old table's pages need no wiping as they are
+    // freed, which would write each of them once more.
+    const QString wiping = m_connection.scalar(QStringLiteral("PRAGMA %1.secure_delete").arg(schema)).toString();
+    m_connection.execute(QStringLiteral("PRAGMA %1.secure_delete = 0").arg(schema));
     qint64 moved = 0;
-    for (qint64 from = first; count > 0 && from <= last; from += step) {
-        const QVariantList bounds{from, from + step - 1};
+    CopySteps steps(last - first + 1);
+    for (qint64 from = first; count > 0 && from <= last; from += steps.size(), steps.stepDone()) {
+        const QVariantList bounds{from, from + steps.size() - 1};
         moved += m_connection.execute(QStringLiteral("INSERT INTO %1 (rowid, %2) SELECT rowid, %2 FROM %3 WHERE rowid BETWEEN ? AND ?")
                                           .arg(fresh, list, old),
                                       bounds);
         m_connection.execute(QStringLiteral("DELETE FROM %1 WHERE rowid BETWEEN ? AND ?").arg(old), bounds);
         tell(QStringLiteral("%1 of %2 results laid out again.").arg(moved).arg(count), int(moved * 100 / count));
     }
+    m_connection.execute(QStringLiteral("PRAGMA %1.secure_delete = %2").arg(schema, wiping));
     if (moved != count || m_connection.scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(old)).toLongLong() != 0)
         throw db::DatabaseError(QStringLiteral("Laying %1..%2 out again did not move every row.").arg(m_database, m_table));
 }
@@ -319,17 +351,18 @@ void TableRebuild::copyRowsPostgreSQL(const QStringList& columns)
     const qint64 pages = m_connection
                              .scalar(QStringLiteral("SELECT pg_relation_size(to_regclass(?)) / current_setting('block_size')::bigint"), {old})
                              .toLongLong();
-    const qint64 step = pages / kSteps + 1;
     const QString list = columns.join(QStringLiteral(", "));
-    for (qint64 page = 0; page <= pages; page += step) {
+    CopySteps steps(pages + 1);
+    for (qint64 page = 0; page <= pages; page += steps.size(), steps.stepDone()) {
+        const qint64 end = page + steps.size();
         // The last step takes every page from its first on, however many the table has now.
-        const QString upTo = page + step > pages ? QString() : QStringLiteral(" AND ctid < '(%1,0)'::tid").arg(page + step);
+        const QString upTo = end > pages ? QString() : QStringLiteral(" AND ctid < '(%1,0)'::tid").arg(end);
         m_connection.execute(QStringLiteral("INSERT INTO %1 (%2) SELECT %2 FROM %3 WHERE ctid >= '(%4,0)'::tid%5")
                                  .arg(fresh, list, old)
                                  .arg(page)
                                  .arg(upTo));
-        tell(QStringLiteral("%1 of %2 pages of results laid out again.").arg(std::min(page + step, pages)).arg(pages),
-             pages == 0 ? 100 : int(std::min(page + step, pages) * 100 / pages));
+        tell(QStringLiteral("%1 of %2 pages of results laid out again.").arg(std::min(end, pages)).arg(pages),
+             pages == 0 ? 100 : int(std::min(end, pages) * 100 / pages));
     }
     const QString count = QStringLiteral("SELECT COUNT(*) FROM %1");
     if (m_connection.scalar(count.arg(fresh)).toLongLong() != m_connection.scalar(count.arg(old)).toLongLong())

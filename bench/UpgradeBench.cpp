@@ -1,9 +1,12 @@
 // The schema upgrade of a database whose numbered-results table holds many rows: the table as
 // an earlier release laid it out, which the upgrade makes again in the order its rows are read
-// by position, beside the same table already in that order, which it leaves as it is. Each run
-// gives `silent_ms`, the longest the upgrade went without telling its window how far it is
-// (which is when the window is painted), and on the embedded database `file_vs_new_pct`, how
-// much larger the CARDIO file is afterwards than a new folder's holding the same rows. The
+// by position, beside the same table already in that order, which it leaves as it is. The
+// upgrade runs as a start runs it, on a thread of its own while the calling thread turns as the
+// window's does. Each run gives `silent_ms`, the longest that thread went without turning (its
+// window unpainted), `untold_ms`, the longest the upgrade went without a word of how far it is
+// (the final commit's writing to the disk, at the end), and on the embedded database
+// `file_vs_new_pct`, how much larger the CARDIO file is afterwards than a new folder's holding
+// the same rows. The
 // embedded database lives in CARDIO_BENCH_FOLDER (a temporary folder when unset); PostgreSQL
 // runs when CARDIO_BENCH_PGPORT is set, in the database "cardio_bench_upgrade".
 #include "BenchDatabases.h"
@@ -15,6 +18,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QTimer>
 #include <benchmark/benchmark.h>
 #include <memory>
 
@@ -96,17 +100,26 @@ void upgrade(benchmark::State& state, std::shared_ptr<db::Connection> (*database
             connection->execute(QStringLiteral("UPDATE Cardio..tbSchemaVersion SET SchemaVersion = 'an earlier one'"));
             transaction.commit();
         }
+        // As a start runs it: on a thread of its own, while this thread turns as a window's would.
         QElapsedTimer timer;
         QElapsedTimer sinceTold;
+        QElapsedTimer sinceTurned;
+        qint64 untold = 0;
         qint64 silent = 0;
+        QTimer turns;
+        QObject::connect(&turns, &QTimer::timeout, [&] { silent = std::max(silent, sinceTurned.restart()); });
+        turns.start(10);
         timer.start();
         sinceTold.start();
-        const QStringList pending = hospitaldb::createOrUpgrade(*connection, [&](const QString&, int) {
-            silent = std::max(silent, sinceTold.restart());
+        sinceTurned.start();
+        const QStringList pending = hospitaldb::upgradeOnItsOwnThread(connection->options(), [&](const QString&, int) {
+            untold = std::max(untold, sinceTold.restart());
         });
-        silent = std::max(silent, sinceTold.elapsed());
+        untold = std::max(untold, sinceTold.elapsed());
+        silent = std::max(silent, sinceTurned.elapsed());
         state.SetIterationTime(double(timer.nsecsElapsed()) / 1e9);
         state.counters["silent_ms"] = double(silent);
+        state.counters["untold_ms"] = double(untold);
         const int kept = connection->scalar(QStringLiteral("SELECT COUNT(*) FROM Cardio..tbhrtResults")).toInt();
         if (!pending.isEmpty() || kept != rows)
             state.SkipWithError("the upgrade left work pending or lost rows");
@@ -146,6 +159,13 @@ void registerUpgrades(const char* backend, std::shared_ptr<db::Connection> (*dat
             ->Iterations(3)
             ->UseManualTime()
             ->Unit(benchmark::kMillisecond);
+    // A large hospital's table, made again once: filling it takes minutes.
+    benchmark::RegisterBenchmark((std::string(backend) + "/Upgrade/EarlierResultsLayout").c_str(), bench::reportingFailure(upgrade), database,
+                                 Layout::Earlier)
+        ->Arg(2000000)
+        ->Iterations(1)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond);
 }
 
 } // namespace

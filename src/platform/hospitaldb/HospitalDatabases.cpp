@@ -6,11 +6,13 @@
 #include "platform/security/PasswordHash.h"
 
 #include <QCryptographicHash>
+#include <QEventLoop>
 #include <QFile>
 #include <QHash>
 #include <QRegularExpression>
 #include <mutex>
 #include <stdexcept>
+#include <thread>
 
 static void initSchemaResources() { Q_INIT_RESOURCE(hospitaldb); }
 
@@ -440,6 +442,30 @@ std::shared_ptr<db::Connection> openProgramDatabase(const db::ConnectionOptions&
         throw;
     }
     return connection;
+}
+
+QStringList upgradeOnItsOwnThread(const db::ConnectionOptions& options, const UpgradeProgress& progress)
+{
+    QEventLoop loop;
+    const UpgradeProgress toThisThread = [&loop, progress](const QString& text, int percent) {
+        QMetaObject::invokeMethod(&loop, [progress, text, percent] { progress(text, percent); }, Qt::QueuedConnection);
+    };
+    QStringList pending;
+    std::exception_ptr failure;
+    std::thread upgrade([&] {
+        try {
+            openProgramDatabase(options, &pending, progress ? toThisThread : UpgradeProgress());
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        // After every word told.
+        QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
+    });
+    loop.exec();
+    upgrade.join();
+    if (failure)
+        std::rethrow_exception(failure);
+    return pending;
 }
 
 } // namespace cardio::hospitaldb

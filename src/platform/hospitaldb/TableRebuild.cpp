@@ -14,6 +14,8 @@ namespace {
 constexpr qint64 kStepMs = 250;
 // The fewest steps a copy is cut in: the embedded file grows by its largest step.
 constexpr qint64 kFewestSteps = 200;
+// The embedded page cache (KiB) while the rows move.
+constexpr qint64 kMoveCacheKiB = 64 * 1024;
 
 // The sizes of a copy's steps over `total` units (row numbers, pages): the first small, each
 // next one sized to take about kStepMs by how long the last took, growing at most twofold.
@@ -328,6 +330,10 @@ void TableRebuild::moveRowsSQLite(const QStringList& columns)
     // freed, which would write each of them once more.
     const QString wiping = m_connection.scalar(QStringLiteral("PRAGMA %1.secure_delete").arg(schema)).toString();
     m_connection.execute(QStringLiteral("PRAGMA %1.secure_delete = 0").arg(schema));
+    // A page the delete changed is kept in memory until the insert takes it: at SQLite's usual
+    // cache each step's pages go to the disk, with the journal made safe first, and are read back.
+    const QString cache = m_connection.scalar(QStringLiteral("PRAGMA %1.cache_size").arg(schema)).toString();
+    m_connection.execute(QStringLiteral("PRAGMA %1.cache_size = %2").arg(schema).arg(-kMoveCacheKiB));
     qint64 moved = 0;
     CopySteps steps(last - first + 1);
     for (qint64 from = first; count > 0 && from <= last; from += steps.size(), steps.stepDone()) {
@@ -339,6 +345,7 @@ void TableRebuild::moveRowsSQLite(const QStringList& columns)
         tell(QStringLiteral("%1 of %2 results laid out again.").arg(moved).arg(count), int(moved * 100 / count));
     }
     m_connection.execute(QStringLiteral("PRAGMA %1.secure_delete = %2").arg(schema, wiping));
+    m_connection.execute(QStringLiteral("PRAGMA %1.cache_size = %2").arg(schema, cache));
     if (moved != count || m_connection.scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(old)).toLongLong() != 0)
         throw db::DatabaseError(QStringLiteral("Laying %1..%2 out again did not move every row.").arg(m_database, m_table));
 }

@@ -6,9 +6,12 @@
 // window unpainted), `untold_ms`, the longest the upgrade went without a word of how far it is
 // (the final commit's writing to the disk, at the end), and on the embedded database
 // `file_vs_new_pct`, how much larger the CARDIO file is afterwards than a new folder's holding
-// the same rows. The
-// embedded database lives in CARDIO_BENCH_FOLDER (a temporary folder when unset); PostgreSQL
-// runs when CARDIO_BENCH_PGPORT is set, in the database "cardio_bench_upgrade".
+// the same rows. Measured on the embedded database on a loaded 15-core machine (in brackets on
+// two cores, taskset -c 0,1): 500,000 results 14.6 s (15.5 s; 17.3 s before the move's larger
+// page cache), silent_ms 13 (18), untold_ms 1,641 (2,098), file_vs_new_pct 0.66; 2,000,000
+// results 57.9 s (59.4 s), silent_ms 18 (20), untold_ms 3,516 (2,645), file_vs_new_pct 0.67.
+// The embedded database lives in CARDIO_BENCH_FOLDER (a temporary folder when unset);
+// PostgreSQL runs when CARDIO_BENCH_PGPORT is set, in the database "cardio_bench_upgrade".
 #include "BenchDatabases.h"
 #include "BenchFailure.h"
 #include "platform/hospitaldb/HospitalDatabases.h"

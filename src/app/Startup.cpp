@@ -91,12 +91,14 @@ bool prepareDatabase()
     cardio::settings::loadCipher();
     // The saves an earlier run left not confirmed are still this station's to find out.
     cardio::db::UnconfirmedSaves::keepIn(&cardio::settings::open);
+    const cardio::db::ConnectionOptions options = cardio::settings::connectionOptions();
     QStringList pending;
-    std::shared_ptr<cardio::db::Connection> connection;
     {
         frmUpgrade upgrade;
-        connection = cardio::hospitaldb::openProgramDatabase(cardio::settings::connectionOptions(), &pending, upgrade.progress());
+        pending = cardio::hospitaldb::upgradeOnItsOwnThread(options, upgrade.progress());
     }
+    // The upgrade's connection belonged to its thread: this thread's own finds the database current.
+    const std::shared_ptr<cardio::db::Connection> connection = cardio::hospitaldb::openProgramDatabase(options);
     // What the upgrade left for the administrator is said once a start.
     if (!pending.isEmpty())
         Prompts::show(QStringLiteral("The database is upgraded but for this, which every start tries again:\n\n%1")

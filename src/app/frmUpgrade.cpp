@@ -1,6 +1,5 @@
 #include "app/frmUpgrade.h"
 
-#include <QCoreApplication>
 #include <QLabel>
 #include <QProgressBar>
 #include <QVBoxLayout>
@@ -28,7 +27,8 @@ cardio::hospitaldb::UpgradeProgress frmUpgrade::progress()
     return [this](const QString& step, int percent) { tell(step, percent); };
 }
 
-// The upgrade runs on the window's own thread: each step it tells lets the window be painted.
+void frmUpgrade::reject() {}
+
 void frmUpgrade::tell(const QString& step, int percent)
 {
     lblStep->setText(step);
@@ -40,5 +40,4 @@ void frmUpgrade::tell(const QString& step, int percent)
     }
     if (!isVisible())
         show();
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }

@@ -18,6 +18,7 @@
 #include "support/TestDatabase.h"
 
 #include <QAction>
+#include <QElapsedTimer>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -27,6 +28,7 @@
 #include <QTimer>
 #include <QCoreApplication>
 
+#include <chrono>
 #include <future>
 #include <thread>
 
@@ -205,6 +207,45 @@ TEST_F(StartupTest, AStartThatLaysTheResultsTableOutAgainShowsTheUpgradeAndHowFa
     EXPECT_EQ(conn().scalar(QStringLiteral("SELECT Result1 FROM Cardio..tbhrtResults WHERE Requestnum = 'R1'")).toString().toStdString(), "kept");
     for (QWidget* widget : QApplication::topLevelWidgets())
         EXPECT_FALSE(widget->objectName() == QLatin1String("frmUpgrade") && widget->isVisible());
+}
+
+// The upgrade runs off the window's thread: while its window is shown, that thread goes on with
+// its events, here through seconds of waiting for another start that holds the database.
+TEST_F(StartupTest, TheUpgradeWindowKeepsBeingPaintedWhileTheUpgradeWaits)
+{
+    conn().execute(QStringLiteral("UPDATE Cardio..tbSchemaVersion SET SchemaVersion = 'an earlier one'"));
+    std::promise<void> held;
+    std::thread otherStart([&, options = scratch().options()] {
+        const auto other = db::Connection::open(options);
+        db::Transaction transaction(*other);
+        other->waitForTurn(QStringLiteral("schema upgrade"));
+        held.set_value();
+        std::this_thread::sleep_for(std::chrono::seconds(4));
+    });
+    held.get_future().wait();
+    bool shown = false;
+    qint64 longestStill = 0;
+    QElapsedTimer sinceLastTurn;
+    sinceLastTurn.start();
+    QTimer turns;
+    QObject::connect(&turns, &QTimer::timeout, [&] {
+        const QWidget* upgrade = nullptr;
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (widget->objectName() == QLatin1String("frmUpgrade") && widget->isVisible())
+                upgrade = widget;
+        if (upgrade && shown)
+            longestStill = std::max(longestStill, sinceLastTurn.elapsed());
+        shown = shown || upgrade;
+        sinceLastTurn.restart();
+    });
+    turns.start(20);
+    const bool started = startAs(QStringLiteral("E100"), QStringLiteral("secret"));
+    turns.stop();
+    otherStart.join();
+    EXPECT_TRUE(started);
+    EXPECT_TRUE(shown);
+    EXPECT_LT(longestStill, 1500) << "the window's thread was held that long (ms)";
+    EXPECT_TRUE(hospitaldb::isSchemaCurrent(conn()));
 }
 
 TEST_F(StartupTest, FirstStartAsksForTheFirstUser)

@@ -88,7 +88,8 @@ std::optional<Procedure> ProcedureRegistry::find(const QString& name) const
 
 // ---- connection ---------------------------------------------------------------------
 
-// How long an embedded statement waits for another program's lock before it gives up.
+// How long an embedded statement waits for another program's lock before it gives up, unless
+// its connection is told otherwise.
 constexpr int kBusyTimeoutMs = int(kLockWait.count());
 // How long a connection's own thread waits for its server cancel to reach the server: a
 // moment on a working network; past it the network is down and the next statement fails anyway.
@@ -107,7 +108,7 @@ constexpr std::chrono::seconds kIdleInTransactionLimit{20};
 // The connect options that bound every wait of a server connection on the network, on both
 // sides: the server too gives a session up once its workstation's network is gone, and lets go
 // of what it held. Every statement's wait for a lock gives up as the embedded database's does.
-static QString serverConnectOptions()
+static QString serverConnectOptions(std::chrono::milliseconds lockWait)
 {
     const auto seconds = kNetworkSilence.count();
     const QString serverSide = QStringLiteral("-c tcp_keepalives_idle=%1 -c tcp_keepalives_interval=1 -c tcp_keepalives_count=%1 "
@@ -115,7 +116,7 @@ static QString serverConnectOptions()
                                    .arg(seconds / 2)
                                    .arg(seconds * 1000)
                                    .arg(std::chrono::milliseconds(kIdleInTransactionLimit).count())
-                                   .arg(kLockWait.count());
+                                   .arg(lockWait.count());
     return QStringLiteral("connect_timeout=%1;keepalives=1;keepalives_idle=%2;keepalives_interval=1;keepalives_count=%2;"
                           "tcp_user_timeout=%3;options='%4'")
         .arg(seconds)
@@ -307,6 +308,7 @@ struct Connection::CancelHandle {
     std::atomic<bool> cancelled = false;   // since the statement began
     std::atomic<bool> cutOff = false;
     std::atomic<bool> shutDownNow = false;   // since the connection was opened
+    std::atomic<int> lockWaitMs = kBusyTimeoutMs;
     // One server cancel under way at a time: one that waits on the network is all the others
     // would be. Shared with the thread that sends it, which may outlive the connection.
     struct ServerCancel {
@@ -321,7 +323,7 @@ struct Connection::CancelHandle {
     {
         constexpr int sleepMs = 5;
         const auto& self = *static_cast<const CancelHandle*>(handle);
-        if (self.cancelled || tries * sleepMs >= kBusyTimeoutMs)
+        if (self.cancelled || tries * sleepMs >= self.lockWaitMs)
             return 0;
         std::this_thread::sleep_for(std::chrono::milliseconds(sleepMs));
         return !self.cancelled;
@@ -519,6 +521,7 @@ bool Connection::ranOutOfTime() const
 // Taken from the driver once the connection is open (again).
 void Connection::keepCancelHandle()
 {
+    m_cancel->lockWaitMs = int(m_options.lockWait.count());
     const QVariant driver = handle().driver()->handle();
     if (backend() == Backend::SQLite && qstrcmp(driver.typeName(), "sqlite3*") == 0) {
         sqlite3* database = *static_cast<sqlite3* const*>(driver.constData());
@@ -740,7 +743,7 @@ void Connection::openPostgres()
     db.setDatabaseName(m_options.database);
     db.setUserName(m_options.user);
     db.setPassword(m_options.password);
-    db.setConnectOptions(serverConnectOptions());
+    db.setConnectOptions(serverConnectOptions(m_options.lockWait));
     // NUMERIC values arrive as their exact text; the record set reads them.
     db.setNumericalPrecisionPolicy(QSql::HighPrecision);
     connectPostgres();
@@ -1257,16 +1260,29 @@ void Connection::rollBackOutermost()
 // The first half of this program's advisory lock keys, which keeps them apart from others'.
 constexpr int kTurnLockClass = 0x43524431;
 
-void Connection::waitForTurn(const QString& row, std::chrono::milliseconds longest)
+void Connection::setLockWait(std::chrono::milliseconds wait)
+{
+    m_options.lockWait = wait;
+    m_cancel->lockWaitMs = int(wait.count());
+    if (backend() != Backend::PostgreSQL)
+        return;
+    // The next connect too, should the connection be opened again.
+    QSqlDatabase db = handle();
+    db.setConnectOptions(serverConnectOptions(wait));
+    openRecordset(QStringLiteral("SELECT set_config('lock_timeout', ?, false)"), {QString::number(wait.count())});
+}
+
+void Connection::waitForTurn(const QString& row, std::optional<std::chrono::milliseconds> longest)
 {
     if (m_depth == 0)
         throw std::logic_error("a turn is taken inside a transaction only: " + row.toStdString());
     if (backend() != Backend::PostgreSQL || m_turns.contains(row))
         return;
     // The wait gives up as the embedded lock's does; every other lock wait takes the session's.
-    openRecordset(QStringLiteral("SELECT set_config('lock_timeout', ?, true)"), {QString::number(longest.count())});
+    const auto wait = longest.value_or(m_options.lockWait);
+    openRecordset(QStringLiteral("SELECT set_config('lock_timeout', ?, true)"), {QString::number(wait.count())});
     openRecordset(QStringLiteral("SELECT 1 FROM (SELECT pg_advisory_xact_lock(%1, hashtext(?))) turn").arg(kTurnLockClass), {row});
-    openRecordset(QStringLiteral("SELECT set_config('lock_timeout', ?, true)"), {QString::number(kLockWait.count())});
+    openRecordset(QStringLiteral("SELECT set_config('lock_timeout', ?, true)"), {QString::number(m_options.lockWait.count())});
     m_turns.insert(row, m_depth);
 }
 

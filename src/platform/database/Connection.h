@@ -20,10 +20,6 @@ struct pg_conn;
 
 namespace cardio::db {
 
-// How long a statement waits for a lock another workstation holds (the embedded database's
-// write lock, a row or a turn on the server) before it gives up.
-constexpr std::chrono::milliseconds kLockWait{10000};
-
 // What became of a transaction whose commit was not confirmed (CommitOutcomeUnknown).
 enum class CommitOutcome { Committed, RolledBack, NotKnown };
 
@@ -88,9 +84,13 @@ public:
     // in the order they came, where the row lock alone lets newcomers overtake those already
     // waiting. Asked again for the same row, it returns at once. Nothing to wait for on the
     // embedded backend, whose transactions take one write lock. Outside a transaction it
-    // throws std::logic_error; a wait longer than `longest` fails as a lock held by another
-    // does (DatabaseError), and the transaction can then only roll back.
-    void waitForTurn(const QString& row, std::chrono::milliseconds longest = kLockWait);
+    // throws std::logic_error; a wait longer than `longest` (the connection's lock wait when
+    // not given) fails as a lock held by another does (DatabaseError), and the transaction
+    // can then only roll back.
+    void waitForTurn(const QString& row, std::optional<std::chrono::milliseconds> longest = std::nullopt);
+
+    // How long each statement waits for another's lock (ConnectionOptions::lockWait).
+    void setLockWait(std::chrono::milliseconds wait);
 
     QDateTime serverNow();
 

@@ -11,6 +11,9 @@ constexpr std::chrono::milliseconds kCommandTimeout{30000};
 // A command timeout that ends no statement for its time: bulk work (making, filling and
 // upgrading databases), whose statements go through whole tables for minutes.
 constexpr std::chrono::milliseconds kNoCommandTimeout{0};
+// How long a statement waits for a lock another workstation holds (the embedded database's
+// write lock, a row or a turn on the server) before it gives up.
+constexpr std::chrono::milliseconds kLockWait{10000};
 
 // Where the hospital's databases live: a folder of SQLite files (one per database),
 // or a PostgreSQL database holding one schema per hospital database.
@@ -26,6 +29,8 @@ struct ConnectionOptions {
     // PostgreSQL: how long a statement waits for the server's answer before it is ended
     // (kNoCommandTimeout: as long as it takes).
     std::chrono::milliseconds commandTimeout{kCommandTimeout};
+    // How long each statement, and the opening itself, waits for another's lock.
+    std::chrono::milliseconds lockWait{kLockWait};
 
     // The same connection for bulk work, without the command timeout.
     ConnectionOptions forBulkWork() const

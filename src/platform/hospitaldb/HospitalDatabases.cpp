@@ -6,11 +6,13 @@
 #include "platform/security/PasswordHash.h"
 
 #include <QCryptographicHash>
+#include <QEventLoop>
 #include <QFile>
 #include <QHash>
 #include <QRegularExpression>
 #include <mutex>
 #include <stdexcept>
+#include <thread>
 
 static void initSchemaResources() { Q_INIT_RESOURCE(hospitaldb); }
 
@@ -150,7 +152,8 @@ QStringList createOrUpgrade(db::Connection& connection, const UpgradeProgress& p
     // there); one that waited finds little left to do.
     connection.waitForTurn(QStringLiteral("schema upgrade"));
     // A new database is made, not upgraded: its making tells nothing.
-    if (progress && connection.hasTable(QStringLiteral("CARDIO"), QStringLiteral("tbSchemaVersion")))
+    const bool upgrading = progress && connection.hasTable(QStringLiteral("CARDIO"), QStringLiteral("tbSchemaVersion"));
+    if (upgrading)
         progress(QStringLiteral("The database is being upgraded to this version of the program."), 0);
     if (connection.backend() == db::Backend::PostgreSQL) {
         for (const QString& name : db::hospitalDatabaseNames())
@@ -176,6 +179,9 @@ QStringList createOrUpgrade(db::Connection& connection, const UpgradeProgress& p
     // Work left pending keeps the upgrade due, so that the next opening tries again.
     if (applier.pending().isEmpty())
         recordSchemaVersion(connection);
+    // Writing a large upgrade to the disk takes a while of its own.
+    if (upgrading)
+        progress(QStringLiteral("The upgrade is being written to the disk."), 100);
     transaction.commit();
     return applier.pending();
 }
@@ -371,15 +377,20 @@ bool isLockRefusal(const db::DatabaseError& error)
 // How long a start waits for another one's upgrade.
 constexpr auto kLongestUpgradeWait = std::chrono::minutes(30);
 
+// How long a start's first try waits for another's lock: a save's moment, so that a start
+// that meets another start's upgrade says so at once rather than after the full lock wait.
+constexpr std::chrono::milliseconds kFirstLockWait{500};
+
 // Another start of the program that upgrades the database holds it (the embedded write lock,
 // which an opening too waits for, or the server's upgrade turn) for as long as its upgrade
-// takes: `step` is tried again until it is through, each wait told.
+// takes: `step` (given how long to wait for a lock) is tried again until it is through, each
+// wait told.
 template <typename Step>
 auto waitingForAnotherUpgrade(const UpgradeProgress& progress, std::chrono::steady_clock::time_point giveUp, Step step)
 {
-    for (;;) {
+    for (auto lockWait = kFirstLockWait;; lockWait = db::kLockWait) {
         try {
-            return step();
+            return step(lockWait);
         } catch (const db::DatabaseError& error) {
             if (!isLockRefusal(error) || std::chrono::steady_clock::now() >= giveUp)
                 throw;
@@ -395,7 +406,8 @@ auto waitingForAnotherUpgrade(const UpgradeProgress& progress, std::chrono::stea
 QStringList upgradeWhenDue(db::Connection& connection, const UpgradeProgress& progress, std::chrono::steady_clock::time_point giveUp)
 {
     try {
-        return waitingForAnotherUpgrade(progress, giveUp, [&] {
+        return waitingForAnotherUpgrade(progress, giveUp, [&](std::chrono::milliseconds lockWait) {
+            connection.setLockWait(lockWait);
             return isSchemaCurrent(connection) ? QStringList() : createOrUpgrade(connection, progress);
         });
     } catch (const db::DatabaseError& error) {
@@ -424,11 +436,16 @@ std::shared_ptr<db::Connection> openProgramDatabase(const db::ConnectionOptions&
     std::shared_ptr<db::Connection> connection;
     try {
         const auto giveUp = std::chrono::steady_clock::now() + kLongestUpgradeWait;
-        connection = waitingForAnotherUpgrade(progress, giveUp, [&] { return db::Connection::open(open); });
+        connection = waitingForAnotherUpgrade(progress, giveUp, [&](std::chrono::milliseconds lockWait) {
+            db::ConnectionOptions trying = open;
+            trying.lockWait = lockWait;
+            return db::Connection::open(trying);
+        });
         // Each of the upgrade's statements may go through a large table: they run to their end.
         connection->setCommandTimeout(db::kNoCommandTimeout);
         const QStringList pending = upgradeWhenDue(*connection, progress, giveUp);
         connection->setCommandTimeout(options.commandTimeout);
+        connection->setLockWait(options.lockWait);
         if (pendingUpgrade)
             *pendingUpgrade = pending;
         if (open.createIfMissing)
@@ -444,6 +461,30 @@ std::shared_ptr<db::Connection> openProgramDatabase(const db::ConnectionOptions&
         throw;
     }
     return connection;
+}
+
+QStringList upgradeOnItsOwnThread(const db::ConnectionOptions& options, const UpgradeProgress& progress)
+{
+    QEventLoop loop;
+    const UpgradeProgress toThisThread = [&loop, progress](const QString& text, int percent) {
+        QMetaObject::invokeMethod(&loop, [progress, text, percent] { progress(text, percent); }, Qt::QueuedConnection);
+    };
+    QStringList pending;
+    std::exception_ptr failure;
+    std::thread upgrade([&] {
+        try {
+            openProgramDatabase(options, &pending, progress ? toThisThread : UpgradeProgress());
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        // After every word told.
+        QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
+    });
+    loop.exec();
+    upgrade.join();
+    if (failure)
+        std::rethrow_exception(failure);
+    return pending;
 }
 
 } // namespace cardio::hospitaldb

@@ -101,4 +101,11 @@ QString saveUser(db::Connection& connection, const QString& employeeId, const QS
 std::shared_ptr<db::Connection> openProgramDatabase(const db::ConnectionOptions& options, QStringList* pendingUpgrade = nullptr,
                                                     const UpgradeProgress& progress = {});
 
+// Opens the database of the options as openProgramDatabase does, creating or upgrading it when
+// due, on a thread of its own, and closes it there again; the calling thread meanwhile goes on
+// with its events (a window stays painted and answering through every statement and the final
+// commit), and each word of the upgrade is told to `progress` on it, in order. Returns what the
+// upgrade left pending; a failure is thrown as openProgramDatabase throws it.
+QStringList upgradeOnItsOwnThread(const db::ConnectionOptions& options, const UpgradeProgress& progress);
+
 } // namespace cardio::hospitaldb

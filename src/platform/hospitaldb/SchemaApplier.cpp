@@ -22,6 +22,8 @@ const QRegularExpression kColumnLine(QStringLiteral(R"(^\s*([A-Za-z_][A-Za-z0-9_
 const QRegularExpression kSizedType(
     QStringLiteral(R"(^(\s*)([A-Za-z_][A-Za-z0-9_]*)\s+(?:(?:VAR)?CHAR\s*\(\s*(\d+)\s*\)|NUMERIC\s*\(\s*(\d+)\s*,\s*(\d+)\s*\))(.*?)(,?)\s*$)"),
     QRegularExpression::CaseInsensitiveOption);
+const QRegularExpression kSizedText(QStringLiteral(R"(^\s*([A-Za-z_][A-Za-z0-9_]*)\s+((?:VAR)?CHAR\s*\(\s*(\d+)\s*\)))"),
+                                     QRegularExpression::CaseInsensitiveOption);
 const QRegularExpression kSizeCheck(QStringLiteral(R"(CHECK \(((?:length|abs)\([^()]*\)[^()]*)\))"));
 const QStringList kConstraintWords = {QStringLiteral("PRIMARY"), QStringLiteral("UNIQUE"),
                                       QStringLiteral("CONSTRAINT"), QStringLiteral("FOREIGN"),
@@ -155,14 +157,56 @@ void SchemaApplier::applyTable(const TableDefinition& definition)
     const bool outOfOrder = isOutOfOrder(definition);
     if (m_connection.backend() == db::Backend::SQLite) {
         // One rebuild gives the table both its checks and its order.
-        const QString checked = withSizeChecks(definition.createStatement(table));
-        if (outOfOrder || lacksChecks(definition, checked))
-            rebuildWithChecks(definition, checked);
+        const TableDefinition kept = keepingWiderColumns(definition);
+        const QString checked = withSizeChecks(kept.createStatement(table));
+        if (outOfOrder || lacksChecks(kept, checked))
+            rebuildWithChecks(kept, checked);
     } else {
         if (outOfOrder)
-            rebuildInOrder(definition);
+            rebuildInOrder(keepingWiderColumns(definition));
         resizeNumbers(database, table, definition.columns);
     }
+}
+
+// A text column that the hospital made wider than the definition declares, or of any length,
+// keeps its type where the table is made again: the upgrade never narrows a column below what
+// it may hold.
+TableDefinition SchemaApplier::keepingWiderColumns(const TableDefinition& definition)
+{
+    static const QRegularExpression bounded(QStringLiteral(R"(char[^()]*\(\s*(\d+)\s*\))"), QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression unbounded(QStringLiteral(R"(^\s*(text|clob|character varying|varchar)\s*$)"),
+                                              QRegularExpression::CaseInsensitiveOption);
+    const auto isWider = [](const QString& type, int length) {
+        const auto sized = bounded.match(type);
+        return sized.hasMatch() ? sized.captured(1).toInt() > length : unbounded.match(type).hasMatch();
+    };
+    const QHash<QString, QString> live = liveTypes(definition.database, definition.table);
+    QStringList lines = definition.columns.split(QLatin1Char('\n'));
+    for (QString& line : lines) {
+        const auto sized = kSizedText.match(line);
+        const QString type = sized.hasMatch() ? live.value(sized.captured(1).toLower()) : QString();
+        if (!type.isEmpty() && isWider(type, sized.captured(3).toInt()))
+            line.replace(sized.capturedStart(2), sized.capturedLength(2), type);
+    }
+    TableDefinition kept = definition;
+    kept.columns = lines.join(QLatin1Char('\n'));
+    return kept;
+}
+
+// Each column's type as the live table declares it, by its name in lower case.
+QHash<QString, QString> SchemaApplier::liveTypes(const QString& database, const QString& table)
+{
+    const QString schema = db::schemaFor(m_connection.backend(), database);
+    const bool sqlite = m_connection.backend() == db::Backend::SQLite;
+    QHash<QString, QString> types;
+    for (db::RecordSet rows = sqlite ? m_connection.openRecordset(QStringLiteral("PRAGMA %1.table_info(%2)").arg(schema, table))
+                                     : m_connection.openRecordset(
+                                           QStringLiteral("SELECT attname AS name, format_type(atttypid, atttypmod) AS type FROM pg_attribute "
+                                                          "WHERE attrelid = to_regclass(?) AND attnum > 0 AND NOT attisdropped"),
+                                           {QStringLiteral("%1.%2").arg(schema, table.toLower())});
+         !rows.eof(); rows.moveNext())
+        types.insert(rows.text(QStringLiteral("name")).toLower(), rows.text(QStringLiteral("type")));
+    return types;
 }
 
 // A table read by position whose first columns are not the declared ones in the declared

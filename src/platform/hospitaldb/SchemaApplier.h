@@ -2,6 +2,7 @@
 #include "platform/database/Connection.h"
 #include "platform/hospitaldb/TableRebuild.h"
 
+#include <QHash>
 #include <optional>
 
 namespace cardio::hospitaldb {
@@ -44,6 +45,8 @@ private:
     void applyIndex(const QString& statement, const QString& scriptDatabase);
     bool lacksChecks(const TableDefinition& definition, const QString& checked);
     bool isOutOfOrder(const TableDefinition& definition);
+    TableDefinition keepingWiderColumns(const TableDefinition& definition);
+    QHash<QString, QString> liveTypes(const QString& database, const QString& table);
     void resizeNumbers(const QString& database, const QString& table, const QString& columns);
     void rebuildWithChecks(const TableDefinition& definition, const QString& checked);
     void rebuildInOrder(const TableDefinition& definition);

@@ -1,23 +1,52 @@
 #include "platform/hospitaldb/TableRebuild.h"
 
+#include <QElapsedTimer>
 #include <QRegularExpression>
+
+#include <algorithm>
 
 namespace cardio::hospitaldb {
 
 namespace {
 
-// How many steps a copy is told in.
-constexpr int kSteps = 50;
+// A copy goes in steps of about this long, each told, so that the upgrade window is painted that
+// often however fast the machine is.
+constexpr qint64 kStepMs = 250;
+// The fewest steps a copy is cut in: the embedded file grows by its largest step.
+constexpr qint64 kFewestSteps = 200;
+// The embedded page cache (KiB) while the rows move.
+constexpr qint64 kMoveCacheKiB = 64 * 1024;
+
+// The sizes of a copy's steps over `total` units (row numbers, pages): the first small, each
+// next one sized to take about kStepMs by how long the last took, growing at most twofold.
+class CopySteps {
+public:
+    explicit CopySteps(qint64 total) : m_largest(std::max<qint64>(1, total / kFewestSteps)), m_size(std::max<qint64>(1, m_largest / 16))
+    {
+        m_clock.start();
+    }
+    qint64 size() const { return m_size; }
+    void stepDone()
+    {
+        const qint64 took = std::max<qint64>(1, m_clock.restart());
+        m_size = std::clamp<qint64>(std::min(2 * m_size, m_size * kStepMs / took), 1, m_largest);
+    }
+
+private:
+    qint64 m_largest;
+    qint64 m_size;
+    QElapsedTimer m_clock;
+};
 
 QString oidArray(const QStringList& oids)
 {
     return QStringLiteral("ARRAY[%1]::oid[]").arg(oids.join(QLatin1Char(',')));
 }
 
-// The dependents the rebuild makes again: the table's own indexes, sequences and row types,
-// its rules (those of views too), constraints, triggers and defaults. Anything else that
-// depends on the table or on a view of it (a policy, a function of its row type, a table that
-// inherits it, a publication, statistics) is named, and the table stays as it is.
+// The dependents the rebuild makes again: the table's own indexes, sequences, row types and
+// policies, its rules (those of views too), constraints, triggers and defaults. Anything else
+// that depends on the table or on a view of it (another table's policy, a function of its row
+// type, a table that inherits it, a publication, statistics) is named, and the table stays as it is.
 const char* const kObstacles = R"(
 SELECT DISTINCT pg_describe_object(d.classid, d.objid, d.objsubid) FROM pg_depend d
 WHERE ((d.refclassid = 'pg_class'::regclass AND d.refobjid = ANY(%1))
@@ -28,6 +57,7 @@ WHERE ((d.refclassid = 'pg_class'::regclass AND d.refobjid = ANY(%1))
   AND NOT (d.classid = 'pg_type'::regclass AND EXISTS (
               SELECT 1 FROM pg_type t WHERE t.oid = d.objid AND (t.typrelid = ANY(%1)
                   OR t.typelem IN (SELECT reltype FROM pg_class WHERE oid = ANY(%1)))))
+  AND NOT (d.classid = 'pg_policy'::regclass AND EXISTS (SELECT 1 FROM pg_policy p WHERE p.oid = d.objid AND p.polrelid = ANY(%1)))
   AND d.classid NOT IN ('pg_rewrite'::regclass, 'pg_constraint'::regclass, 'pg_trigger'::regclass, 'pg_attrdef'::regclass)
 ORDER BY 1)";
 
@@ -50,6 +80,38 @@ FROM pg_rewrite r WHERE r.rulename <> '_RETURN'
   AND (r.ev_class = ANY(%1) OR r.oid IN (SELECT objid FROM pg_depend WHERE classid = 'pg_rewrite'::regclass
                                          AND refclassid = 'pg_class'::regclass AND refobjid = ANY(%1)))
 ORDER BY r.oid)";
+
+// The table's policies, as they are made.
+const char* const kPolicies = R"(
+SELECT format('CREATE POLICY %I ON %s AS %s FOR %s TO %s%s%s', p.polname, p.polrelid::regclass,
+              CASE WHEN p.polpermissive THEN 'PERMISSIVE' ELSE 'RESTRICTIVE' END,
+              CASE p.polcmd WHEN 'r' THEN 'SELECT' WHEN 'a' THEN 'INSERT' WHEN 'w' THEN 'UPDATE' WHEN 'd' THEN 'DELETE' ELSE 'ALL' END,
+              (SELECT string_agg(CASE WHEN r = 0 THEN 'PUBLIC' ELSE quote_ident(pg_get_userbyid(r)) END, ', ') FROM unnest(p.polroles) r),
+              ' USING (' || pg_get_expr(p.polqual, p.polrelid) || ')', ' WITH CHECK (' || pg_get_expr(p.polwithcheck, p.polrelid) || ')')
+FROM pg_policy p WHERE p.polrelid = %1 ORDER BY p.oid)";
+
+// Each column as the table holds it: type, NOT NULL, default, collation (schema-qualified; empty
+// for a type without one), and how it draws its identity again from where its sequence stands.
+const char* const kColumns = R"(
+SELECT a.attname, format_type(a.atttypid, a.atttypmod), a.attnotnull, pg_get_expr(d.adbin, d.adrelid),
+       (SELECT format('%I.%I', n.nspname, k.collname) FROM pg_collation k JOIN pg_namespace n ON n.oid = k.collnamespace
+        WHERE k.oid = a.attcollation),
+       (SELECT format('ALTER TABLE %s ALTER COLUMN %I ADD GENERATED %s AS IDENTITY (SEQUENCE NAME %s INCREMENT BY %s '
+                      'MINVALUE %s MAXVALUE %s START WITH %s CACHE %s%s)',
+                      a.attrelid::regclass, a.attname, CASE a.attidentity WHEN 'a' THEN 'ALWAYS' ELSE 'BY DEFAULT' END,
+                      q.seqrelid::regclass, q.seqincrement, q.seqmin, q.seqmax, q.seqstart, q.seqcache,
+                      CASE WHEN q.seqcycle THEN ' CYCLE' ELSE ' NO CYCLE' END)
+        FROM pg_sequence q WHERE a.attidentity <> '' AND q.seqrelid = pg_get_serial_sequence(a.attrelid::regclass::text, a.attname)::regclass),
+       (SELECT format('SELECT setval(%L, %s)', q.seqrelid::regclass, pg_sequence_last_value(q.seqrelid))
+        FROM pg_sequence q WHERE a.attidentity <> '' AND q.seqrelid = pg_get_serial_sequence(a.attrelid::regclass::text, a.attname)::regclass
+          AND pg_sequence_last_value(q.seqrelid) IS NOT NULL)
+FROM pg_attribute a LEFT JOIN pg_attrdef d ON d.adrelid = a.attrelid AND d.adnum = a.attnum
+WHERE a.attrelid = %1 AND a.attnum > 0 AND NOT a.attisdropped ORDER BY a.attnum)";
+
+QString quotedName(QString name)
+{
+    return QLatin1Char('"') + name.replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"');
+}
 
 } // namespace
 
@@ -97,10 +159,33 @@ SELECT oid FROM views GROUP BY oid ORDER BY max(depth), oid)"),
                       {relation()});
 }
 
+// With an empty search path the catalog names every object with its schema, quoted where
+// needed, so that each is made again under its own schema and name whatever the program's path
+// holds. The path is the transaction's own: a failure gives the program's back with the rollback.
+QString TableRebuild::qualifyEveryName()
+{
+    const QString path = m_connection.scalar(QStringLiteral("SELECT current_setting('search_path')")).toString();
+    setSearchPath(QString());
+    return path;
+}
+
+void TableRebuild::setSearchPath(const QString& path)
+{
+    m_connection.scalar(QStringLiteral("SELECT set_config('search_path', ?, true)"), {path});
+}
+
 QString TableRebuild::obstacle()
 {
     if (m_connection.backend() != db::Backend::PostgreSQL)
         return {};
+    const QString path = qualifyEveryName();
+    const QString held = obstaclePostgreSQL();
+    setSearchPath(path);
+    return held;
+}
+
+QString TableRebuild::obstaclePostgreSQL()
+{
     const QString table = m_connection.scalar(QStringLiteral("SELECT to_regclass(?)::oid"), {relation()}).toString();
     const QString relations = oidArray(QStringList{table} + dependentViews());
     QStringList held = statements(QString::fromLatin1(kObstacles).arg(relations));
@@ -132,10 +217,13 @@ qint64 TableRebuild::roomNeeded()
 
 void TableRebuild::run()
 {
-    if (m_connection.backend() == db::Backend::SQLite)
+    if (m_connection.backend() == db::Backend::SQLite) {
         runSQLite();
-    else
-        runPostgreSQL();
+        return;
+    }
+    const QString path = qualifyEveryName();
+    runPostgreSQL();
+    setSearchPath(path);
 }
 
 // The columns the old table holds beyond the new definition's, each as it is declared there
@@ -237,17 +325,27 @@ void TableRebuild::moveRowsSQLite(const QStringList& columns)
     const qint64 first = range.value(0).toLongLong();
     const qint64 last = range.value(1).toLongLong();
     const qint64 count = range.value(2).toLongLong();
-    const qint64 step = std::max<qint64>(1, (last - first) / kSteps + 1);
     const QString list = columns.join(QStringLiteral(", "));
+    // The rows moved are kept in the new table: the old table's pages need no wiping as they are
+    // freed, which would write each of them once more.
+    const QString wiping = m_connection.scalar(QStringLiteral("PRAGMA %1.secure_delete").arg(schema)).toString();
+    m_connection.execute(QStringLiteral("PRAGMA %1.secure_delete = 0").arg(schema));
+    // A page the delete changed is kept in memory until the insert takes it: at SQLite's usual
+    // cache each step's pages go to the disk, with the journal made safe first, and are read back.
+    const QString cache = m_connection.scalar(QStringLiteral("PRAGMA %1.cache_size").arg(schema)).toString();
+    m_connection.execute(QStringLiteral("PRAGMA %1.cache_size = %2").arg(schema).arg(-kMoveCacheKiB));
     qint64 moved = 0;
-    for (qint64 from = first; count > 0 && from <= last; from += step) {
-        const QVariantList bounds{from, from + step - 1};
+    CopySteps steps(last - first + 1);
+    for (qint64 from = first; count > 0 && from <= last; from += steps.size(), steps.stepDone()) {
+        const QVariantList bounds{from, from + steps.size() - 1};
         moved += m_connection.execute(QStringLiteral("INSERT INTO %1 (rowid, %2) SELECT rowid, %2 FROM %3 WHERE rowid BETWEEN ? AND ?")
                                           .arg(fresh, list, old),
                                       bounds);
         m_connection.execute(QStringLiteral("DELETE FROM %1 WHERE rowid BETWEEN ? AND ?").arg(old), bounds);
         tell(QStringLiteral("%1 of %2 results laid out again.").arg(moved).arg(count), int(moved * 100 / count));
     }
+    m_connection.execute(QStringLiteral("PRAGMA %1.secure_delete = %2").arg(schema, wiping));
+    m_connection.execute(QStringLiteral("PRAGMA %1.cache_size = %2").arg(schema, cache));
     if (moved != count || m_connection.scalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(old)).toLongLong() != 0)
         throw db::DatabaseError(QStringLiteral("Laying %1..%2 out again did not move every row.").arg(m_database, m_table));
 }
@@ -260,21 +358,30 @@ void TableRebuild::copyRowsPostgreSQL(const QStringList& columns)
     const qint64 pages = m_connection
                              .scalar(QStringLiteral("SELECT pg_relation_size(to_regclass(?)) / current_setting('block_size')::bigint"), {old})
                              .toLongLong();
-    const qint64 step = pages / kSteps + 1;
     const QString list = columns.join(QStringLiteral(", "));
-    for (qint64 page = 0; page <= pages; page += step) {
+    CopySteps steps(pages + 1);
+    for (qint64 page = 0; page <= pages; page += steps.size(), steps.stepDone()) {
+        const qint64 end = page + steps.size();
         // The last step takes every page from its first on, however many the table has now.
-        const QString upTo = page + step > pages ? QString() : QStringLiteral(" AND ctid < '(%1,0)'::tid").arg(page + step);
+        const QString upTo = end > pages ? QString() : QStringLiteral(" AND ctid < '(%1,0)'::tid").arg(end);
         m_connection.execute(QStringLiteral("INSERT INTO %1 (%2) SELECT %2 FROM %3 WHERE ctid >= '(%4,0)'::tid%5")
                                  .arg(fresh, list, old)
                                  .arg(page)
                                  .arg(upTo));
-        tell(QStringLiteral("%1 of %2 pages of results laid out again.").arg(std::min(page + step, pages)).arg(pages),
-             pages == 0 ? 100 : int(std::min(page + step, pages) * 100 / pages));
+        tell(QStringLiteral("%1 of %2 pages of results laid out again.").arg(std::min(end, pages)).arg(pages),
+             pages == 0 ? 100 : int(std::min(end, pages) * 100 / pages));
     }
     const QString count = QStringLiteral("SELECT COUNT(*) FROM %1");
     if (m_connection.scalar(count.arg(fresh)).toLongLong() != m_connection.scalar(count.arg(old)).toLongLong())
         throw db::DatabaseError(QStringLiteral("Laying %1..%2 out again did not copy every row.").arg(m_database, m_table));
+}
+
+QList<TableRebuild::Column> TableRebuild::columnsOf(const QString& table)
+{
+    QList<Column> columns;
+    for (db::RecordSet rows = m_connection.openRecordset(QString::fromLatin1(kColumns).arg(table)); !rows.eof(); rows.moveNext())
+        columns.append({rows.text(0), rows.text(1), rows.text(3), rows.text(4), rows.text(5), rows.text(6), rows.value(2).toBool()});
+    return columns;
 }
 
 // Everything attached is read off the catalog before anything changes: what is dropped with
@@ -340,18 +447,7 @@ void TableRebuild::runPostgreSQL()
                  .arg(table));
          !rows.eof(); rows.moveNext())
         constraints.append({rows.text(0), rows.text(1), rows.text(2)});
-    // Columns: each one's type, NOT NULL and default.
-    struct Column {
-        QString name, type, defaultValue;
-        bool notNull;
-    };
-    QList<Column> columns;
-    for (db::RecordSet rows = m_connection.openRecordset(
-             QStringLiteral("SELECT a.attname, format_type(a.atttypid, a.atttypmod), a.attnotnull, pg_get_expr(d.adbin, d.adrelid) "
-                            "FROM pg_attribute a LEFT JOIN pg_attrdef d ON d.adrelid = a.attrelid AND d.adnum = a.attnum "
-                            "WHERE a.attrelid = %1 AND a.attnum > 0 AND NOT a.attisdropped ORDER BY a.attnum").arg(table));
-         !rows.eof(); rows.moveNext())
-        columns.append({rows.text(0), rows.text(1), rows.text(3), rows.value(2).toBool()});
+    const QList<Column> columns = columnsOf(table);
     // Indexes that are no constraint's, triggers, the table's storage settings.
     const QStringList indexes = statements(
         QStringLiteral("SELECT pg_get_indexdef(i.indexrelid) FROM pg_index i WHERE i.indrelid = ANY(%1) "
@@ -363,6 +459,15 @@ void TableRebuild::runPostgreSQL()
                                           "WHERE tgrelid = ANY(%1) AND NOT tgisinternal AND tgenabled = 'D'").arg(tableOnly));
     after << statements(QStringLiteral("SELECT format('ALTER TABLE %s SET (%s)', oid::regclass, array_to_string(reloptions, ', ')) "
                                        "FROM pg_class WHERE oid = %1 AND reloptions IS NOT NULL").arg(table));
+    // Row-level security and its policies come last, once the rows are in. Forced on the owner,
+    // it would hide rows from the copy: the old table is copied whole without it.
+    before << statements(QStringLiteral("SELECT format('ALTER TABLE %s NO FORCE ROW LEVEL SECURITY', oid::regclass) FROM pg_class "
+                                        "WHERE oid = %1 AND relforcerowsecurity").arg(table));
+    after << statements(QString::fromLatin1(kPolicies).arg(table));
+    after << statements(QStringLiteral("SELECT format('ALTER TABLE %s ENABLE ROW LEVEL SECURITY', oid::regclass) FROM pg_class "
+                                       "WHERE oid = %1 AND relrowsecurity").arg(table));
+    after << statements(QStringLiteral("SELECT format('ALTER TABLE %s FORCE ROW LEVEL SECURITY', oid::regclass) FROM pg_class "
+                                       "WHERE oid = %1 AND relforcerowsecurity").arg(table));
     // Comments, owners and grants of the table and its views, and of their columns.
     const QString kind = QStringLiteral("CASE c.relkind WHEN 'v' THEN 'VIEW' WHEN 'm' THEN 'MATERIALIZED VIEW' ELSE 'TABLE' END");
     after << statements(QStringLiteral("SELECT format('COMMENT ON %s %s IS %L', %2, c.oid::regclass, obj_description(c.oid, 'pg_class')) "
@@ -393,10 +498,17 @@ void TableRebuild::runPostgreSQL()
         column = column.toLower();
     QStringList names;
     for (const Column& column : columns) {
-        names << QStringLiteral("\"%1\"").arg(column.name);
+        names << quotedName(column.name);
         if (!made.contains(column.name.toLower()))
-            m_connection.execute(QStringLiteral("ALTER TABLE %1 ADD COLUMN \"%2\" %3").arg(fresh, column.name, column.type));
+            m_connection.execute(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 %3").arg(fresh, quotedName(column.name), column.type));
     }
+    // Each column keeps its collation, on the new table while it is empty.
+    const QString freshTable = m_connection.scalar(QStringLiteral("SELECT to_regclass(?)::oid"), {fresh}).toString();
+    for (const Column& made : columnsOf(freshTable))
+        for (const Column& column : columns)
+            if (column.name == made.name && column.collation != made.collation && !column.collation.isEmpty())
+                m_connection.execute(QStringLiteral("ALTER TABLE %1 ALTER COLUMN %2 TYPE %3 COLLATE %4")
+                                         .arg(fresh, quotedName(made.name), made.type, column.collation));
     copyRowsPostgreSQL(names);
     tell(QStringLiteral("The results table's keys, indexes, views and rights are made again."), 100);
     m_connection.execute(QStringLiteral("DROP TABLE %1").arg(old));
@@ -413,11 +525,15 @@ void TableRebuild::runPostgreSQL()
         kept << renamed;
     }
     for (const Column& column : columns) {
-        const QString alter = QStringLiteral("ALTER TABLE %1 ALTER COLUMN \"%2\" ").arg(old, column.name);
+        const QString alter = QStringLiteral("ALTER TABLE %1 ALTER COLUMN %2 ").arg(old, quotedName(column.name));
         if (!column.defaultValue.isEmpty())
             m_connection.execute(alter + QStringLiteral("SET DEFAULT ") + column.defaultValue);
         if (column.notNull)
             m_connection.execute(alter + QStringLiteral("SET NOT NULL"));
+        // An identity draws on from where the old table's stood.
+        for (const QString& statement : {column.identity, column.drawnSoFar})
+            if (!statement.isEmpty())
+                m_connection.execute(statement);
     }
     // The key is the definition's own.
     for (const Constraint& constraint : constraints)

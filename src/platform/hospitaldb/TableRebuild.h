@@ -11,8 +11,9 @@ using UpgradeProgress = std::function<void(const QString& text, int percent)>;
 
 // Makes a live table again from a new definition, in the definition's column order, with every
 // row and with what the hospital attached to it: on PostgreSQL its owner, grants, comments,
-// constraints (the foreign keys of other tables into it too), column defaults and NOT NULL,
-// indexes, triggers, rules, owned sequences and the views that depend on it (and theirs); on
+// constraints (the foreign keys of other tables into it too), column defaults, NOT NULL,
+// collations and identities, indexes, triggers, rules, owned sequences, row-level security and
+// its policies, and the views that depend on it (and theirs), each under its own schema; on
 // SQLite its indexes and triggers and the views and triggers that name it. Columns the
 // definition does not declare follow the declared ones, as they were.
 class TableRebuild {
@@ -29,7 +30,19 @@ public:
     void run();
 
 private:
+    // A column as the live table holds it.
+    struct Column {
+        QString name, type, defaultValue, collation;
+        QString identity;     // the statement that makes its identity again; empty when it has none
+        QString drawnSoFar;   // the statement that sets that identity's sequence where it stood
+        bool notNull;
+    };
+
     QString relation() const;
+    QString qualifyEveryName();
+    void setSearchPath(const QString& path);
+    QString obstaclePostgreSQL();
+    QList<Column> columnsOf(const QString& table);
     QString rebuiltName() const { return m_table + QStringLiteral("_rebuilt"); }
     void runSQLite();
     void runPostgreSQL();

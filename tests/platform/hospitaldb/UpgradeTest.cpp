@@ -15,6 +15,7 @@
 #include "support/SmallDisk.h"
 #include "support/TestDatabase.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QRegularExpression>
 #include <atomic>
@@ -414,6 +415,24 @@ QList<Attached> attachedOnPostgreSQL()
          {text("ALTER TABLE cardio.tbhrtresults OWNER TO cardio_other_program")},
          text("SELECT CASE WHEN pg_get_userbyid(relowner) = 'cardio_other_program' THEN 1 END FROM pg_class "
               "WHERE oid = 'cardio.tbhrtresults'::regclass")},
+        {"the collations of a declared and of an added column",
+         {text("ALTER TABLE cardio.tbhrtresults ALTER COLUMN remarks TYPE TEXT COLLATE \"C\""),
+          text("ALTER TABLE cardio.tbhrtresults ADD COLUMN ward TEXT COLLATE \"POSIX\"")},
+         text("SELECT CASE WHEN string_agg(a.attname || ' ' || k.collname, ', ' ORDER BY a.attname) = 'remarks C, ward POSIX' THEN 1 END "
+              "FROM pg_attribute a JOIN pg_collation k ON k.oid = a.attcollation "
+              "WHERE a.attrelid = 'cardio.tbhrtresults'::regclass AND a.attname IN ('remarks', 'ward')")},
+        {"an identity column, which draws on from where it was",
+         {text("ALTER TABLE cardio.tbhrtresults ADD COLUMN seqno INTEGER GENERATED ALWAYS AS IDENTITY (START WITH 100)")},
+         text("SELECT CASE WHEN nextval(pg_get_serial_sequence('cardio.tbhrtresults', 'seqno')) = 103 AND attidentity = 'a' THEN 1 END "
+              "FROM pg_attribute WHERE attrelid = 'cardio.tbhrtresults'::regclass AND attname = 'seqno'")},
+        {"row-level security, forced, and its policy",
+         {text("ALTER TABLE cardio.tbhrtresults ENABLE ROW LEVEL SECURITY"),
+          text("ALTER TABLE cardio.tbhrtresults FORCE ROW LEVEL SECURITY"),
+          text("CREATE POLICY p_own_patients ON cardio.tbhrtresults FOR SELECT TO cardio_other_program USING (idnum = 'A1')")},
+         text("SELECT CASE WHEN c.relrowsecurity AND c.relforcerowsecurity AND p.cmd = 'SELECT' AND p.roles = '{cardio_other_program}' "
+              "AND p.qual LIKE '%idnum%A1%' AND p.with_check IS NULL THEN 1 END FROM pg_class c "
+              "JOIN pg_policies p ON p.schemaname = 'cardio' AND p.tablename = 'tbhrtresults' AND p.policyname = 'p_own_patients' "
+              "WHERE c.oid = 'cardio.tbhrtresults'::regclass")},
     };
 }
 
@@ -473,6 +492,81 @@ TEST(ResultsTableLayout, WhatTheHospitalAttachedToTheResultsTableIsKeptWhenItIsL
     EXPECT_TRUE(std::is_sorted(told.cbegin(), told.cend()));
 }
 
+// Another program's views in a schema of its own, on the results table and on each other, are
+// made again there under their own names: its reads that do not name the schema still find them.
+TEST(ResultsTableLayout, ViewsInAnotherSchemaAreMadeAgainUnderTheirOwnSchemaAndNames)
+{
+    if (test::testBackend() != db::Backend::PostgreSQL)
+        GTEST_SKIP() << "an embedded file's views are made again in that file";
+    hospitaldb::registerProcedures();
+    test::ScratchDatabase earlier;
+    {
+        const auto connection = db::Connection::open(earlier.options());
+        makeAsReleased(*connection, kEarlierDatabases[0]);
+        fillResults(*connection, 3);
+        connection->execute(QStringLiteral("CREATE VIEW public.v_res AS SELECT requestnum, interpretation FROM cardio.tbhrtresults"));
+        connection->execute(QStringLiteral("CREATE VIEW public.v_res2 AS SELECT requestnum FROM public.v_res WHERE requestnum <> 'R2'"));
+    }
+    QStringList pending;
+    const auto upgraded = hospitaldb::openProgramDatabase(earlier.options(), &pending);
+    EXPECT_TRUE(pending.isEmpty()) << pending.join(QLatin1Char('\n')).toStdString();
+    expectReadableByPosition(*upgraded);
+    EXPECT_EQ(upgraded->scalar(QStringLiteral("SELECT string_agg(table_schema || '.' || table_name, ', ' ORDER BY table_name) "
+                                              "FROM information_schema.views WHERE table_name LIKE 'v_res%'"))
+                  .toString()
+                  .toStdString(),
+              "public.v_res, public.v_res2");
+    // Another program reads on the server's default search path.
+    upgraded->execute(QStringLiteral("SET search_path TO DEFAULT"));
+    EXPECT_EQ(upgraded->scalar(QStringLiteral("SELECT COUNT(*) FROM v_res2")).toInt(), 2);
+}
+
+// The results table as the hospital widened two of its columns, one past the schema's width and
+// one to any length, holding values longer than the schema's width.
+void widenResultsColumns(db::Connection& connection)
+{
+    for (QString statement : hospitaldb::SchemaApplier::statements(schemaScript(QStringLiteral("previous_release"), QStringLiteral("CARDIO")))) {
+        const auto table = hospitaldb::TableDefinition::read(statement, QStringLiteral("CARDIO"));
+        if (!table || table->table != QLatin1String("tbhrtResults"))
+            continue;
+        connection.execute(QStringLiteral("DROP TABLE Cardio..tbhrtResults"));
+        statement.replace(QStringLiteral("Idnum VARCHAR(20)"), QStringLiteral("Idnum VARCHAR(40)"));
+        statement.replace(QStringLiteral("UserID VARCHAR(20)"), QStringLiteral("UserID TEXT"));
+        hospitaldb::SchemaApplier(connection).apply(statement);
+        return;
+    }
+    FAIL() << "the previous release has no results table";
+}
+
+// A column the hospital widened keeps its width and what it holds: the upgrade never narrows a
+// column below what it holds.
+TEST(ResultsTableLayout, AColumnTheHospitalWidenedKeepsItsWidthAndWhatItHolds)
+{
+    hospitaldb::registerProcedures();
+    test::ScratchDatabase earlier;
+    const QString longId(40, QLatin1Char('7'));
+    const QString longUser(300, QLatin1Char('U'));
+    {
+        const auto connection = db::Connection::open(earlier.options());
+        makeAsReleased(*connection, kEarlierDatabases[0]);
+        widenResultsColumns(*connection);
+        fillResults(*connection, 3);
+        connection->execute(QStringLiteral("UPDATE Cardio..tbhrtResults SET Idnum = ?, UserID = ? WHERE Requestnum = 'R2'"), {longId, longUser});
+    }
+    QStringList pending;
+    const auto upgraded = hospitaldb::openProgramDatabase(earlier.options(), &pending);
+    EXPECT_TRUE(pending.isEmpty()) << pending.join(QLatin1Char('\n')).toStdString();
+    expectReadableByPosition(*upgraded);
+    db::RecordSet kept = upgraded->openRecordset(QStringLiteral("SELECT Idnum, UserID FROM Cardio..tbhrtResults WHERE Requestnum = 'R2'"));
+    ASSERT_FALSE(kept.eof());
+    EXPECT_EQ(kept.text(0), longId);
+    EXPECT_EQ(kept.text(1), longUser);
+    const QString insert = QStringLiteral("INSERT INTO Cardio..tbhrtResults (Requestnum, Idnum) VALUES (?, ?)");
+    upgraded->execute(insert, {QStringLiteral("R4"), longId});
+    EXPECT_THROW(upgraded->execute(insert, {QStringLiteral("R5"), longId + QLatin1Char('7')}), db::DatabaseError)
+        << "the widened column is wider than the hospital made it";
+}
+
 // An object that the upgrade cannot make again (here a function of the table's row type) holds
 // the table in its old order, found before anything is copied; the table stays as it was and
 // the administrator is told what holds it, at every opening.
@@ -495,7 +589,7 @@ TEST(ResultsTableLayout, AnObjectTheUpgradeCannotMakeAgainHoldsTheTableAsItIs)
         QStringList pending;
         const auto upgraded = hospitaldb::openProgramDatabase(earlier.options(), &pending);
         ASSERT_EQ(pending.size(), 1) << "opening " << opening;
-        EXPECT_TRUE(pending[0].contains(QLatin1String("function result_summary"))) << pending[0].toStdString();
+        EXPECT_TRUE(pending[0].contains(QLatin1String("function cardio.result_summary(cardio.tbhrtresults)"))) << pending[0].toStdString();
         EXPECT_FALSE(pending[0].contains(QLatin1String("cannot drop"))) << pending[0].toStdString();
         EXPECT_FALSE(hospitaldb::isSchemaCurrent(*upgraded));
         EXPECT_EQ(resultsTableIdentity(*upgraded).toStdString(), identity.toStdString());
@@ -577,19 +671,27 @@ TEST(ResultsTableLayout, AnUpgradeThatFailsPartOfTheWayKeepsNothingOfIt)
     EXPECT_EQ(reopened->scalar(QStringLiteral("SELECT COUNT(*) FROM Cardio..tbhrtResults")).toInt(), 200);
 }
 
-// A start on `earlier` while another holds its upgrade: it waits, says so, and then finds the
-// upgrade done.
+// A start on `earlier` while another holds its upgrade: it says so at once (its window shows
+// then), waits, and then finds the upgrade done. The lock's full wait is 10 s.
 void expectASecondStartWaits(const test::ScratchDatabase& earlier)
 {
     QStringList told;
+    QElapsedTimer sinceStart;
+    qint64 firstToldMs = -1;
+    sinceStart.start();
     try {
-        const auto second = hospitaldb::openProgramDatabase(earlier.options(), nullptr, [&](const QString& text, int) { told << text; });
+        const auto second = hospitaldb::openProgramDatabase(earlier.options(), nullptr, [&](const QString& text, int) {
+            if (told.isEmpty())
+                firstToldMs = sinceStart.elapsed();
+            told << text;
+        });
         EXPECT_TRUE(hospitaldb::isSchemaCurrent(*second));
     } catch (const db::DatabaseError& error) {
         ADD_FAILURE() << error.what();
     }
     ASSERT_FALSE(told.isEmpty());
     EXPECT_TRUE(told[0].contains(QLatin1String("upgrading the database"))) << told[0].toStdString();
+    EXPECT_LT(firstToldMs, 5000) << "the start said nothing while it waited";
 }
 
 // A first start that finds another one upgrading the database waits for it, saying so, and then

@@ -26,6 +26,8 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+
+#include <functional>
 #include <QCoreApplication>
 
 #include <chrono>
@@ -179,6 +181,23 @@ INSTANTIATE_TEST_SUITE_P(Cases, BrokenSettingsTest, ::testing::Values(
     BrokenSettings{"UPDATE Cardio..tbHospitalInfo SET IsHMO = NULL", "Invalid use of Null: the settings column IsHMO is empty."},
     BrokenSettings{"UPDATE Cardio..tbHospitalInfo SET isAllowfromNursePendingRate = 'Maybe'", "Type mismatch"}));
 
+// Runs `look` before every event the application delivers while it lives.
+class EachEvent : public QObject {
+public:
+    explicit EachEvent(std::function<void()> look) : m_look(std::move(look)) { qApp->installEventFilter(this); }
+    ~EachEvent() override { qApp->removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject*, QEvent*) override
+    {
+        m_look();
+        return false;
+    }
+
+private:
+    std::function<void()> m_look;
+};
+
 // A start that lays the results table out again shows that the database is being upgraded, and
 // how far, while it does; the program then starts as ever.
 TEST_F(StartupTest, AStartThatLaysTheResultsTableOutAgainShowsTheUpgradeAndHowFar)
@@ -189,8 +208,9 @@ TEST_F(StartupTest, AStartThatLaysTheResultsTableOutAgainShowsTheUpgradeAndHowFa
     conn().execute(QStringLiteral("UPDATE Cardio..tbSchemaVersion SET SchemaVersion = 'an earlier one'"));
     QStringList steps;
     int furthest = -1;
-    QTimer watch;
-    QObject::connect(&watch, &QTimer::timeout, [&] {
+    // The window as it stands between any two events: each step told reaches it as an event of
+    // its own, from the upgrade's thread.
+    EachEvent watch([&] {
         for (QWidget* widget : QApplication::topLevelWidgets())
             if (auto* upgrade = qobject_cast<QDialog*>(widget); upgrade && upgrade->objectName() == QLatin1String("frmUpgrade") && upgrade->isVisible()) {
                 const auto* shown = static_cast<frmUpgrade*>(upgrade);
@@ -199,9 +219,7 @@ TEST_F(StartupTest, AStartThatLaysTheResultsTableOutAgainShowsTheUpgradeAndHowFa
                 furthest = std::max(furthest, shown->prgDone->value());
             }
     });
-    watch.start(0);
     ASSERT_TRUE(startAs(QStringLiteral("E100"), QStringLiteral("secret")));
-    watch.stop();
     EXPECT_TRUE(steps.filter(QStringLiteral("results laid out again")).size() > 0) << steps.join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(furthest, 100);
     EXPECT_EQ(conn().scalar(QStringLiteral("SELECT Result1 FROM Cardio..tbhrtResults WHERE Requestnum = 'R1'")).toString().toStdString(), "kept");

@@ -325,7 +325,7 @@ done
 # message, its form stays open with what it holds, and the database keeps the first result.
 two_stations() {
   if [ -z "${CARDIO_TEST_PGPORT:-}" ]; then
-    echo "SKIP: two stations: no test server given (CARDIO_TEST_PGHOST, CARDIO_TEST_PGPORT)"
+    echo "SKIP: two stations and the lost answers: no test server given (CARDIO_TEST_PGHOST, CARDIO_TEST_PGPORT)"
     return 0
   fi
   local host=${CARDIO_TEST_PGHOST:-127.0.0.1} port=$CARDIO_TEST_PGPORT db=cardio_e2e_$$
@@ -554,5 +554,5 @@ quiet_terminal() {
 }
 walk_in_then_typed_codes
 two_stations
-quiet_terminal "$WORK/program.log" "$WORK/clerk.log" "$WORK/tech.log"
+quiet_terminal "$WORK/program.log" "$WORK/clerk.log" "$WORK/tech.log" "$WORK/desk.log"
 echo "1 passed, 0 failed"

@@ -7,7 +7,8 @@
 # printed; then, in the same session, a cash-link walk-in request closed unsaved, an ordinary
 # out-patient request of typed codes after it, and a typed code in the assessment window. The
 # database and the printed file are read afterwards. Then, when a test server is given (CARDIO_TEST_PGHOST and
-# CARDIO_TEST_PGPORT, as test.sh exports them), two stations on it: see two_stations. Every
+# CARDIO_TEST_PGPORT, as test.sh exports them), two stations on it, then a third behind a relay
+# that loses a commit's answer: see two_stations and lost_answers. Every
 # window the walk opens stands whole on the 1366x768 screen, its frame included, and no
 # station writes a warning of its ordinary work to its standard error.
 # Usage: real_display.sh PROGRAM ADMIN
@@ -324,7 +325,7 @@ done
 # message, its form stays open with what it holds, and the database keeps the first result.
 two_stations() {
   if [ -z "${CARDIO_TEST_PGPORT:-}" ]; then
-    echo "SKIP: two stations: no test server given (CARDIO_TEST_PGHOST, CARDIO_TEST_PGPORT)"
+    echo "SKIP: two stations and the lost answers: no test server given (CARDIO_TEST_PGHOST, CARDIO_TEST_PGPORT)"
     return 0
   fi
   local host=${CARDIO_TEST_PGHOST:-127.0.0.1} port=$CARDIO_TEST_PGPORT db=cardio_e2e_$$
@@ -359,7 +360,7 @@ two_stations() {
     return 1
   }
   focus() { xdotool windowactivate --sync "$1" 2>/dev/null; settle; }
-  # A station's message box answered with Enter (its text cannot be read from outside).
+  # A station's message box answered with Enter, unread.
   answered() {
     local box
     box=$(swindow "$1" Message) || fail "no message at the $2 station ($3)"
@@ -434,6 +435,112 @@ two_stations() {
   xdotool getwindowname "$clerkForm" >/dev/null 2>&1 || fail "the clerk's refused result form closed as after a save"
   [ "$(sql "$db" "SELECT COUNT(*) || ' ' || MAX(UserID) || ' ' || MAX(SavedDate) FROM cardio.tbhrtlogbook WHERE RequestNum = '$number'")" = "1 TECH1 $saved" ] ||
     fail "the clerk's save replaced the technologist's result"
+  kill "$tech" "$clerk" 2>/dev/null
+  wait "$tech" "$clerk" 2>/dev/null
+  lost_answers
+}
+
+# On two_stations' server and database, a third station reaches the server through a relay
+# that loses one commit's answer when armed (lose_commit_relay.py): the server commits, the
+# station's connection is reset. A request whose answer was lost, with a line added, asks to
+# save only the line not stored, naming the slip that holds the stored one; then the
+# assessment window's save of one walk-in is lost, Clear, another walk-in is saved under its
+# own number.
+lost_answers() {
+  local arm=$WORK/relay-armed relayPort
+  python3 "$(dirname "$0")/lose_commit_relay.py" "$port" "$arm" "$WORK/relay-port" 240 2>"$WORK/relay.log" &
+  PIDS+=($!)
+  for _ in $(seq 50); do [ -s "$WORK/relay-port" ] && break; sleep 0.1; done
+  relayPort=$(cat "$WORK/relay-port" 2>/dev/null) || fail "the relay did not start: $(cat "$WORK/relay.log")"
+  echo | at desk "$ADMIN" server 127.0.0.1 "$relayPort" "$db" postgres >/dev/null || fail "cardio-admin server failed for the relay"
+  start desk CLERK1; local desk=$STARTED
+  # The text of the station's message box, selected with the mouse as a user would: from its
+  # first letter, right of the box's icon, to past its end; X keeps the selection as PRIMARY.
+  shown() {
+    local box
+    box=$(swindow "$desk" Message) || fail "no message at the desk station ($1)"
+    focus "$box"
+    eval "$(xdotool getwindowgeometry --shell "$box")"
+    printf '' | xclip -selection primary >/dev/null 2>&1
+    xdotool mousemove --window "$box" 63 13 mousedown 1 mousemove --window "$box" $((WIDTH - 5)) $((HEIGHT - 5)) mouseup 1
+    settle
+    xclip -selection primary -o 2>/dev/null
+  }
+  billed() { sql "$db" "SELECT COUNT(*) FROM billing.tbbilldailybill WHERE idnum = '500001B' AND itemid = '$1'"; }
+
+  # A 12-LEAD ECG for REYES, ELENA, its answer lost; then an EEG added and Save.
+  focus "$(swindow "$desk" "Trevanta Console")"; key F5
+  local list request told
+  list=$(swindow "$desk" "List of Patients") || fail "no patient list at the desk station"
+  click "$list" 250 109 --repeat 2
+  request=$(swindow "$desk" "OutPatient Request Entry") || fail "no request window at the desk station"
+  sleep 0.5
+  click "$request" 83 338; type HS; key Return; type HS001; key Return
+  echo "insert into cardio.tbhrtmaster" >"$arm"
+  key alt+s
+  told=$(shown "the request's answer lost")
+  grep -q "did not confirm this save" <<<"$told" || fail "the request's lost answer is told as: $told"
+  key Return
+  [ ! -e "$arm" ] || fail "the request's save sent no COMMIT through the relay"
+  [ "$(billed HS001)" = 1 ] || fail "the relay lost the request's commit itself: HS001 billed $(billed HS001) times"
+  focus "$request"
+  click "$request" 83 368; type HS; key Return; type HS006; key Return
+  key alt+s
+  told=$(shown "the request's Save after its answer was lost")
+  local slip
+  slip=$(sed -nE 's/^A Save whose answer the connection lost stored this at [0-9]{2}:[0-9]{2} as charge slip ([^:]+): 12-LEAD ECG\. Not stored: EEG\. Save only what is not stored\?$/\1/p' <<<"$told")
+  [ -n "$slip" ] || fail "the request's Save after its lost answer asks: $told"
+  key alt+y
+  told=$(shown "the request's line not stored, saved")
+  [ "$told" = "Data Successfully Saved!" ] || fail "the line not stored, saved, is told as: $told"
+  key Return
+  gone "OutPatient Request Entry" || fail "the request window stays open after its save"
+  [ "$(billed HS001) $(billed HS006)" = "1 1" ] || fail "HS001 billed $(billed HS001) times and HS006 $(billed HS006) after the lost answer"
+  [ "$(sql "$db" "SELECT string_agg(itemid, ' ') FROM cardio.tbhrtmaster WHERE refnum = '$slip'")" = HS001 ] ||
+    fail "the slip $slip named as holding the 12-LEAD ECG holds: $(sql "$db" "SELECT string_agg(itemid, ' ') FROM cardio.tbhrtmaster WHERE refnum = '$slip'")"
+
+  # The assessment of walk-in NAVARRO, its answer lost; Clear, walk-in AQUINO, Save. Save and
+  # Clear stand in the bottom row, 310 and 138 px from the window's right edge (Alt+S is
+  # shared with Senior Citizen and Stat).
+  local assessment
+  pressed() { eval "$(xdotool getwindowgeometry --shell "$assessment")"; click "$assessment" $((WIDTH - $1)) 473; }
+  walk_in_assessed() {
+    type "$1"; key Return
+    swindow "$desk" "Walk-In Patient" >/dev/null || fail "no walk-in list for $1"
+    key ctrl+a; type "${1:0:3}"; key Return; key alt+o
+    gone "Walk-In Patient" || fail "the walk-in list stays open"
+    active "$assessment" || fail "the assessment window is not active after the walk-in list"
+    type 0; key Return; type "DR. OUTSIDE"; key Return   # an outside doctor
+    click "$assessment" 83 266; sleep 0.6; type HS; key Return; type HS001; key Return
+  }
+  focus "$(swindow "$desk" "Trevanta Console")"; key alt+d; key a
+  assessment=$(swindow "$desk" "Assesment Entry - OPD Rate") || fail "no assessment window at the desk station"
+  key alt+w
+  walk_in_assessed NAVARRO
+  echo "insert into billing.tbcashassessment" >"$arm"
+  pressed 310   # Save
+  told=$(shown "the assessment's answer lost")
+  grep -q "did not confirm this save" <<<"$told" || fail "the assessment's lost answer is told as: $told"
+  key Return
+  [ ! -e "$arm" ] || fail "the assessment's save sent no COMMIT through the relay"
+  local navarro
+  navarro=$(sql "$db" "SELECT refnum FROM billing.tbcashassessment WHERE hospnum = 'W0000001' AND itemid = 'HS001'")
+  [ -n "$navarro" ] || fail "the relay lost the assessment's commit itself"
+  focus "$assessment"; pressed 138   # Clear
+  walk_in_assessed AQUINO
+  pressed 310
+  told=$(shown "AQUINO's assessment after NAVARRO's answer was lost")
+  grep -qF "earlier Save (assessment $navarro of NAVARRO, RICARDO PINEDA: 12-LEAD ECG)" <<<"$told" &&
+    grep -q "Data Successfully Saved\.$" <<<"$told" || fail "AQUINO's assessment after NAVARRO's lost answer is told as: $told"
+  key Return
+  gone "Assesment Entry - OPD Rate" || fail "the assessment window stays open after its save"
+  # Each walk-in's assessment once, under its own number, with its own name.
+  assessed() { sql "$db" "SELECT COUNT(*) || ' ' || MAX(refnum) || ' ' || MAX(patientname) FROM billing.tbcashassessment WHERE hospnum = '$1'"; }
+  local aquino
+  [[ "$(assessed W0000001)" == "1 $navarro NAVARRO"* ]] || fail "NAVARRO's assessment is stored as: $(assessed W0000001)"
+  aquino=$(assessed W0000002)
+  [[ "$aquino" == "1 "*" AQUINO"* && "$aquino" != "1 $navarro "* ]] ||
+    fail "AQUINO's assessment is stored as '$aquino', NAVARRO's number is $navarro"
 }
 # A day's work writes none of these to a station's standard error.
 quiet_terminal() {
@@ -447,5 +554,5 @@ quiet_terminal() {
 }
 walk_in_then_typed_codes
 two_stations
-quiet_terminal "$WORK/program.log" "$WORK/clerk.log" "$WORK/tech.log"
+quiet_terminal "$WORK/program.log" "$WORK/clerk.log" "$WORK/tech.log" "$WORK/desk.log"
 echo "1 passed, 0 failed"

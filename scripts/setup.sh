@@ -5,7 +5,7 @@ PACKAGES=(build-essential cmake ninja-build ccache pkg-config
   qt6-base-dev libqt6sql6-sqlite libqt6sql6-psql qt6-svg-dev libsqlite3-dev libpq-dev
   libgtest-dev libbenchmark-dev libkainjow-mustache-dev libxlsxwriter-dev libsodium-dev
   postgresql-15 fonts-dejavu-core xvfb xauth poppler-utils unzip
-  xdotool openbox xclip x11-utils sqlite3)
+  xdotool openbox xclip x11-utils sqlite3 python3)
 missing=()
 for p in "${PACKAGES[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

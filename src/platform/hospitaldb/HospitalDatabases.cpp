@@ -5,12 +5,16 @@
 #include "platform/hospitaldb/procedures/Procedures.h"
 #include "platform/security/PasswordHash.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
+#include <QEvent>
 #include <QEventLoop>
 #include <QFile>
 #include <QHash>
 #include <QRegularExpression>
+#include <deque>
 #include <mutex>
+#include <optional>
 #include <stdexcept>
 #include <thread>
 
@@ -463,24 +467,85 @@ std::shared_ptr<db::Connection> openProgramDatabase(const db::ConnectionOptions&
     return connection;
 }
 
+namespace {
+
+// The words of an upgrade running on a thread of its own, handed to the thread that waits for it
+// one posted event each, in the order told: the queue is guarded by a lock of this program's, so
+// no memory of the program's passes between the threads under Qt's locks alone.
+class UpgradeWords : public QObject {
+public:
+    explicit UpgradeWords(UpgradeProgress progress) : m_progress(std::move(progress)) {}
+
+    // On the upgrade's thread.
+    void tell(const QString& text, int percent)
+    {
+        {
+            const std::lock_guard lock(m_mutex);
+            m_words.push_back({text, percent});
+        }
+        QCoreApplication::postEvent(this, new QEvent(QEvent::User));
+    }
+    void end()
+    {
+        {
+            const std::lock_guard lock(m_mutex);
+            m_ended = true;
+        }
+        QCoreApplication::postEvent(this, new QEvent(QEvent::User));
+    }
+    // On the waiting thread: until the upgrade has ended and every word is told.
+    void wait()
+    {
+        m_loop.exec();
+    }
+
+protected:
+    bool event(QEvent* event) override
+    {
+        if (event->type() != QEvent::User)
+            return QObject::event(event);
+        std::optional<std::pair<QString, int>> word;
+        bool ended = false;
+        {
+            const std::lock_guard lock(m_mutex);
+            if (!m_words.empty()) {
+                word = std::move(m_words.front());
+                m_words.pop_front();
+            }
+            ended = m_ended && m_words.empty();
+        }
+        if (word && m_progress)
+            m_progress(word->first, word->second);
+        if (ended)
+            m_loop.quit();
+        return true;
+    }
+
+private:
+    UpgradeProgress m_progress;
+    QEventLoop m_loop;
+    std::mutex m_mutex;
+    std::deque<std::pair<QString, int>> m_words;
+    bool m_ended = false;
+};
+
+} // namespace
+
 QStringList upgradeOnItsOwnThread(const db::ConnectionOptions& options, const UpgradeProgress& progress)
 {
-    QEventLoop loop;
-    const UpgradeProgress toThisThread = [&loop, progress](const QString& text, int percent) {
-        QMetaObject::invokeMethod(&loop, [progress, text, percent] { progress(text, percent); }, Qt::QueuedConnection);
-    };
+    UpgradeWords words(progress);
     QStringList pending;
     std::exception_ptr failure;
     std::thread upgrade([&] {
         try {
-            openProgramDatabase(options, &pending, progress ? toThisThread : UpgradeProgress());
+            openProgramDatabase(options, &pending, progress ? [&words](const QString& text, int percent) { words.tell(text, percent); }
+                                                            : UpgradeProgress());
         } catch (...) {
             failure = std::current_exception();
         }
-        // After every word told.
-        QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
+        words.end();
     });
-    loop.exec();
+    words.wait();
     upgrade.join();
     if (failure)
         std::rethrow_exception(failure);

@@ -1,20 +1,17 @@
 #include "platform/hospitaldb/HospitalDatabases.h"
+#include "platform/ThreadHandOff.h"
 #include "platform/database/EmbeddedFolder.h"
 #include "platform/hospitaldb/Counters.h"
 #include "platform/hospitaldb/SchemaApplier.h"
 #include "platform/hospitaldb/procedures/Procedures.h"
 #include "platform/security/PasswordHash.h"
 
-#include <QCoreApplication>
 #include <QCryptographicHash>
-#include <QEvent>
 #include <QEventLoop>
 #include <QFile>
 #include <QHash>
 #include <QRegularExpression>
-#include <deque>
 #include <mutex>
-#include <optional>
 #include <stdexcept>
 #include <thread>
 
@@ -467,85 +464,25 @@ std::shared_ptr<db::Connection> openProgramDatabase(const db::ConnectionOptions&
     return connection;
 }
 
-namespace {
-
-// The words of an upgrade running on a thread of its own, handed to the thread that waits for it
-// one posted event each, in the order told: the queue is guarded by a lock of this program's, so
-// no memory of the program's passes between the threads under Qt's locks alone.
-class UpgradeWords : public QObject {
-public:
-    explicit UpgradeWords(UpgradeProgress progress) : m_progress(std::move(progress)) {}
-
-    // On the upgrade's thread.
-    void tell(const QString& text, int percent)
-    {
-        {
-            const std::lock_guard lock(m_mutex);
-            m_words.push_back({text, percent});
-        }
-        QCoreApplication::postEvent(this, new QEvent(QEvent::User));
-    }
-    void end()
-    {
-        {
-            const std::lock_guard lock(m_mutex);
-            m_ended = true;
-        }
-        QCoreApplication::postEvent(this, new QEvent(QEvent::User));
-    }
-    // On the waiting thread: until the upgrade has ended and every word is told.
-    void wait()
-    {
-        m_loop.exec();
-    }
-
-protected:
-    bool event(QEvent* event) override
-    {
-        if (event->type() != QEvent::User)
-            return QObject::event(event);
-        std::optional<std::pair<QString, int>> word;
-        bool ended = false;
-        {
-            const std::lock_guard lock(m_mutex);
-            if (!m_words.empty()) {
-                word = std::move(m_words.front());
-                m_words.pop_front();
-            }
-            ended = m_ended && m_words.empty();
-        }
-        if (word && m_progress)
-            m_progress(word->first, word->second);
-        if (ended)
-            m_loop.quit();
-        return true;
-    }
-
-private:
-    UpgradeProgress m_progress;
-    QEventLoop m_loop;
-    std::mutex m_mutex;
-    std::deque<std::pair<QString, int>> m_words;
-    bool m_ended = false;
-};
-
-} // namespace
-
 QStringList upgradeOnItsOwnThread(const db::ConnectionOptions& options, const UpgradeProgress& progress)
 {
-    UpgradeWords words(progress);
+    QEventLoop loop;
+    // Each word reaches this thread as a queued call of its own, in the order told.
+    const UpgradeProgress toThisThread = [&loop, progress](const QString& text, int percent) {
+        QMetaObject::invokeMethod(&loop, threads::HandedOver([progress, text, percent] { progress(text, percent); }), Qt::QueuedConnection);
+    };
     QStringList pending;
     std::exception_ptr failure;
     std::thread upgrade([&] {
         try {
-            openProgramDatabase(options, &pending, progress ? [&words](const QString& text, int percent) { words.tell(text, percent); }
-                                                            : UpgradeProgress());
+            openProgramDatabase(options, &pending, progress ? toThisThread : UpgradeProgress());
         } catch (...) {
             failure = std::current_exception();
         }
-        words.end();
+        // After every word told.
+        QMetaObject::invokeMethod(&loop, threads::HandedOver([&loop] { loop.quit(); }), Qt::QueuedConnection);
     });
-    words.wait();
+    loop.exec();
     upgrade.join();
     if (failure)
         std::rethrow_exception(failure);

@@ -211,9 +211,9 @@ TEST_F(StartupTest, AStartThatLaysTheResultsTableOutAgainShowsTheUpgradeAndHowFa
     // The window as it stands between any two events: each step told reaches it as an event of
     // its own, from the upgrade's thread.
     EachEvent watch([&] {
+        // Events come while windows are made and unmade too: only a whole upgrade window is read.
         for (QWidget* widget : QApplication::topLevelWidgets())
-            if (auto* upgrade = qobject_cast<QDialog*>(widget); upgrade && upgrade->objectName() == QLatin1String("frmUpgrade") && upgrade->isVisible()) {
-                const auto* shown = static_cast<frmUpgrade*>(upgrade);
+            if (const auto* shown = dynamic_cast<const frmUpgrade*>(widget); shown && shown->isVisible()) {
                 if (steps.isEmpty() || steps.last() != shown->lblStep->text())
                     steps << shown->lblStep->text();
                 furthest = std::max(furthest, shown->prgDone->value());

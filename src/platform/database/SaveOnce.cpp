@@ -410,9 +410,9 @@ QList<int> sharedLines(const Entry& entry, const SaveContent& content)
     return lines;
 }
 
-UnconfirmedSaves::Earlier earlierOf(const Entry& entry, const SaveContent& content, bool own)
+UnconfirmedSaves::Earlier earlierOf(const Entry& entry, const SaveContent& content)
 {
-    return {entry.what, entry.added.toLocalTime(), entry.stored, own, sharedLines(entry, content)};
+    return {entry.what, entry.added.toLocalTime(), entry.stored, sharedLines(entry, content)};
 }
 
 } // namespace
@@ -464,7 +464,7 @@ UnconfirmedSaves::Meeting UnconfirmedSaves::meet(Connection& connection, const v
         return meeting;
     }
     if (!own.empty()) {
-        meeting.ownEarlier = earlierOf(*own.front().second, content, true);
+        meeting.ownEarlier = earlierOf(*own.front().second, content);
         if (own.front().second->stored)
             meeting.saved = l.attached[own.front().first].saved;
         others.insert(others.end(), own.begin() + 1, own.end());
@@ -472,7 +472,7 @@ UnconfirmedSaves::Meeting UnconfirmedSaves::meet(Connection& connection, const v
     if (!content.adds())
         return meeting;
     for (const auto& [name, entry] : others) {
-        Earlier earlier = earlierOf(*entry, content, false);
+        Earlier earlier = earlierOf(*entry, content);
         if (!earlier.lines.isEmpty())
             meeting.others.push_back(std::move(earlier));
     }

@@ -77,7 +77,6 @@ public:
         QString what;          // what it stored, if it was stored
         QDateTime at;          // when it was saved
         bool stored = false;   // the server said committed; otherwise not known yet
-        bool own = false;      // the asking window's own earlier try
         QList<int> lines;      // the lines of the asking save that it added
     };
     // What the saves with a lost answer hold for a save about to be written.
@@ -232,7 +231,6 @@ public:
             UnconfirmedSaves::Earlier own;
             own.what = meeting.sameWhat;
             own.stored = true;
-            own.own = true;
             meeting.ownEarlier = own;
             meeting.same = Same::None;
         }

@@ -80,7 +80,12 @@ QString walkInName(const WalkInPatient& patient)
     return given.isEmpty() ? patient.lastName.trimmed() : patient.lastName.trimmed() + QStringLiteral(", ") + given;
 }
 
-QString registerWalkInPatient(db::Connection& c, const WalkInPatient& patient)
+QString registeredWalkInText(const RegisteredWalkIn& registered)
+{
+    return QStringLiteral("walk-in patient %1, %2").arg(registered.hospitalNumber, registered.name);
+}
+
+RegisteredWalkIn registerWalkInPatient(db::Connection& c, const WalkInPatient& patient)
 {
     checkWalkInPatient(c, patient);
     db::Transaction transaction(c);
@@ -100,8 +105,9 @@ QString registerWalkInPatient(db::Connection& c, const WalkInPatient& patient)
                     {exists ? QStringLiteral("1") : QStringLiteral("0"), hospitalNumber, patient.lastName, patient.firstName,
                      patient.middleName, patient.house, patient.barangay, patient.addressCode, patient.sex, patient.birthDate,
                      patient.civilStatusCode, patient.age});
-    db::commitSave(transaction, hospitalNumber);
-    return hospitalNumber;
+    const RegisteredWalkIn registered{hospitalNumber, walkInName(patient)};
+    db::commitSave(transaction, registered);
+    return registered;
 }
 
 namespace {

@@ -23,13 +23,21 @@ struct WalkInField {
 const std::array<WalkInField, 6>& walkInFields();
 int walkInFieldLength(const WalkInField& field);
 
+// A registered walk-in patient: the hospital number drawn and the name written.
+struct RegisteredWalkIn {
+    QString hospitalNumber;
+    QString name;
+};
+
 // Draws the next walk-in hospital number and writes the patient in one transaction on the
-// connection; returns the new number. A failure leaves the counter and the patients as they were.
-QString registerWalkInPatient(db::Connection& connection, const WalkInPatient& patient);
+// connection. A failure leaves the counter and the patients as they were.
+RegisteredWalkIn registerWalkInPatient(db::Connection& connection, const WalkInPatient& patient);
 // What the registration writes, the patient its one line (the same name and birth date), and
 // the patient's name as the user is told it ("CRUZ, ANA B").
 db::SaveContent walkInContent(const WalkInPatient& patient);
 QString walkInName(const WalkInPatient& patient);
+// A registration as the user is told it was stored ("walk-in patient W3, CRUZ, ANA B").
+QString registeredWalkInText(const RegisteredWalkIn& registered);
 
 // A caller's list query with its "##" placeholders bound to a search text. The query is
 // either a statement, whose every "##" becomes a "?" parameter (inside a quoted literal the

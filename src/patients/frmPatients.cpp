@@ -273,7 +273,7 @@ void frmPatients::save()
     if (Prompts::ask(QStringLiteral("Are you sure?"), QStringLiteral("Message"), Icon::Question, Buttons::YesNo, Answer::Yes)
         != Answer::Yes)
         return;
-    std::optional<QString> saved;
+    std::optional<cardio::patients::RegisteredWalkIn> saved;
     try {
         cardio::ui::BusyCursor busy;
         const QString birthDate = mskBdate->displayText() == kEmptyDate ? QString() : mskBdate->displayText();
@@ -281,11 +281,18 @@ void frmPatients::save()
             txtLastName->text(), txtFirstName->text(), txtMiddleName->text(), txtHouse->text(), txtBarangay->text(),
             m_addressCode, cboSex->currentText() == QLatin1String("MALE") ? QStringLiteral("M") : QStringLiteral("F"),
             birthDate, m_civilStatusCode, txtAge->text()};
-        const QString name = cardio::patients::walkInName(patient);
-        cardio::SaveNaming<QString> naming{QStringLiteral("Message"), cardio::patients::walkInContent(patient),
-                                           [&](const QString& number) { return QStringLiteral("walk-in patient %1, %2").arg(number, name); }};
+        cardio::SaveNaming<cardio::patients::RegisteredWalkIn> naming{QStringLiteral("Message"), cardio::patients::walkInContent(patient),
+                                                                      &cardio::patients::registeredWalkInText};
         naming.again = QStringLiteral("Register the patient again?");
         naming.earlierTryIsTheSave = true;
+        const QString typed = cardio::patients::walkInName(patient);
+        naming.another = [&typed](const cardio::patients::RegisteredWalkIn& stored, const QDateTime& at) {
+            return QStringLiteral("A Save whose answer the connection lost registered %1 as walk-in %2 at %3. Register %4 as well?")
+                .arg(stored.name, stored.hospitalNumber, cardio::saveTold::when(at), typed);
+        };
+        naming.notMade = [&typed](const cardio::patients::RegisteredWalkIn& stored) {
+            return QStringLiteral("%1 was not registered. The earlier Save registered %2.").arg(typed, cardio::patients::registeredWalkInText(stored));
+        };
         saved = cardio::saveAndTell(m_saveOnce, cardio::sharedConnection(), naming,
                                     [&] { return cardio::patients::registerWalkInPatient(cardio::sharedConnection(), patient); });
     } catch (const std::exception& e) {
@@ -295,7 +302,7 @@ void frmPatients::save()
     }
     if (!saved)
         return;
-    const QString hospitalNumber = *saved;
+    const QString hospitalNumber = saved->hospitalNumber;
     m_changed = false;
     accept();
     const auto& windows = cardio::patients::requestEntryWindows();

@@ -1,4 +1,5 @@
 #pragma once
+#include "patients/PatientData.h"
 #include "platform/database/SaveOnce.h"
 
 #include <QDialog>
@@ -60,7 +61,7 @@ private:
     QString m_addressCode;
     QString m_civilStatusCode;
     bool m_changed = false;
-    cardio::db::SaveOnce<QString> m_saveOnce;   // the registration: the hospital number it took
+    cardio::db::SaveOnce<cardio::patients::RegisteredWalkIn> m_saveOnce;   // the registration: the number it took and the name
     // The text each look-up box held after its last look-up.
     QHash<const QLineEdit*, QString> m_lookedUp;
     QString m_patOrNum;

@@ -8,6 +8,7 @@
 #include "requests/ChargeRates.h"
 #include "requests/clsPackage.h"
 #include "shared/Globals.h"
+#include "shared/SaveTold.h"
 #include "shared/clsFunction.h"
 #include "shared/modFunctions.h"
 
@@ -256,9 +257,10 @@ QString chargeExams(const ChargeRequest& request)
 {
     QStringList exams;
     for (const ChargeLine& line : request.lines)
-        if (!line.code.trimmed().isEmpty())
-            exams << (line.description.trimmed().isEmpty() ? line.code.trimmed() : line.description.trimmed());
-    return exams.join(QStringLiteral(", "));
+        if (isCharged(line))
+            exams << saveTold::lineWithAmount(line.description.trimmed().isEmpty() ? line.code.trimmed() : line.description.trimmed(),
+                                              line.quantity, line.amount);
+    return saveTold::linesWithAmounts(exams);
 }
 
 QString billDateText(const QDateTime& when)

@@ -67,7 +67,7 @@ struct SavedCharge {
 QString savedChargeName(const SavedCharge& saved);
 // What a save writes, each exam a line of the patient's; the request kept to the lines given
 // (those a save with a lost answer did not store); and the exams as the user is told them
-// ("12-LEAD ECG, 2D ECHO").
+// ("12-LEAD ECG, quantity 1, amount 350.00; 2D ECHO, quantity 1, amount 1,500.00").
 db::SaveContent chargeContent(const ChargeRequest& request);
 void keepChargeLines(ChargeRequest& request, const QList<int>& lines);
 QString chargeExams(const ChargeRequest& request);

@@ -8,6 +8,16 @@ QString when(const QDateTime& at)
     return local.date() == QDate::currentDate() ? local.toString(QStringLiteral("hh:mm")) : local.toString(QStringLiteral("MM/dd/yyyy hh:mm"));
 }
 
+QString lineWithAmount(const QString& name, const QString& quantity, const QString& amount)
+{
+    return QStringLiteral("%1, quantity %2, amount %3").arg(name, quantity.trimmed(), amount.trimmed());
+}
+
+QString linesWithAmounts(const QStringList& lines)
+{
+    return lines.join(QStringLiteral("; "));
+}
+
 QString repeatQuestion(const std::vector<db::UnconfirmedSaves::Earlier>& stored, const QStringList& notStored, const QString& again,
                        bool mayKeepOnly)
 {

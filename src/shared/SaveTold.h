@@ -25,9 +25,13 @@ struct SaveNaming {
     // The window's own earlier try of other work, found stored: the window takes what it left
     // (the rows a correction is written over).
     std::function<void(const Saved&)> earlierStored = {};
-    // A window that makes one thing (a registration): its own earlier try, stored, is its save,
-    // and what was changed since is told as not saved.
+    // A window that makes one thing (a registration): its own earlier try, stored, is its save
+    // when it made the same one, and what was changed since is told as not saved; when it made
+    // another, `another` asks whether to make this one as well (No by default), and `notMade`
+    // says what was not saved when not.
     bool earlierTryIsTheSave = false;
+    std::function<QString(const Saved& stored, const QDateTime& at)> another = {};
+    std::function<QString(const Saved& stored)> notMade = {};
     // Set when what is given was stored by the window's earlier try, not written now: the window
     // then says nothing of it as done now.
     bool* storedEarlier = nullptr;
@@ -36,6 +40,10 @@ struct SaveNaming {
 namespace saveTold {
 
 QString when(const QDateTime& at);
+// A line a save stores, as what it stored names it: "12-LEAD ECG, quantity 1, amount 350.00";
+// and such lines one after another.
+QString lineWithAmount(const QString& name, const QString& quantity, const QString& amount);
+QString linesWithAmounts(const QStringList& lines);
 // The question before lines stored by a save with a lost answer are added again.
 // `mayKeepOnly`: the window can write the lines not stored alone; otherwise it writes all or nothing.
 QString repeatQuestion(const std::vector<db::UnconfirmedSaves::Earlier>& stored, const QStringList& notStored, const QString& again,
@@ -60,11 +68,17 @@ std::optional<Saved> saveAndTell(db::SaveOnce<Saved>& once, db::Connection& conn
                                                                               naming.caption);
                                                },
                                                naming.keepOnly, naming.earlierStored, naming.earlierTryIsTheSave};
+    if (naming.another)
+        steps.another = [&naming](const db::UnconfirmedSaves::Earlier& own, const Saved& stored) {
+            return ui::Prompts::ask(naming.another(stored, own.at), naming.caption, ui::Icon::Question, ui::Buttons::YesNo, ui::Answer::No)
+                == ui::Answer::Yes;
+        };
+    steps.notMade = naming.notMade;
     auto outcome = once.save(connection, steps, std::forward<Save>(save));
     switch (outcome.result) {
     case Result::NotKnown:
     case Result::HeldBack: ui::Prompts::show(outcome.told, naming.caption, ui::Icon::Warning); return std::nullopt;
-    case Result::Declined: saveTold::show(outcome.before, {}, naming.caption, ui::Icon::Information); return std::nullopt;
+    case Result::Declined: saveTold::show(outcome.before, outcome.told, naming.caption, ui::Icon::Information); return std::nullopt;
     case Result::SavedEarlier:
         if (naming.storedEarlier)
             *naming.storedEarlier = true;

@@ -164,12 +164,12 @@ const Road kRoads[] = {
          t.sql("INSERT INTO Patient_Data..tbLastWalkInNum (lastopd, transnum) VALUES ('W0000002', '')");
      },
      [](std::shared_ptr<Repeats> repeats) {
-         return window<QString>(
+         return window<patients::RegisteredWalkIn>(
              [](db::Connection& c) {
                  return patients::registerWalkInPatient(c, {text("CRUZ"), text("ANA"), text("B"), text("1 MAIN ST."), text("POBLACION"),
                                                             QString(), text("F"), QString(), text("1"), text("40")});
              },
-             [](const QString& number) { return number; }, repeats);
+             [](const patients::RegisteredWalkIn& registered) { return registered.hospitalNumber; }, repeats);
      }},
     {"a result cancellation", "INSERT INTO build_file.tbBuildLogUserUpdate", "SELECT COUNT(*) FROM Build_File..tbBuildLogUserUpdate",
      1, "SELECT CASE WHEN COUNT(*) = 0 THEN 'cancelled' END FROM Cardio..tbHrtLogBook",

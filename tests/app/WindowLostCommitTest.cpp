@@ -77,7 +77,9 @@ struct WindowSave {
     std::function<void(WindowLostCommitTest&)> seed;
     std::function<Opening(WindowLostCommitTest&)> open;
     Again again = Again::Asked;
-    const char* anotherWritten = nullptr;   // 1 when the other entry was stored as its own save
+    // 1 when the other entry was done as its own save: stored, or (another person at a
+    // registration) asked about and left unregistered at the default No.
+    const char* anotherWritten = nullptr;
     const char* changeWritten = nullptr;    // 1 when the change was stored, and no more than it
     std::function<void(WindowLostCommitTest&)> beforeAgain = {};   // what another opening finds first (a result entered again)
     int overRows = 0;   // rows a save that writes over adds to what `counted` counts (its log row)
@@ -275,7 +277,7 @@ QLineEdit* templateValue(results::frmTavoroEchoNormalValuesTemplate& w)
 const WindowSave kWindows[] = {
     {"the request window", "INSERT INTO cardio.tbHrtMaster",
      "SELECT COUNT(*) FROM Billing..tbBillDailyBill WHERE IdNum = '500001B' AND ItemID = 'HS001'",
-     "SELECT 'charge slip ' || Refnum || ': 12-LEAD ECG' FROM Cardio..tbHrtMaster WHERE Idnum = '500001B'", nullptr,
+     "SELECT 'charge slip ' || Refnum || ': 12-LEAD ECG, quantity 1, amount 400.00' FROM Cardio..tbHrtMaster WHERE Idnum = '500001B'", nullptr,
      [](WindowLostCommitTest& t) {
          t.sql(QStringLiteral("DELETE FROM Cardio..tbHrtMaster"));
          t.sql(QStringLiteral("DELETE FROM Billing..tbBillDailyBill"));
@@ -305,7 +307,7 @@ const WindowSave kWindows[] = {
      "SELECT COUNT(*) FROM Billing..tbBillDailyBill WHERE ItemID = 'HS006'"},
     {"the assessment", "INSERT INTO billing.tbCashAssessment",
      "SELECT COUNT(*) FROM Billing..tbCashAssessment WHERE HospNum = 'W0000001' AND ItemID = 'HS001'",
-     "SELECT 'assessment ' || MAX(RefNum) || ' of NAVARRO, RICARDO PINEDA: 12-LEAD ECG' FROM Billing..tbCashAssessment "
+     "SELECT 'assessment ' || MAX(RefNum) || ' of NAVARRO, RICARDO PINEDA: 12-LEAD ECG, quantity 1, amount 400.00' FROM Billing..tbCashAssessment "
      "WHERE HospNum = 'W0000001'",
      nullptr, [](WindowLostCommitTest& t) { t.sql(QStringLiteral("DELETE FROM Billing..tbCashAssessment")); },
      [](WindowLostCommitTest&) {
@@ -348,12 +350,13 @@ const WindowSave kWindows[] = {
                             t.nextAnswer(ui::Answer::Yes);
                             w.cmdExit->click();
                         },
-                        // One registration: what is typed after the loss is told as not saved.
+                        // Another person is asked about (No, the default, registers no one); the
+                        // same person's address changed is told as not saved.
                         [&w] { retype(w.txtLastName, QStringLiteral("santos")); },
-                        [&w] { retype(w.txtFirstName, QStringLiteral("anna")); }};
+                        [&w] { retype(w.txtHouse, QStringLiteral("2 other st.")); }};
      },
      Again::Asked, "SELECT CASE WHEN COUNT(*) = 0 THEN 1 END FROM Patient_Data..tbCashPatient WHERE LastName = 'SANTOS'",
-     "SELECT CASE WHEN COUNT(*) = 0 THEN 1 END FROM Patient_Data..tbCashPatient WHERE FirstName = 'ANNA'"},
+     "SELECT CASE WHEN COUNT(*) = 0 THEN 1 END FROM Patient_Data..tbCashPatient WHERE HouseStreet = '2 OTHER ST.'"},
     {"the result cancellation", "INSERT INTO build_file.tbBuildLogUserUpdate",
      "SELECT COUNT(*) FROM Build_File..tbBuildLogUserUpdate",
      "SELECT 'the cancellation of the result of request R1'", nullptr,
@@ -462,7 +465,7 @@ const WindowSave kWindows[] = {
      Again::SeenStored},
     {"the supply request", "INSERT INTO station.tbNurseLogBook",
      "SELECT COUNT(*) FROM Station..tbNurseLogBook WHERE IdNum = '1000001' AND ItemID = 'PH0001'",
-     "SELECT COUNT(*) || ' item(s) of the request for DELA CRUZ, JUANSANTOS: ASPIRIN 80MG TABLET' FROM Station..tbNurseLogBook "
+     "SELECT COUNT(*) || ' item(s) of the request for DELA CRUZ, JUANSANTOS: ASPIRIN 80MG TABLET, quantity 2, amount 6' FROM Station..tbNurseLogBook "
      "WHERE IdNum = '1000001'",
      nullptr, [](WindowLostCommitTest& t) { t.sql(QStringLiteral("DELETE FROM Station..tbNurseLogBook WHERE IdNum = '1000001'")); },
      [](WindowLostCommitTest&) {
@@ -580,7 +583,7 @@ TEST_P(WindowLostCommitTest, TheSaveIsToldNotKnownKeptByTheStationAndNeverWritte
 
 // After the loss, what the window does next is its own work: the same pressed again is the
 // earlier try (named from what was stored); another entry is saved as its own (a registration
-// says what it stored and that the change is not saved); a line added writes only what is not
+// asks about another person, and No says what it stored and that the one typed is not); a line added writes only what is not
 // stored once the user says so, and a value corrected is written over where the save replaces;
 // another opening of the same asks before adding it again, writing it only on Yes, or writes
 // over what was stored. Nothing reads as saved that was not written.

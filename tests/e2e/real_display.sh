@@ -488,7 +488,7 @@ lost_answers() {
   key alt+s
   told=$(shown "the request's Save after its answer was lost")
   local slip
-  slip=$(sed -nE 's/^A Save whose answer the connection lost stored this at [0-9]{2}:[0-9]{2} as charge slip ([^:]+): 12-LEAD ECG\. Not stored: EEG\. Save only what is not stored\?$/\1/p' <<<"$told")
+  slip=$(sed -nE 's/^A Save whose answer the connection lost stored this at [0-9]{2}:[0-9]{2} as charge slip ([^:]+): 12-LEAD ECG, quantity 1, amount [0-9,]+\.[0-9]{2}\. Not stored: EEG\. Save only what is not stored\?$/\1/p' <<<"$told")
   [ -n "$slip" ] || fail "the request's Save after its lost answer asks: $told"
   key alt+y
   told=$(shown "the request's line not stored, saved")
@@ -530,7 +530,7 @@ lost_answers() {
   walk_in_assessed AQUINO
   pressed 310
   told=$(shown "AQUINO's assessment after NAVARRO's answer was lost")
-  grep -qF "earlier Save (assessment $navarro of NAVARRO, RICARDO PINEDA: 12-LEAD ECG)" <<<"$told" &&
+  grep -qE "earlier Save \(assessment $navarro of NAVARRO, RICARDO PINEDA: 12-LEAD ECG, quantity 1, amount [0-9,]+\.[0-9]{2}\)" <<<"$told" &&
     grep -q "Data Successfully Saved\.$" <<<"$told" || fail "AQUINO's assessment after NAVARRO's lost answer is told as: $told"
   key Return
   gone "Assesment Entry - OPD Rate" || fail "the assessment window stays open after its save"

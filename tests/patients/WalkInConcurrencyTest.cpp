@@ -29,7 +29,7 @@ TEST_F(WalkInConcurrencyTest, SimultaneousRegistrationsGetDistinctNumbers)
                 for (int i = 0; i < each; ++i)
                     numbers[size_t(w)].push_back(patients::registerWalkInPatient(
                         *connection, {QStringLiteral("WS%1").arg(w), QStringLiteral("N%1").arg(i), QString(), QString(), QString(),
-                                      QString(), QStringLiteral("M"), QString(), QString(), QString()}));
+                                      QString(), QStringLiteral("M"), QString(), QString(), QString()}).hospitalNumber);
             } catch (const std::exception& e) {
                 errors[size_t(w)] = QString::fromUtf8(e.what());
             }

@@ -16,6 +16,7 @@
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTableWidget>
 #include <QTest>
 #include <QThread>
@@ -55,14 +56,14 @@ TEST_F(WalkInRegistrationTest, TheNextNumberKeepsThePrefixAndDropsLeadingZeros)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.last);
         setCounter(QString::fromLatin1(c.last));
-        EXPECT_EQ(patients::registerWalkInPatient(conn(), patient()), QString::fromLatin1(c.hospitalNumber));
+        EXPECT_EQ(patients::registerWalkInPatient(conn(), patient()).hospitalNumber, QString::fromLatin1(c.hospitalNumber));
         EXPECT_EQ(counter(), QString::fromLatin1(c.hospitalNumber));
         EXPECT_EQ(value(QStringLiteral("SELECT transnum FROM Patient_Data..tbLastWalkInNum")).toString(), QString::fromLatin1(c.digits));
         EXPECT_EQ(value(QStringLiteral("SELECT LastName FROM Patient_Data..tbCashPatient WHERE HospNum = ?"), {QString::fromLatin1(c.hospitalNumber)}).toString(),
                   QStringLiteral("CRUZ"));
     }
     // The next registration follows on.
-    EXPECT_EQ(patients::registerWalkInPatient(conn(), patient(QStringLiteral("03/14/1980"))), QStringLiteral("W4"));
+    EXPECT_EQ(patients::registerWalkInPatient(conn(), patient(QStringLiteral("03/14/1980"))).hospitalNumber, QStringLiteral("W4"));
     EXPECT_TRUE(value(QStringLiteral("SELECT BirthDate FROM Patient_Data..tbCashPatient WHERE HospNum = 'W4'")).isValid());
 }
 
@@ -366,6 +367,117 @@ TEST_F(WalkInRegistrationTest, TheSamePatientTypedAgainAfterALostAnswerIsToldWha
         }
         gblConnection = connection();
     });
+}
+
+// A registration of CRUZ, ANA whose answer was lost, stored as W3; then another person, or the
+// same person's name corrected, typed and saved. In the same window it is asked about, naming
+// who was stored and who is typed: No (the default) registers no one, says so and opens nothing;
+// Yes registers the one typed and opens the assessment on that number. In a new opening the
+// earlier try is the window's no more: the one typed is registered as anyone is. W3 is never
+// taken for the person typed.
+TEST_F(WalkInRegistrationTest, AnotherPersonTypedAfterALostAnswerIsAskedAboutAndNeverTakenForTheStoredOne)
+{
+    struct Typed {
+        const char* name;
+        const char* last;
+        const char* first;
+        const char* told;
+    };
+    const Typed people[] = {{"another person", "santos", "ben", "SANTOS, BEN"}, {"the same person's name corrected", "cruz", "anna", "CRUZ, ANNA"}};
+    enum class Then { SameWindowNo, SameWindowYes, NewOpening };
+    const std::pair<Then, const char*> thens[] = {{Then::SameWindowNo, "in the same window, No"},
+                                                  {Then::SameWindowYes, "in the same window, Yes"},
+                                                  {Then::NewOpening, "in a new opening"}};
+    const QString sure = QStringLiteral("Are you sure?");
+    const auto typeName = [](frmPatients* w, const char* last, const char* first) {
+        w->txtLastName->clear();
+        w->txtFirstName->clear();
+        QTest::keyClicks(w->txtLastName, QString::fromLatin1(last));
+        QTest::keyClicks(w->txtFirstName, QString::fromLatin1(first));
+    };
+    const auto exitAnyway = [this](frmPatients* w) {
+        if (!w->isVisible())
+            return;
+        prompts.answer(Answer::Yes);
+        w->cmdExit->click();
+    };
+    for (const Typed& person : people) {
+        for (const auto& [then, thenName] : thens) {
+            SCOPED_TRACE(std::string(person.name) + ", " + thenName);
+            db::ConnectionOptions options = scratch().options();
+            std::string whyNot;
+            const auto road = test::LostCommit::to(test::LostCommit::Way::AnswerThenReset, options, whyNot);
+            if (!road)
+                GTEST_SKIP() << whyNot;
+            run(QStringLiteral("DELETE FROM Patient_Data..tbCashPatient"));
+            forgetStationSaves();
+            setCounter(QStringLiteral("W0000002"));
+            gblConnection = db::Connection::open(options);
+            test::RecordingWindows windows;
+            QStringList told;
+            bool stayedOpen = false;
+            const auto saveTyped = [&](frmPatients* w) {
+                typeName(w, person.last, person.first);
+                prompts.clear();
+                if (then == Then::SameWindowYes) {
+                    prompts.answer(Answer::Yes);   // "Are you sure?"
+                    prompts.answer(Answer::Yes);   // "... as well?"
+                }
+                w->cmdSave->click();
+                told = prompts.texts();
+                stayedOpen = w->isVisible();
+                exitAnyway(w);
+            };
+            test::onNext<frmPatients>([&](frmPatients* w) {
+                typeName(w, "cruz", "ana");
+                road->loseNextCommit("INSERT INTO patient_data.tbCashPatient");
+                w->cmdSave->click();
+                road->passAgain();
+                QElapsedTimer waited;
+                for (waited.start(); !db::UnconfirmedSaves::notKnown(gblConnection.get()).isEmpty() && waited.elapsed() < 5000;)
+                    QThread::msleep(50);
+                if (then == Then::NewOpening)
+                    exitAnyway(w);
+                else
+                    saveTyped(w);
+            });
+            frmPatients::instance().exec();
+            if (then == Then::NewOpening) {
+                test::onNext<frmPatients>(saveTyped);
+                frmPatients::instance().exec();
+            }
+            const QString typed = QString::fromLatin1(person.told);
+            const QString joined = told.join(QLatin1Char('|'));
+            EXPECT_EQ(value(QStringLiteral("SELECT LastName || ', ' || FirstName FROM Patient_Data..tbCashPatient WHERE HospNum = 'W3'")).toString(),
+                      QStringLiteral("CRUZ, ANA"));
+            const QRegularExpression question(
+                QStringLiteral("^A Save whose answer the connection lost registered CRUZ, ANA as walk-in W3 at \\d\\d:\\d\\d\\. Register %1 as well\\?$")
+                    .arg(QRegularExpression::escape(typed)));
+            switch (then) {
+            case Then::SameWindowNo:
+                ASSERT_EQ(told.size(), 3) << joined.toStdString();
+                EXPECT_TRUE(question.match(told[1]).hasMatch()) << told[1].toStdString();
+                EXPECT_EQ(told[2], QStringLiteral("%1 was not registered. The earlier Save registered walk-in patient W3, CRUZ, ANA.").arg(typed));
+                EXPECT_TRUE(stayedOpen) << "the window closed on what it did not register";
+                EXPECT_EQ(walkIns(), 1);
+                EXPECT_TRUE(windows.assessment.calls.isEmpty()) << windows.assessment.calls.join(QLatin1Char('|')).toStdString();
+                break;
+            case Then::SameWindowYes:
+                ASSERT_EQ(told.size(), 2) << joined.toStdString();
+                EXPECT_TRUE(question.match(told[1]).hasMatch()) << told[1].toStdString();
+                break;
+            case Then::NewOpening: EXPECT_EQ(told, QStringList{sure}) << joined.toStdString(); break;
+            }
+            EXPECT_EQ(told.value(0), sure);
+            if (then != Then::SameWindowNo) {
+                EXPECT_FALSE(stayedOpen) << joined.toStdString();
+                EXPECT_EQ(walkIns(), 2);
+                EXPECT_EQ(value(QStringLiteral("SELECT LastName || ', ' || FirstName FROM Patient_Data..tbCashPatient WHERE HospNum = 'W4'")).toString(), typed);
+                EXPECT_EQ(windows.assessment.calls, (QStringList{"HospitalNumber=W4", "SearchNow=1"}));
+            }
+            gblConnection = connection();
+        }
+    }
 }
 
 TEST_F(WalkInRegistrationTest, AnApostropheIsStoredAsABacktickAndFoundAgain)

@@ -181,12 +181,13 @@ public:
         SavedEarlier,   // the window's own earlier try of the same, not confirmed then, was stored: nothing written now
         NotKnown,       // not known yet whether this window's earlier try was stored: nothing written now
         HeldBack,       // another's save of some of its lines is not known yet: nothing written now
-        Declined        // lines stored by a save with a lost answer, and the window said to write nothing
+        Declined        // lines stored by a save with a lost answer, or another one made by the window's own earlier
+                        // try, and the window said to write nothing
     };
     struct Outcome {
         Result result = Result::NotKnown;
         std::optional<Saved> saved;   // Written and SavedEarlier
-        QString told;                 // NotKnown and HeldBack: the sentence that says why nothing was written
+        QString told;                 // NotKnown, HeldBack and Declined: the sentence that says why nothing was written
         QString before;               // what goes before the window's own text: an earlier try told, entries dropped
         QString storedWhat;           // SavedEarlier: what it stored, named from what was stored
         bool changedSince = false;    // SavedEarlier: the window holds other work than what was stored
@@ -200,7 +201,13 @@ public:
         Ask ask = {};                                             // none: nothing is written again
         std::function<void(const QList<int>& lines)> keepOnly = {};   // the save is to write only these lines
         std::function<void(const Saved&)> earlierStored = {};    // the window's own earlier try of other work was stored
-        bool earlierTryIsTheSave = false;   // a window that makes one thing (a registration): its own earlier try, stored, is it
+        // A window that makes one thing (a registration): its own earlier try, stored, is its save
+        // when it made the same one (the same line: the same person) ...
+        bool earlierTryIsTheSave = false;
+        // ... and when it made another, the window is asked whether to make this one as well
+        // (none: it is not); not made, `notMade` says what was not saved.
+        std::function<bool(const UnconfirmedSaves::Earlier& own, const Saved& stored)> another = {};
+        std::function<QString(const Saved& stored)> notMade = {};
     };
 
     explicit SaveOnce(const SavingWindow&) {}
@@ -244,16 +251,8 @@ public:
             }
         }
         if (meeting.ownEarlier && steps.earlierTryIsTheSave) {
-            if (!meeting.ownEarlier->stored)
-                return told(std::move(outcome), Result::NotKnown, notConfirmedText(meeting.reason));
-            if (const Saved* saved = std::any_cast<Saved>(&meeting.saved)) {
-                UnconfirmedSaves::takenAsSaved(this);
-                outcome.result = Result::SavedEarlier;
-                outcome.saved = *saved;
-                outcome.storedWhat = meeting.ownEarlier->what;
-                outcome.changedSince = true;
-                return outcome;
-            }
+            if (auto oneThing = madeOnce(meeting, steps, outcome))
+                return *oneThing;
         }
         if (meeting.ownEarlier) {
             const UnconfirmedSaves::Earlier& own = *meeting.ownEarlier;
@@ -312,6 +311,33 @@ private:
     {
         const QString reason = UnconfirmedSaves::unkeptReason();
         return reason.isEmpty() ? QString() : QStringLiteral("\n\n") + notKeptText(reason);
+    }
+
+    // A window that makes one thing, and its own earlier try: not known yet, it holds the save
+    // back; stored as the same one, it is the save; stored as another, this one is made only when
+    // the window says so (the earlier try then is the window's no more).
+    std::optional<Outcome> madeOnce(UnconfirmedSaves::Meeting& meeting, const Steps& steps, Outcome& outcome)
+    {
+        const UnconfirmedSaves::Earlier own = *meeting.ownEarlier;
+        if (!own.stored)
+            return told(std::move(outcome), Result::NotKnown, notConfirmedText(meeting.reason));
+        const Saved* saved = std::any_cast<Saved>(&meeting.saved);
+        if (!saved)
+            return std::nullopt;
+        const Saved stored = *saved;
+        if (!own.lines.isEmpty()) {
+            UnconfirmedSaves::takenAsSaved(this);
+            outcome.result = Result::SavedEarlier;
+            outcome.saved = stored;
+            outcome.storedWhat = own.what;
+            outcome.changedSince = true;
+            return outcome;
+        }
+        if (!steps.another || !steps.another(own, stored))
+            return told(std::move(outcome), Result::Declined, steps.notMade ? steps.notMade(stored) : QString());
+        UnconfirmedSaves::forgetOwn(this);
+        meeting.ownEarlier.reset();
+        return std::nullopt;
     }
 
     // Lines of a save that adds which others' saves with a lost answer added: not known yet

@@ -5,6 +5,7 @@
 #include "requests/ChargeRates.h"
 #include "requests/clsPackage.h"
 #include "shared/Globals.h"
+#include "shared/SaveTold.h"
 
 namespace cardio::requests {
 
@@ -72,8 +73,9 @@ QString assessedItems(const AssessmentRequest& request)
     QStringList items;
     for (const AssessmentLine& line : request.lines)
         if (!line.code.trimmed().isEmpty())
-            items << (line.description.trimmed().isEmpty() ? line.code.trimmed() : line.description.trimmed());
-    return items.join(QStringLiteral(", "));
+            items << saveTold::lineWithAmount(line.description.trimmed().isEmpty() ? line.code.trimmed() : line.description.trimmed(),
+                                              line.quantity, line.amount);
+    return saveTold::linesWithAmounts(items);
 }
 
 std::optional<ChargeRefusal> checkAssessmentLines(const std::vector<AssessmentLine>& lines)

@@ -36,7 +36,8 @@ struct AssessmentRequest {
 
 // What a save writes, each item a line of the patient's.
 db::SaveContent assessmentContent(const AssessmentRequest& request);
-// The patient and the items as the user is told them ("NAVARRO, RICARDO"; "12-LEAD ECG, EEG").
+// The patient and the items as the user is told them ("NAVARRO, RICARDO"; "12-LEAD ECG, quantity 1,
+// amount 350.00; EEG, quantity 1, amount 900.00").
 QString assessedPatient(const AssessmentRequest& request);
 QString assessedItems(const AssessmentRequest& request);
 

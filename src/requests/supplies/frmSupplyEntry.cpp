@@ -662,8 +662,8 @@ void frmSupplyEntry::save()
         cardio::SaveNaming<int> naming{QStringLiteral("Message"), rq::supplyRequestContent(request), [&request, patient](const int& rows) {
                                            QStringList items;
                                            for (const rq::SupplyRow& row : request.rows)
-                                               items << row.description.trimmed();
-                                           return QStringLiteral("%1 item(s) of the request for %2: %3").arg(rows).arg(patient, items.join(QStringLiteral(", ")));
+                                               items << cardio::saveTold::lineWithAmount(row.description.trimmed(), row.quantity, row.amount);
+                                           return QStringLiteral("%1 item(s) of the request for %2: %3").arg(rows).arg(patient, cardio::saveTold::linesWithAmounts(items));
                                        }};
         naming.again = QStringLiteral("Request it again?");
         naming.keepOnly = [&request](const QList<int>& lines) { cardio::db::keepLines(request.rows, lines); };

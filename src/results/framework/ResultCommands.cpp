@@ -13,6 +13,7 @@
 #include "platform/hospitaldb/HospitalDatabases.h"
 #include "shared/Connections.h"
 #include "shared/Globals.h"
+#include "shared/SaveTold.h"
 #include "reports/ReportRoutines.h"
 #include "shared/modRedurIzadi.h"
 
@@ -527,7 +528,19 @@ bool ResultForm::verifySupervisor()
     int written = 0;
     QString changed;
     try {
-        written = data::recordSupervisor(c, m_patRequestNum, supervisor, m_asRead, changed);
+        const QString request = m_patRequestNum.trimmed();
+        SaveNaming<data::StoredResult> naming{kMessage, db::replacingContent(QStringLiteral("verify"), request, {supervisor}),
+                                              [request](const data::StoredResult&) {
+                                                  return QStringLiteral("the verification of the result of request ") + request;
+                                              }};
+        // A Verify rests on the rows the window's earlier try left.
+        naming.earlierStored = [this](const data::StoredResult& left) { m_asRead = left; };
+        const std::optional<data::StoredResult> verified = saveAndTell(m_saveOnce, c, naming, [&] {
+            written = data::recordSupervisor(c, m_patRequestNum, supervisor, m_asRead, changed);
+            return m_asRead;
+        });
+        if (!verified)
+            return false;
     } catch (const db::DatabaseError& e) {
         ui::showFailedSave(QStringLiteral("Result not verified."), e, kMessage);
         return false;

@@ -1,4 +1,5 @@
 #include "results/framework/ResultData.h"
+#include "platform/database/SaveOnce.h"
 #include "platform/hospitaldb/HospitalDatabases.h"
 #include "platform/hospitaldb/RequestTurn.h"
 #include "records/RequestStatus.h"
@@ -85,8 +86,9 @@ int recordSupervisor(db::Connection& c, const QString& request, const QString& s
     }
     const int written = c.execute(QStringLiteral("UPDATE Cardio..tbHrtLogBook SET VerifiedBy = ?, VerifiedDate = ? WHERE RequestNum = ?"),
                                   {supervisor, db::canonicalDateTime(c.serverNow()), request});
-    asRead = storedResult(c, request, asRead.examTables);
-    transaction.commit();
+    const StoredResult verified = storedResult(c, request, asRead.examTables);
+    db::commitSave(transaction, verified);
+    asRead = verified;
     return written;
 }
 

@@ -56,7 +56,8 @@ bool isVerified(db::Connection& c, const QString& request);
 // Records the supervisor on the result as the window read it, in one transaction, and reads
 // the rows again; the number of log rows written, none when the window's result has no row.
 // When the result was written since the window read it, nothing is written and `changed`
-// tells who wrote it.
+// tells who wrote it. The window's rows as read change only once the server has confirmed the
+// commit, which raises db::SaveNotConfirmed<StoredResult> when its answer is lost.
 int recordSupervisor(db::Connection& c, const QString& request, const QString& supervisor, StoredResult& asRead, QString& changed);
 // Password verification: the confirmed employee recorded as the verifier of the saved
 // result of the request; raises when no saved result took it.

@@ -222,7 +222,7 @@ TEST_F(AssessmentWindowTest, ASaveWhoseCommitLostItsAnswerIsFoundOutAtTheNextSav
         const QString number = value(QStringLiteral("SELECT RefNum FROM Billing..tbCashAssessment")).toString();
         EXPECT_EQ(w().heldNumber(), number);
         EXPECT_EQ(prompts.texts().join(QLatin1Char('|')).toStdString(),
-                  (lost.committed() ? db::savedEarlierText(QStringLiteral("assessment %1 of NAVARRO, RICARDO PINEDA: 12-LEAD ECG").arg(number))
+                  (lost.committed() ? db::savedEarlierText(QStringLiteral("assessment %1 of NAVARRO, RICARDO PINEDA: 12-LEAD ECG, quantity 1, amount 400.00").arg(number))
                                     : savedText)
                       .toStdString());
 

@@ -22,6 +22,7 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTableWidget>
 #include <QTest>
 #include <iostream>
@@ -573,7 +574,7 @@ TEST_F(OutRequestWindowTest, ASaveWhoseCommitLostItsAnswerIsFoundOutBeforeTheNex
         EXPECT_EQ(count(QStringLiteral("Billing..tbBillDailyBill")), 1);
         const QString slip = value(QStringLiteral("SELECT Refnum FROM Cardio..tbHrtMaster")).toString();
         EXPECT_EQ(prompts.texts().join(QLatin1Char('|')).toStdString(),
-                  (lost.committed() ? db::savedEarlierText(QStringLiteral("charge slip %1: 12-LEAD ECG").arg(slip)) : saved)
+                  (lost.committed() ? db::savedEarlierText(QStringLiteral("charge slip %1: 12-LEAD ECG, quantity 1, amount 400.00").arg(slip)) : saved)
                       .toStdString());
 
         settings::saveConnectionOptions(scratch().options());
@@ -619,7 +620,7 @@ TEST_F(OutRequestWindowTest, ARequestTypedAgainAfterItsWindowClosedOnAnUnconfirm
             EXPECT_EQ(count(QStringLiteral("Billing..tbBillDailyBill")), 1);
             if (lost.committed()) {
                 const QString slip = value(QStringLiteral("SELECT Refnum FROM Cardio..tbHrtMaster")).toString();
-                EXPECT_TRUE(told.contains(QStringLiteral("as charge slip %1: 12-LEAD ECG. Charge it again?").arg(slip))) << told.toStdString();
+                EXPECT_TRUE(told.contains(QStringLiteral("as charge slip %1: 12-LEAD ECG, quantity 1, amount 400.00. Charge it again?").arg(slip))) << told.toStdString();
                 EXPECT_FALSE(told.contains(QLatin1String("Data Successfully Saved!"))) << told.toStdString();
                 EXPECT_TRUE(w().isVisible()) << "the request typed again was taken for saved";
                 prompts.clear();
@@ -635,6 +636,50 @@ TEST_F(OutRequestWindowTest, ARequestTypedAgainAfterItsWindowClosedOnAnUnconfirm
             ASSERT_TRUE(gblCurrentUser->logIn(QStringLiteral("CLERK"), QStringLiteral("SECRET")));
         });
     }
+}
+
+// A request whose answer was lost, typed again in a new opening with its quantity raised to 2:
+// the question names the stored line with the quantity and amount it was stored with, never
+// those on the screen, so that Yes is an informed choice; No, the default, bills nothing more.
+TEST_F(OutRequestWindowTest, TheQuestionAfterALostAnswerNamesTheStoredLineWithItsStoredQuantityAndAmount)
+{
+    db::ConnectionOptions options = scratch().options();
+    std::string whyNot;
+    const auto road = test::LostCommit::to(test::LostCommit::Way::AnswerThenReset, options, whyNot);
+    if (!road)
+        GTEST_SKIP() << whyNot;
+    forgetStationSaves();
+    ASSERT_NO_FATAL_FAILURE(logInThrough(options));
+    typeRequest();
+    road->loseNextCommit("INSERT INTO cardio.tbHrtMaster");
+    w().cmdSave->click();
+    road->passAgain();
+    prompts.answer(ui::Answer::Yes);   // closed all the same
+    w().close();
+    QElapsedTimer waited;
+    for (waited.start(); !db::UnconfirmedSaves::notKnown(&userConnection()).isEmpty() && waited.elapsed() < 5000;)
+        QThread::msleep(50);
+
+    typeRequest();
+    grid().setCurrentRow(1);
+    grid().SetCellText(1, 5, QStringLiteral("2"));
+    grid().setCurrentCol(5);
+    int enter = 13;
+    emit grid().GridKey(enter);
+    ASSERT_EQ(grid().CellText(1, 7), QStringLiteral("800.00")) << "the quantity did not re-price the line";
+    prompts.clear();
+    w().cmdSave->click();
+    const QString slip = value(QStringLiteral("SELECT Refnum FROM Cardio..tbHrtMaster")).toString();
+    const QString told = prompts.texts().join(QLatin1Char('|'));
+    const QRegularExpression question(QStringLiteral("^A Save whose answer the connection lost stored this at \\d\\d:\\d\\d as charge slip "
+                                                     "%1: 12-LEAD ECG, quantity 1, amount 400\\.00\\. Charge it again\\?$")
+                                          .arg(QRegularExpression::escape(slip)));
+    EXPECT_TRUE(question.match(told).hasMatch()) << told.toStdString();
+    EXPECT_EQ(count(QStringLiteral("Billing..tbBillDailyBill")), 1);
+    prompts.answer(ui::Answer::Yes);
+    w().close();
+    settings::saveConnectionOptions(scratch().options());
+    ASSERT_TRUE(gblCurrentUser->logIn(QStringLiteral("CLERK"), QStringLiteral("SECRET")));
 }
 
 } // namespace

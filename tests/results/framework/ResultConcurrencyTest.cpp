@@ -371,6 +371,46 @@ TEST_F(ResultConcurrencyTest, AResultWhoseAnswerWasLostIsCorrectedInAnotherOpeni
     });
 }
 
+// A supervisor's Verify whose commit loses its answer says only that it is not known whether it
+// was stored, and the window stays; once the server has told, the next Verify writes it (the
+// commit never arrived) or finds the result verified (it was stored).
+TEST_F(ResultConcurrencyTest, AVerifyWhoseAnswerWasLostIsToldNotKnownInOneSentenceAndTheNextVerifyWrites)
+{
+    const QString sure = QStringLiteral("Are you sure you want to verify the result?");
+    test::LostCommit::forEachWay(scratch().options(), [&](const test::LostCommit::Case& lost, db::ConnectionOptions& options, test::LostCommit& road) {
+        forgetStationSaves();
+        saveFirstResult();
+        const Station relayed{db::Connection::open(options), b.user};
+        auto verifying = openAt<VerifiedEntry>(relayed, true);
+        road.loseNextCommit("UPDATE cardio.tbHrtLogBook SET VerifiedBy");
+        verifyAsSupervisor(*verifying);
+        road.passAgain();
+        EXPECT_EQ(prompts.texts().join(QLatin1Char('|')).toStdString(), (QStringList{sure, db::notConfirmedText()}).join(QLatin1Char('|')).toStdString());
+        EXPECT_TRUE(verifying->isVisible());
+        EXPECT_EQ(db::UnconfirmedSaves::notKnown().size(), 1) << "the Verify went past the station's list of saves not confirmed";
+
+        QElapsedTimer waited;
+        for (waited.start(); !db::UnconfirmedSaves::notKnown(relayed.connection.get()).isEmpty() && waited.elapsed() < 5000;)
+            QThread::msleep(50);
+        at(relayed);
+        if (lost.committed()) {
+            prompts.clear();
+            verifying->cmdVerify_Click();
+            EXPECT_EQ(prompts.texts(), QStringList{QStringLiteral("Result already verified!")});
+        } else {
+            verifyAsSupervisor(*verifying);
+            EXPECT_EQ(prompts.texts().join(QLatin1Char('|')).toStdString(),
+                      (QStringList{sure, QStringLiteral("Result Successfully Verified!")}).join(QLatin1Char('|')).toStdString());
+        }
+        at(a);
+        EXPECT_EQ(text("SELECT COALESCE(VerifiedBy, '') FROM Cardio..tbHrtLogBook WHERE RequestNum = 'R1'"), "SUP1");
+        EXPECT_EQ(count("SELECT COUNT(*) FROM Cardio..tbHrtLogBook"), 1);
+        run("DELETE FROM Cardio..tbHrtLogBook");
+        run("DELETE FROM Cardio..tbhrt_DefaultEntry");
+        run("UPDATE Cardio..tbHrtMaster SET requeststatus = 'X'");
+    });
+}
+
 // A result window opened while the database cannot be reached says at once that it could not
 // read its request and closes before anything is typed into it; opened once the database
 // answers, it saves.

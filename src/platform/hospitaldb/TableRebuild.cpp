@@ -169,9 +169,11 @@ QString TableRebuild::qualifyEveryName()
     return path;
 }
 
+// The driver sends an empty text as NULL, and a NULL path is the server's default, "$user"
+// first: for the login named like the program's schema, that schema.
 void TableRebuild::setSearchPath(const QString& path)
 {
-    m_connection.scalar(QStringLiteral("SELECT set_config('search_path', ?, true)"), {path});
+    m_connection.scalar(QStringLiteral("SELECT set_config('search_path', COALESCE(?, ''), true)"), {path});
 }
 
 QString TableRebuild::obstacle()

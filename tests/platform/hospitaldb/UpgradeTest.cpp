@@ -492,23 +492,41 @@ TEST(ResultsTableLayout, WhatTheHospitalAttachedToTheResultsTableIsKeptWhenItIsL
     EXPECT_TRUE(std::is_sorted(told.cbegin(), told.cend()));
 }
 
-// Another program's views in a schema of its own, on the results table and on each other, are
-// made again there under their own names: its reads that do not name the schema still find them.
+// The options of `database` for the login the README makes: not a superuser, named like the
+// schema of the department's own database, and the owner of the server database. The login is
+// the server's, shared by every test that uses it, and stays.
+db::ConnectionOptions asTheReadmesLogin(const test::ScratchDatabase& database)
+{
+    const QString login = db::schemaFor(db::Backend::PostgreSQL, QStringLiteral("CARDIO"));
+    const auto admin = db::Connection::open(database.options());
+    admin->execute(QStringLiteral("DO $$ BEGIN CREATE ROLE %1 LOGIN; EXCEPTION WHEN duplicate_object OR unique_violation THEN NULL; END $$")
+                       .arg(login));
+    admin->execute(QStringLiteral("ALTER DATABASE %1 OWNER TO %2").arg(database.options().database, login));
+    db::ConnectionOptions options = database.options();
+    options.user = login;
+    return options;
+}
+
+// Another program's views in a schema of its own, on the results table and on each other, made
+// by the program's login, are made again there under their own names: the other program's reads
+// find them by the names it made them with.
 TEST(ResultsTableLayout, ViewsInAnotherSchemaAreMadeAgainUnderTheirOwnSchemaAndNames)
 {
     if (test::testBackend() != db::Backend::PostgreSQL)
         GTEST_SKIP() << "an embedded file's views are made again in that file";
     hospitaldb::registerProcedures();
     test::ScratchDatabase earlier;
+    const db::ConnectionOptions login = asTheReadmesLogin(earlier);
     {
-        const auto connection = db::Connection::open(earlier.options());
+        const auto connection = db::Connection::open(login);
+        ASSERT_FALSE(connection->scalar(QStringLiteral("SELECT rolsuper FROM pg_roles WHERE rolname = current_user")).toBool());
         makeAsReleased(*connection, kEarlierDatabases[0]);
         fillResults(*connection, 3);
         connection->execute(QStringLiteral("CREATE VIEW public.v_res AS SELECT requestnum, interpretation FROM cardio.tbhrtresults"));
         connection->execute(QStringLiteral("CREATE VIEW public.v_res2 AS SELECT requestnum FROM public.v_res WHERE requestnum <> 'R2'"));
     }
     QStringList pending;
-    const auto upgraded = hospitaldb::openProgramDatabase(earlier.options(), &pending);
+    const auto upgraded = hospitaldb::openProgramDatabase(login, &pending);
     EXPECT_TRUE(pending.isEmpty()) << pending.join(QLatin1Char('\n')).toStdString();
     expectReadableByPosition(*upgraded);
     EXPECT_EQ(upgraded->scalar(QStringLiteral("SELECT string_agg(table_schema || '.' || table_name, ', ' ORDER BY table_name) "
@@ -516,9 +534,11 @@ TEST(ResultsTableLayout, ViewsInAnotherSchemaAreMadeAgainUnderTheirOwnSchemaAndN
                   .toString()
                   .toStdString(),
               "public.v_res, public.v_res2");
-    // Another program reads on the server's default search path.
-    upgraded->execute(QStringLiteral("SET search_path TO DEFAULT"));
-    EXPECT_EQ(upgraded->scalar(QStringLiteral("SELECT COUNT(*) FROM v_res2")).toInt(), 2);
+    // Another program reads by the qualified name, and on the server's default search path.
+    const auto other = db::Connection::open(earlier.options());
+    EXPECT_EQ(other->scalar(QStringLiteral("SELECT COUNT(*) FROM public.v_res2")).toInt(), 2);
+    other->execute(QStringLiteral("SET search_path TO DEFAULT"));
+    EXPECT_EQ(other->scalar(QStringLiteral("SELECT COUNT(*) FROM v_res2")).toInt(), 2);
 }
 
 // The results table as the hospital widened two of its columns, one past the schema's width and

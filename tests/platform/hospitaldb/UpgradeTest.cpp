@@ -425,6 +425,21 @@ QList<Attached> attachedOnPostgreSQL()
          {text("ALTER TABLE cardio.tbhrtresults ADD COLUMN seqno INTEGER GENERATED ALWAYS AS IDENTITY (START WITH 100)")},
          text("SELECT CASE WHEN nextval(pg_get_serial_sequence('cardio.tbhrtresults', 'seqno')) = 103 AND attidentity = 'a' THEN 1 END "
               "FROM pg_attribute WHERE attrelid = 'cardio.tbhrtresults'::regclass AND attname = 'seqno'")},
+        {"a grant to every role on the identity's sequence",
+         {text("GRANT USAGE ON SEQUENCE cardio.tbhrtresults_seqno_seq TO PUBLIC")},
+         text("SELECT 1 FROM pg_class s, aclexplode(s.relacl) g WHERE s.oid = pg_get_serial_sequence('cardio.tbhrtresults', 'seqno')::regclass "
+              "AND g.grantee = 0 AND g.privilege_type = 'USAGE'")},
+        {"a column's statistics target, storage and compression",
+         {text("ALTER TABLE cardio.tbhrtresults ALTER COLUMN idnum SET STATISTICS 500"),
+          text("ALTER TABLE cardio.tbhrtresults ALTER COLUMN remarks SET STORAGE EXTERNAL"),
+          text("ALTER TABLE cardio.tbhrtresults ALTER COLUMN interpretation SET COMPRESSION pglz")},
+         text("SELECT CASE WHEN string_agg(format('%s %s %s %s', attname, attstattarget, attstorage, attcompression), ', ' ORDER BY attname) "
+              "= 'idnum 500 x , interpretation -1 x p, remarks -1 e ' THEN 1 END FROM pg_attribute "
+              "WHERE attrelid = 'cardio.tbhrtresults'::regclass AND attname IN ('idnum', 'remarks', 'interpretation')")},
+        {"the table's and its long values' storage parameters",
+         {text("ALTER TABLE cardio.tbhrtresults SET (fillfactor = 70, toast.autovacuum_enabled = false)")},
+         text("SELECT CASE WHEN c.reloptions = '{fillfactor=70}' AND t.reloptions = '{autovacuum_enabled=false}' THEN 1 END "
+              "FROM pg_class c JOIN pg_class t ON t.oid = c.reltoastrelid WHERE c.oid = 'cardio.tbhrtresults'::regclass")},
         {"row-level security, forced, and its policy",
          {text("ALTER TABLE cardio.tbhrtresults ENABLE ROW LEVEL SECURITY"),
           text("ALTER TABLE cardio.tbhrtresults FORCE ROW LEVEL SECURITY"),
@@ -539,6 +554,55 @@ TEST(ResultsTableLayout, ViewsInAnotherSchemaAreMadeAgainUnderTheirOwnSchemaAndN
     EXPECT_EQ(other->scalar(QStringLiteral("SELECT COUNT(*) FROM public.v_res2")).toInt(), 2);
     other->execute(QStringLiteral("SET search_path TO DEFAULT"));
     EXPECT_EQ(other->scalar(QStringLiteral("SELECT COUNT(*) FROM v_res2")).toInt(), 2);
+}
+
+// A column of the hospital's computed from others, added to the results table, and how to read
+// whether a column is still computed (1 when it is).
+struct GeneratedColumn {
+    QString added;
+    QString isGenerated;
+};
+
+GeneratedColumn generatedColumn(db::Backend backend)
+{
+    if (backend == db::Backend::SQLite)
+        return {QStringLiteral("ALTER TABLE Cardio..tbhrtResults ADD COLUMN Summary TEXT AS (Requestnum || ' ' || Interpretation) VIRTUAL"),
+                QStringLiteral("SELECT 1 FROM pragma_table_xinfo('tbhrtResults') WHERE name = 'Summary' AND hidden >= 2")};
+    return {QStringLiteral("ALTER TABLE cardio.tbhrtresults ADD COLUMN summary TEXT GENERATED ALWAYS AS (requestnum || ' ' || interpretation) STORED"),
+            QStringLiteral("SELECT 1 FROM pg_attribute WHERE attrelid = 'cardio.tbhrtresults'::regclass AND attname = 'summary' "
+                           "AND attgenerated = 's'")};
+}
+
+// A generated column is carried as generated: its rows and the next ones computed, the rest of
+// the upgrade done, and the next start finds nothing to do.
+TEST(ResultsTableLayout, AGeneratedColumnIsKeptGenerated)
+{
+    hospitaldb::registerProcedures();
+    test::ScratchDatabase earlier;
+    const db::ConnectionOptions login = test::testBackend() == db::Backend::PostgreSQL ? asTheReadmesLogin(earlier) : earlier.options();
+    const GeneratedColumn generated = generatedColumn(test::testBackend());
+    {
+        const auto connection = db::Connection::open(login);
+        makeAsReleased(*connection, kEarlierDatabases[0]);
+        fillResults(*connection, 3);
+        connection->execute(generated.added);
+    }
+    for (int start = 1; start <= 2; ++start) {
+        QStringList pending;
+        const auto upgraded = hospitaldb::openProgramDatabase(login, &pending);
+        EXPECT_TRUE(pending.isEmpty()) << "start " << start << ": " << pending.join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(hospitaldb::isSchemaCurrent(*upgraded)) << "start " << start;
+        expectReadableByPosition(*upgraded);
+        EXPECT_EQ(upgraded->scalar(generated.isGenerated).toInt(), 1) << "start " << start;
+        upgraded->execute(QStringLiteral("INSERT INTO Cardio..tbhrtResults (Requestnum, Interpretation) VALUES (?, 'AFTER')"),
+                          {QStringLiteral("N%1").arg(start)});
+        EXPECT_EQ(upgraded->scalar(QStringLiteral("SELECT Summary FROM Cardio..tbhrtResults WHERE Requestnum = 'R2'")).toString().toStdString(),
+                  "R2 NORMAL LEFT VENTRICULAR SIZE AND FUNCTION, REQUEST 2");
+        EXPECT_EQ(upgraded->scalar(QStringLiteral("SELECT Summary FROM Cardio..tbhrtResults WHERE Requestnum = ?"), {QStringLiteral("N%1").arg(start)})
+                      .toString()
+                      .toStdString(),
+                  QStringLiteral("N%1 AFTER").arg(start).toStdString());
+    }
 }
 
 // The results table as the hospital widened two of its columns, one past the schema's width and

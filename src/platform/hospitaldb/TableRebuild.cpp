@@ -437,7 +437,7 @@ void TableRebuild::copyRowsPostgreSQL(const QStringList& columns)
 }
 
 // How each column of the table is kept and measured, where it differs from a new column's:
-// its statistics target, storage and compression.
+// its statistics target and options (distinct values), storage and compression.
 QStringList TableRebuild::columnSettings(const QString& table)
 {
     return statements(QStringLiteral(R"(
@@ -446,7 +446,8 @@ FROM pg_attribute a JOIN pg_type t ON t.oid = a.atttypid,
 LATERAL (VALUES (CASE WHEN a.attstattarget >= 0 THEN format('SET STATISTICS %s', a.attstattarget) END),
                 (CASE WHEN a.attstorage <> t.typstorage THEN 'SET STORAGE ' || CASE a.attstorage WHEN 'p' THEN 'PLAIN'
                       WHEN 'e' THEN 'EXTERNAL' WHEN 'm' THEN 'MAIN' ELSE 'EXTENDED' END END),
-                (CASE a.attcompression WHEN 'p' THEN 'SET COMPRESSION pglz' WHEN 'l' THEN 'SET COMPRESSION lz4' END)) s(setting)
+                (CASE a.attcompression WHEN 'p' THEN 'SET COMPRESSION pglz' WHEN 'l' THEN 'SET COMPRESSION lz4' END),
+                ('SET (' || array_to_string(a.attoptions, ', ') || ')')) s(setting)
 WHERE a.attrelid = %1 AND a.attnum > 0 AND NOT a.attisdropped AND s.setting IS NOT NULL
 ORDER BY a.attnum)").arg(table));
 }

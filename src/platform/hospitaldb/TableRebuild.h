@@ -12,7 +12,7 @@ using UpgradeProgress = std::function<void(const QString& text, int percent)>;
 // Makes a live table again from a new definition, in the definition's column order, with every
 // row and with what the hospital attached to it: on PostgreSQL its owner, grants, comments,
 // constraints (the foreign keys of other tables into it too), column defaults, NOT NULL,
-// collations, identities (their sequences' grants), generated columns, statistics targets,
+// collations, identities (their sequences' grants), generated columns, statistics settings,
 // storage settings, indexes, triggers, rules, owned sequences, row-level security and
 // its policies, and the views that depend on it (and theirs), each under its own schema; on
 // SQLite its indexes, triggers and generated columns and the views and triggers that name it.

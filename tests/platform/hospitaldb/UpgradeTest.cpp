@@ -429,12 +429,13 @@ QList<Attached> attachedOnPostgreSQL()
          {text("GRANT USAGE ON SEQUENCE cardio.tbhrtresults_seqno_seq TO PUBLIC")},
          text("SELECT 1 FROM pg_class s, aclexplode(s.relacl) g WHERE s.oid = pg_get_serial_sequence('cardio.tbhrtresults', 'seqno')::regclass "
               "AND g.grantee = 0 AND g.privilege_type = 'USAGE'")},
-        {"a column's statistics target, storage and compression",
+        {"a column's statistics target and options, storage and compression",
          {text("ALTER TABLE cardio.tbhrtresults ALTER COLUMN idnum SET STATISTICS 500"),
+          text("ALTER TABLE cardio.tbhrtresults ALTER COLUMN idnum SET (n_distinct = -0.5)"),
           text("ALTER TABLE cardio.tbhrtresults ALTER COLUMN remarks SET STORAGE EXTERNAL"),
           text("ALTER TABLE cardio.tbhrtresults ALTER COLUMN interpretation SET COMPRESSION pglz")},
-         text("SELECT CASE WHEN string_agg(format('%s %s %s %s', attname, attstattarget, attstorage, attcompression), ', ' ORDER BY attname) "
-              "= 'idnum 500 x , interpretation -1 x p, remarks -1 e ' THEN 1 END FROM pg_attribute "
+         text("SELECT CASE WHEN string_agg(format('%s %s %s %s %s', attname, attstattarget, attoptions, attstorage, attcompression), ', ' "
+              "ORDER BY attname) = 'idnum 500 {n_distinct=-0.5} x , interpretation -1  x p, remarks -1  e ' THEN 1 END FROM pg_attribute "
               "WHERE attrelid = 'cardio.tbhrtresults'::regclass AND attname IN ('idnum', 'remarks', 'interpretation')")},
         {"the table's and its long values' storage parameters",
          {text("ALTER TABLE cardio.tbhrtresults SET (fillfactor = 70, toast.autovacuum_enabled = false)")},

@@ -115,6 +115,24 @@ QString quotedName(QString name)
     return QLatin1Char('"') + name.replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"');
 }
 
+// Where the quoted name or text, or the comment, that starts at `i` of a statement ends (its
+// last character; the statement's end when it is not closed); -1 when none starts there. A
+// doubled quote is read as two quoted runs.
+qsizetype quotedRunEnd(const QString& statement, qsizetype i)
+{
+    const QChar c = statement[i];
+    qsizetype end = -1;
+    if (c == QLatin1Char('\'') || c == QLatin1Char('"') || c == QLatin1Char('`') || c == QLatin1Char('['))
+        end = statement.indexOf(c == QLatin1Char('[') ? QLatin1Char(']') : c, i + 1);
+    else if (statement.mid(i, 2) == QLatin1String("--"))
+        end = statement.indexOf(QLatin1Char('\n'), i);
+    else if (statement.mid(i, 2) == QLatin1String("/*"))
+        end = statement.indexOf(QLatin1String("*/"), i + 2) + 1;
+    else
+        return -1;
+    return end <= 0 ? statement.size() : end;
+}
+
 // The entries of a CREATE TABLE statement's list (its columns and table constraints) as they
 // are written: the text between its outer parentheses, cut at the commas outside parentheses,
 // quotes and comments.
@@ -123,15 +141,10 @@ QStringList tableEntries(const QString& create)
     QStringList entries;
     int depth = 0;
     qsizetype start = 0;
-    for (qsizetype i = 0; i >= 0 && i < create.size(); ++i) {
+    for (qsizetype i = 0; i < create.size(); ++i) {
         const QChar c = create[i];
-        if (c == QLatin1Char('\'') || c == QLatin1Char('"') || c == QLatin1Char('`') || c == QLatin1Char('[')) {
-            // A doubled quote is read as two quoted runs, which cut nothing either.
-            i = create.indexOf(c == QLatin1Char('[') ? QLatin1Char(']') : c, i + 1);
-        } else if (create.mid(i, 2) == QLatin1String("--")) {
-            i = create.indexOf(QLatin1Char('\n'), i);
-        } else if (create.mid(i, 2) == QLatin1String("/*")) {
-            i = create.indexOf(QLatin1String("*/"), i);
+        if (const qsizetype end = quotedRunEnd(create, i); end >= 0) {
+            i = end;
         } else if (c == QLatin1Char('(') && depth++ == 0) {
             start = i + 1;
         } else if ((c == QLatin1Char(')') && --depth == 0) || (c == QLatin1Char(',') && depth == 1)) {

@@ -557,8 +557,8 @@ TEST(ResultsTableLayout, ViewsInAnotherSchemaAreMadeAgainUnderTheirOwnSchemaAndN
     EXPECT_EQ(other->scalar(QStringLiteral("SELECT COUNT(*) FROM v_res2")).toInt(), 2);
 }
 
-// A column of the hospital's computed from others, added to the results table, and how to read
-// whether a column is still computed (1 when it is).
+// A column of the hospital's computed from others (its expression holds commas, one quoted),
+// added to the results table, and how to read whether a column is still computed (1 when it is).
 struct GeneratedColumn {
     QString added;
     QString isGenerated;
@@ -567,9 +567,9 @@ struct GeneratedColumn {
 GeneratedColumn generatedColumn(db::Backend backend)
 {
     if (backend == db::Backend::SQLite)
-        return {QStringLiteral("ALTER TABLE Cardio..tbhrtResults ADD COLUMN Summary TEXT AS (Requestnum || ' ' || Interpretation) VIRTUAL"),
+        return {QStringLiteral("ALTER TABLE Cardio..tbhrtResults ADD COLUMN Summary TEXT AS (Requestnum || ' ' || COALESCE(Interpretation, ',')) VIRTUAL"),
                 QStringLiteral("SELECT 1 FROM pragma_table_xinfo('tbhrtResults') WHERE name = 'Summary' AND hidden >= 2")};
-    return {QStringLiteral("ALTER TABLE cardio.tbhrtresults ADD COLUMN summary TEXT GENERATED ALWAYS AS (requestnum || ' ' || interpretation) STORED"),
+    return {QStringLiteral("ALTER TABLE cardio.tbhrtresults ADD COLUMN summary TEXT GENERATED ALWAYS AS (requestnum || ' ' || COALESCE(interpretation, ',')) STORED"),
             QStringLiteral("SELECT 1 FROM pg_attribute WHERE attrelid = 'cardio.tbhrtresults'::regclass AND attname = 'summary' "
                            "AND attgenerated = 's'")};
 }

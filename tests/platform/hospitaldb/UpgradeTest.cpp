@@ -171,15 +171,33 @@ std::string linesOf(const std::set<std::string>& lines, const std::set<std::stri
     return text;
 }
 
+// The options the program opens `database` with. On a server, the login the README makes: not
+// a superuser, named like the schema of the department's own database, and the owner of the
+// server database. The login is the server's, shared by every test that uses it, and stays.
+db::ConnectionOptions asTheProgramsLogin(const test::ScratchDatabase& database)
+{
+    if (database.options().backend != db::Backend::PostgreSQL)
+        return database.options();
+    const QString login = db::schemaFor(db::Backend::PostgreSQL, QStringLiteral("CARDIO"));
+    const auto admin = db::Connection::open(database.options());
+    admin->execute(QStringLiteral("DO $$ BEGIN CREATE ROLE %1 LOGIN; EXCEPTION WHEN duplicate_object OR unique_violation THEN NULL; END $$")
+                       .arg(login));
+    admin->execute(QStringLiteral("ALTER DATABASE %1 OWNER TO %2").arg(database.options().database, login));
+    db::ConnectionOptions options = database.options();
+    options.user = login;
+    return options;
+}
+
 class UpgradeTest : public ::testing::TestWithParam<EarlierDatabase> {};
 
 TEST_P(UpgradeTest, TheUpgradedDatabaseHoldsWhatANewOneHolds)
 {
     hospitaldb::registerProcedures();
     test::ScratchDatabase earlier;
-    makeAsReleased(*db::Connection::open(earlier.options()), GetParam());
+    const db::ConnectionOptions login = asTheProgramsLogin(earlier);
+    makeAsReleased(*db::Connection::open(login), GetParam());
     QStringList pending;
-    const auto upgraded = hospitaldb::openProgramDatabase(earlier.options(), &pending);
+    const auto upgraded = hospitaldb::openProgramDatabase(login, &pending);
     EXPECT_TRUE(pending.isEmpty()) << pending.join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(hospitaldb::isSchemaCurrent(*upgraded));
 
@@ -266,9 +284,10 @@ TEST_P(UpgradeTest, TheResultsTableIsLaidOutForReadingByPositionWithEveryRowKept
 {
     hospitaldb::registerProcedures();
     test::ScratchDatabase earlier;
+    const db::ConnectionOptions login = asTheProgramsLogin(earlier);
     QStringList columns;
     {
-        const auto connection = db::Connection::open(earlier.options());
+        const auto connection = db::Connection::open(login);
         makeAsReleased(*connection, GetParam());
         // What an older upgrade may have left at the end of the table: a column that today's
         // schema does not declare; and an index and a trigger of the hospital's own.
@@ -290,7 +309,7 @@ TEST_P(UpgradeTest, TheResultsTableIsLaidOutForReadingByPositionWithEveryRowKept
         addMarkingTrigger(*connection);
     }
     QStringList pending;
-    const auto upgraded = hospitaldb::openProgramDatabase(earlier.options(), &pending);
+    const auto upgraded = hospitaldb::openProgramDatabase(login, &pending);
     EXPECT_TRUE(pending.isEmpty()) << pending.join(QLatin1Char('\n')).toStdString();
 
     expectReadableByPosition(*upgraded);
@@ -508,21 +527,6 @@ TEST(ResultsTableLayout, WhatTheHospitalAttachedToTheResultsTableIsKeptWhenItIsL
     EXPECT_TRUE(std::is_sorted(told.cbegin(), told.cend()));
 }
 
-// The options of `database` for the login the README makes: not a superuser, named like the
-// schema of the department's own database, and the owner of the server database. The login is
-// the server's, shared by every test that uses it, and stays.
-db::ConnectionOptions asTheReadmesLogin(const test::ScratchDatabase& database)
-{
-    const QString login = db::schemaFor(db::Backend::PostgreSQL, QStringLiteral("CARDIO"));
-    const auto admin = db::Connection::open(database.options());
-    admin->execute(QStringLiteral("DO $$ BEGIN CREATE ROLE %1 LOGIN; EXCEPTION WHEN duplicate_object OR unique_violation THEN NULL; END $$")
-                       .arg(login));
-    admin->execute(QStringLiteral("ALTER DATABASE %1 OWNER TO %2").arg(database.options().database, login));
-    db::ConnectionOptions options = database.options();
-    options.user = login;
-    return options;
-}
-
 // Another program's views in a schema of its own, on the results table and on each other, made
 // by the program's login, are made again there under their own names: the other program's reads
 // find them by the names it made them with.
@@ -532,7 +536,7 @@ TEST(ResultsTableLayout, ViewsInAnotherSchemaAreMadeAgainUnderTheirOwnSchemaAndN
         GTEST_SKIP() << "an embedded file's views are made again in that file";
     hospitaldb::registerProcedures();
     test::ScratchDatabase earlier;
-    const db::ConnectionOptions login = asTheReadmesLogin(earlier);
+    const db::ConnectionOptions login = asTheProgramsLogin(earlier);
     {
         const auto connection = db::Connection::open(login);
         ASSERT_FALSE(connection->scalar(QStringLiteral("SELECT rolsuper FROM pg_roles WHERE rolname = current_user")).toBool());
@@ -580,7 +584,7 @@ TEST(ResultsTableLayout, AGeneratedColumnIsKeptGenerated)
 {
     hospitaldb::registerProcedures();
     test::ScratchDatabase earlier;
-    const db::ConnectionOptions login = test::testBackend() == db::Backend::PostgreSQL ? asTheReadmesLogin(earlier) : earlier.options();
+    const db::ConnectionOptions login = asTheProgramsLogin(earlier);
     const GeneratedColumn generated = generatedColumn(test::testBackend());
     {
         const auto connection = db::Connection::open(login);

@@ -251,12 +251,27 @@ QString TableRebuild::obstaclePostgreSQL()
     for (QString& object : held)
         object += QStringLiteral(" depends on it");
     held << statements(QString::fromLatin1(kForeignOwners).arg(relations));
+    held << generatedDeclaredColumns(table);
     if (held.isEmpty())
         return {};
     return QStringLiteral("%1 keeps its columns in their old order, and everything attached to it, because the upgrade "
                           "cannot make it again with all of it: %2. Let the database's owner move that aside, or make it "
                           "again as this program's login, and start the program again.")
         .arg(QStringLiteral("%1..%2").arg(m_database, m_table), held.join(QStringLiteral("; ")));
+}
+
+// The generated columns that stand where the definition declares a column of its own: the new
+// table would hold their values as written ones.
+QStringList TableRebuild::generatedDeclaredColumns(const QString& table)
+{
+    QStringList declared;
+    for (const QString& entry : tableEntries(m_create))
+        declared << entryName(entry).toLower();
+    QStringList held;
+    for (const Column& column : columnsOf(table))
+        if (column.generated && declared.contains(column.name.toLower()))
+            held << QStringLiteral("its generated column %1, which this program keeps as a column of its own").arg(column.name);
+    return held;
 }
 
 qint64 TableRebuild::roomNeeded()

@@ -44,6 +44,7 @@ private:
     QString qualifyEveryName();
     void setSearchPath(const QString& path);
     QString obstaclePostgreSQL();
+    QStringList generatedDeclaredColumns(const QString& table);
     QList<Column> columnsOf(const QString& table);
     QStringList columnSettings(const QString& table);
     QString rebuiltName() const { return m_table + QStringLiteral("_rebuilt"); }

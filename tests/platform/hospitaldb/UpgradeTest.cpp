@@ -656,36 +656,62 @@ TEST(ResultsTableLayout, AColumnTheHospitalWidenedKeepsItsWidthAndWhatItHolds)
         << "the widened column is wider than the hospital made it";
 }
 
-// An object that the upgrade cannot make again (here a function of the table's row type) holds
-// the table in its old order, found before anything is copied; the table stays as it was and
-// the administrator is told what holds it, at every opening.
+// What holds the results table in its old order: what the hospital made, what the sentence
+// names, and a read that answers as before.
+struct Holding {
+    const char* what;
+    QStringList made;
+    QString named;
+    QString read;
+    std::string answer;
+};
+
+const Holding kHoldings[] = {
+    {"a function of the table's row type",
+     {QStringLiteral("CREATE FUNCTION cardio.result_summary(r cardio.tbhrtresults) RETURNS TEXT LANGUAGE sql "
+                     "AS 'SELECT r.requestnum || '' '' || r.interpretation'")},
+     QStringLiteral("function cardio.result_summary(cardio.tbhrtresults)"),
+     QStringLiteral("SELECT cardio.result_summary(r) FROM cardio.tbhrtresults r WHERE requestnum = 'R2'"),
+     "R2 NORMAL LEFT VENTRICULAR SIZE AND FUNCTION, REQUEST 2"},
+    {"a generated column in the place of one of the program's",
+     {QStringLiteral("ALTER TABLE cardio.tbhrtresults DROP COLUMN result60"),
+      QStringLiteral("ALTER TABLE cardio.tbhrtresults ADD COLUMN result60 TEXT GENERATED ALWAYS AS (requestnum || '/60') STORED")},
+     QStringLiteral("its generated column result60"),
+     QStringLiteral("SELECT result60 FROM cardio.tbhrtresults WHERE requestnum = 'R2'"),
+     "R2/60"},
+};
+
+// An object that the upgrade cannot make again holds the table in its old order, found before
+// anything is copied; the table stays as it was and the administrator is told what holds it,
+// at every opening.
 TEST(ResultsTableLayout, AnObjectTheUpgradeCannotMakeAgainHoldsTheTableAsItIs)
 {
     if (test::testBackend() != db::Backend::PostgreSQL)
         GTEST_SKIP() << "the embedded database makes every object of a table again";
     hospitaldb::registerProcedures();
-    test::ScratchDatabase earlier;
-    QString identity;
-    {
-        const auto connection = db::Connection::open(earlier.options());
-        makeAsReleased(*connection, kEarlierDatabases[0]);
-        fillResults(*connection, 3);
-        connection->execute(QStringLiteral("CREATE FUNCTION cardio.result_summary(r cardio.tbhrtresults) RETURNS TEXT LANGUAGE sql "
-                                           "AS 'SELECT r.requestnum || '' '' || r.interpretation'"));
-        identity = resultsTableIdentity(*connection);
-    }
-    for (int opening = 1; opening <= 2; ++opening) {
-        QStringList pending;
-        const auto upgraded = hospitaldb::openProgramDatabase(earlier.options(), &pending);
-        ASSERT_EQ(pending.size(), 1) << "opening " << opening;
-        EXPECT_TRUE(pending[0].contains(QLatin1String("function cardio.result_summary(cardio.tbhrtresults)"))) << pending[0].toStdString();
-        EXPECT_FALSE(pending[0].contains(QLatin1String("cannot drop"))) << pending[0].toStdString();
-        EXPECT_FALSE(hospitaldb::isSchemaCurrent(*upgraded));
-        EXPECT_EQ(resultsTableIdentity(*upgraded).toStdString(), identity.toStdString());
-        EXPECT_EQ(upgraded->scalar(QStringLiteral("SELECT cardio.result_summary(r) FROM cardio.tbhrtresults r WHERE requestnum = 'R2'"))
-                      .toString()
-                      .toStdString(),
-                  "R2 NORMAL LEFT VENTRICULAR SIZE AND FUNCTION, REQUEST 2");
+    for (const Holding& holding : kHoldings) {
+        SCOPED_TRACE(holding.what);
+        test::ScratchDatabase earlier;
+        const db::ConnectionOptions login = asTheProgramsLogin(earlier);
+        QString identity;
+        {
+            const auto connection = db::Connection::open(login);
+            makeAsReleased(*connection, kEarlierDatabases[0]);
+            fillResults(*connection, 3);
+            for (const QString& statement : holding.made)
+                connection->execute(statement);
+            identity = resultsTableIdentity(*connection);
+        }
+        for (int opening = 1; opening <= 2; ++opening) {
+            QStringList pending;
+            const auto upgraded = hospitaldb::openProgramDatabase(login, &pending);
+            ASSERT_EQ(pending.size(), 1) << "opening " << opening;
+            EXPECT_TRUE(pending[0].contains(holding.named)) << pending[0].toStdString();
+            EXPECT_FALSE(pending[0].contains(QLatin1String("cannot drop"))) << pending[0].toStdString();
+            EXPECT_FALSE(hospitaldb::isSchemaCurrent(*upgraded));
+            EXPECT_EQ(resultsTableIdentity(*upgraded).toStdString(), identity.toStdString());
+            EXPECT_EQ(upgraded->scalar(holding.read).toString().toStdString(), holding.answer);
+        }
     }
 }
 

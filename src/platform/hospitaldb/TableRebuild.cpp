@@ -235,23 +235,12 @@ void TableRebuild::setSearchPath(const QString& path)
 
 QString TableRebuild::obstacle()
 {
-    if (m_connection.backend() != db::Backend::PostgreSQL)
-        return {};
-    const QString path = qualifyEveryName();
-    const QString held = obstaclePostgreSQL();
-    setSearchPath(path);
-    return held;
-}
-
-QString TableRebuild::obstaclePostgreSQL()
-{
-    const QString table = m_connection.scalar(QStringLiteral("SELECT to_regclass(?)::oid"), {relation()}).toString();
-    const QString relations = oidArray(QStringList{table} + dependentViews());
-    QStringList held = statements(QString::fromLatin1(kObstacles).arg(relations));
-    for (QString& object : held)
-        object += QStringLiteral(" depends on it");
-    held << statements(QString::fromLatin1(kForeignOwners).arg(relations));
-    held << generatedDeclaredColumns(table);
+    QStringList held = generatedDeclaredColumns();
+    if (m_connection.backend() == db::Backend::PostgreSQL) {
+        const QString path = qualifyEveryName();
+        held << obstaclesPostgreSQL();
+        setSearchPath(path);
+    }
     if (held.isEmpty())
         return {};
     return QStringLiteral("%1 keeps its columns in their old order, and everything attached to it, because the upgrade "
@@ -260,17 +249,36 @@ QString TableRebuild::obstaclePostgreSQL()
         .arg(QStringLiteral("%1..%2").arg(m_database, m_table), held.join(QStringLiteral("; ")));
 }
 
+QStringList TableRebuild::obstaclesPostgreSQL()
+{
+    const QString table = m_connection.scalar(QStringLiteral("SELECT to_regclass(?)::oid"), {relation()}).toString();
+    const QString relations = oidArray(QStringList{table} + dependentViews());
+    QStringList held = statements(QString::fromLatin1(kObstacles).arg(relations));
+    for (QString& object : held)
+        object += QStringLiteral(" depends on it");
+    held << statements(QString::fromLatin1(kForeignOwners).arg(relations));
+    return held;
+}
+
 // The generated columns that stand where the definition declares a column of its own: the new
 // table would hold their values as written ones.
-QStringList TableRebuild::generatedDeclaredColumns(const QString& table)
+QStringList TableRebuild::generatedDeclaredColumns()
 {
+    const QString schema = db::schemaFor(m_connection.backend(), m_database);
+    const QStringList generated =
+        m_connection.backend() == db::Backend::SQLite
+            // hidden 2 and 3: generated, virtual or stored
+            ? statements(QStringLiteral("SELECT name FROM pragma_table_xinfo(?, ?) WHERE hidden >= 2"), {m_table, schema})
+            : statements(QStringLiteral("SELECT attname FROM pg_attribute WHERE attrelid = to_regclass(?) AND attgenerated <> '' "
+                                        "AND NOT attisdropped"),
+                         {relation()});
     QStringList declared;
     for (const QString& entry : tableEntries(m_create))
         declared << entryName(entry).toLower();
     QStringList held;
-    for (const Column& column : columnsOf(table))
-        if (column.generated && declared.contains(column.name.toLower()))
-            held << QStringLiteral("its generated column %1, which this program keeps as a column of its own").arg(column.name);
+    for (const QString& column : generated)
+        if (declared.contains(column.toLower()))
+            held << QStringLiteral("its generated column %1, which this program keeps as a column of its own").arg(column);
     return held;
 }
 

@@ -43,8 +43,8 @@ private:
     QString relation() const;
     QString qualifyEveryName();
     void setSearchPath(const QString& path);
-    QString obstaclePostgreSQL();
-    QStringList generatedDeclaredColumns(const QString& table);
+    QStringList obstaclesPostgreSQL();
+    QStringList generatedDeclaredColumns();
     QList<Column> columnsOf(const QString& table);
     QStringList columnSettings(const QString& table);
     QString rebuiltName() const { return m_table + QStringLiteral("_rebuilt"); }

@@ -666,30 +666,35 @@ struct Holding {
     std::string answer;
 };
 
-const Holding kHoldings[] = {
-    {"a function of the table's row type",
-     {QStringLiteral("CREATE FUNCTION cardio.result_summary(r cardio.tbhrtresults) RETURNS TEXT LANGUAGE sql "
-                     "AS 'SELECT r.requestnum || '' '' || r.interpretation'")},
-     QStringLiteral("function cardio.result_summary(cardio.tbhrtresults)"),
-     QStringLiteral("SELECT cardio.result_summary(r) FROM cardio.tbhrtresults r WHERE requestnum = 'R2'"),
-     "R2 NORMAL LEFT VENTRICULAR SIZE AND FUNCTION, REQUEST 2"},
-    {"a generated column in the place of one of the program's",
-     {QStringLiteral("ALTER TABLE cardio.tbhrtresults DROP COLUMN result60"),
-      QStringLiteral("ALTER TABLE cardio.tbhrtresults ADD COLUMN result60 TEXT GENERATED ALWAYS AS (requestnum || '/60') STORED")},
-     QStringLiteral("its generated column result60"),
-     QStringLiteral("SELECT result60 FROM cardio.tbhrtresults WHERE requestnum = 'R2'"),
-     "R2/60"},
-};
+QList<Holding> holdings(db::Backend backend)
+{
+    const Holding generated{"a generated column in the place of one of the program's",
+                            {QStringLiteral("ALTER TABLE Cardio..tbhrtResults DROP COLUMN Result60"),
+                             backend == db::Backend::SQLite
+                                 ? QStringLiteral("ALTER TABLE Cardio..tbhrtResults ADD COLUMN Result60 TEXT AS (Requestnum || '/60') VIRTUAL")
+                                 : QStringLiteral("ALTER TABLE cardio.tbhrtresults ADD COLUMN result60 TEXT GENERATED ALWAYS AS "
+                                                  "(requestnum || '/60') STORED")},
+                            QStringLiteral("its generated column result60"),
+                            QStringLiteral("SELECT Result60 FROM Cardio..tbhrtResults WHERE Requestnum = 'R2'"),
+                            "R2/60"};
+    if (backend == db::Backend::SQLite)
+        return {generated};
+    return {{"a function of the table's row type",
+             {QStringLiteral("CREATE FUNCTION cardio.result_summary(r cardio.tbhrtresults) RETURNS TEXT LANGUAGE sql "
+                             "AS 'SELECT r.requestnum || '' '' || r.interpretation'")},
+             QStringLiteral("function cardio.result_summary(cardio.tbhrtresults)"),
+             QStringLiteral("SELECT cardio.result_summary(r) FROM cardio.tbhrtresults r WHERE requestnum = 'R2'"),
+             "R2 NORMAL LEFT VENTRICULAR SIZE AND FUNCTION, REQUEST 2"},
+            generated};
+}
 
 // An object that the upgrade cannot make again holds the table in its old order, found before
 // anything is copied; the table stays as it was and the administrator is told what holds it,
 // at every opening.
 TEST(ResultsTableLayout, AnObjectTheUpgradeCannotMakeAgainHoldsTheTableAsItIs)
 {
-    if (test::testBackend() != db::Backend::PostgreSQL)
-        GTEST_SKIP() << "the embedded database makes every object of a table again";
     hospitaldb::registerProcedures();
-    for (const Holding& holding : kHoldings) {
+    for (const Holding& holding : holdings(test::testBackend())) {
         SCOPED_TRACE(holding.what);
         test::ScratchDatabase earlier;
         const db::ConnectionOptions login = asTheProgramsLogin(earlier);
@@ -706,7 +711,7 @@ TEST(ResultsTableLayout, AnObjectTheUpgradeCannotMakeAgainHoldsTheTableAsItIs)
             QStringList pending;
             const auto upgraded = hospitaldb::openProgramDatabase(login, &pending);
             ASSERT_EQ(pending.size(), 1) << "opening " << opening;
-            EXPECT_TRUE(pending[0].contains(holding.named)) << pending[0].toStdString();
+            EXPECT_TRUE(pending[0].contains(holding.named, Qt::CaseInsensitive)) << pending[0].toStdString();
             EXPECT_FALSE(pending[0].contains(QLatin1String("cannot drop"))) << pending[0].toStdString();
             EXPECT_FALSE(hospitaldb::isSchemaCurrent(*upgraded));
             EXPECT_EQ(resultsTableIdentity(*upgraded).toStdString(), identity.toStdString());

@@ -136,7 +136,7 @@ void SchemaApplier::applyTable(const TableDefinition& definition)
         return;
     }
     // Upgrade: add every declared column the live table lacks.
-    QStringList existing = m_connection.columnsOf(database, table);
+    QStringList existing = liveColumns(database, table);
     for (QString& column : existing)
         column = column.toLower();
     for (QString line : definition.columns.split(QLatin1Char('\n'))) {
@@ -193,6 +193,21 @@ TableDefinition SchemaApplier::keepingWiderColumns(const TableDefinition& defini
     return kept;
 }
 
+// The live table's columns in their order, generated ones too (which SQLite's list of a table's
+// columns leaves out).
+QStringList SchemaApplier::liveColumns(const QString& database, const QString& table)
+{
+    if (m_connection.backend() != db::Backend::SQLite)
+        return m_connection.columnsOf(database, table);
+    QStringList columns;
+    // hidden 1: a virtual table's hidden column
+    for (db::RecordSet rows = m_connection.openRecordset(QStringLiteral("SELECT name FROM pragma_table_xinfo(?, ?) WHERE hidden <> 1"),
+                                                         {table, db::schemaFor(m_connection.backend(), database)});
+         !rows.eof(); rows.moveNext())
+        columns << rows.text(0);
+    return columns;
+}
+
 // Each column's type as the live table declares it, by its name in lower case.
 QHash<QString, QString> SchemaApplier::liveTypes(const QString& database, const QString& table)
 {
@@ -217,7 +232,7 @@ bool SchemaApplier::isOutOfOrder(const TableDefinition& definition)
     if (!m_orderedTables.contains(name, Qt::CaseInsensitive))
         return false;
     const QStringList declared = declaredColumns(definition);
-    const QStringList live = m_connection.columnsOf(definition.database, definition.table);
+    const QStringList live = liveColumns(definition.database, definition.table);
     for (qsizetype i = 0; i < declared.size(); ++i)
         if (declared[i].compare(live.value(i), Qt::CaseInsensitive) != 0)
             return true;
@@ -276,12 +291,16 @@ bool SchemaApplier::lacksChecks(const TableDefinition& definition, const QString
 }
 
 // Rows that break a check keep the old table as it was; the table is named with a row to
-// correct, and the next upgrade tries again. Any other failure (a full disk) ends the upgrade.
+// correct, and the next upgrade tries again. An object of the hospital's that holds the table
+// keeps it so too, found before anything is copied. Any other failure (a full disk) ends the
+// upgrade.
 void SchemaApplier::rebuildWithChecks(const TableDefinition& definition, const QString& checked)
 {
     const QString& database = definition.database;
     const QString& table = definition.table;
     TableRebuild made = rebuilder(definition);
+    if (isHeld(made))
+        return;
     try {
         rebuild(definition, made);
     } catch (const db::DatabaseError& error) {
@@ -305,12 +324,19 @@ void SchemaApplier::rebuildWithChecks(const TableDefinition& definition, const Q
 void SchemaApplier::rebuildInOrder(const TableDefinition& definition)
 {
     TableRebuild made = rebuilder(definition);
-    if (const QString held = made.obstacle(); !held.isEmpty()) {
-        m_pending << held;
-        qWarning("%s", qUtf8Printable(held));
-        return;
-    }
-    rebuild(definition, made);
+    if (!isHeld(made))
+        rebuild(definition, made);
+}
+
+// Whether an object of the hospital's holds the table as it is; it is then pending, named.
+bool SchemaApplier::isHeld(TableRebuild& made)
+{
+    const QString held = made.obstacle();
+    if (held.isEmpty())
+        return false;
+    m_pending << held;
+    qWarning("%s", qUtf8Printable(held));
+    return true;
 }
 
 TableRebuild SchemaApplier::rebuilder(const TableDefinition& definition)

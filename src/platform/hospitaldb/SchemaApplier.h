@@ -50,6 +50,8 @@ private:
     void resizeNumbers(const QString& database, const QString& table, const QString& columns);
     void rebuildWithChecks(const TableDefinition& definition, const QString& checked);
     void rebuildInOrder(const TableDefinition& definition);
+    bool isHeld(TableRebuild& made);
+    QStringList liveColumns(const QString& database, const QString& table);
     void rebuild(const TableDefinition& definition, TableRebuild& rebuild);
     TableRebuild rebuilder(const TableDefinition& definition);
     QString rowBreaking(const QString& database, const QString& table, const QString& condition);

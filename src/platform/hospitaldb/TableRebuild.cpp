@@ -90,8 +90,9 @@ SELECT format('CREATE POLICY %I ON %s AS %s FOR %s TO %s%s%s', p.polname, p.polr
               ' USING (' || pg_get_expr(p.polqual, p.polrelid) || ')', ' WITH CHECK (' || pg_get_expr(p.polwithcheck, p.polrelid) || ')')
 FROM pg_policy p WHERE p.polrelid = %1 ORDER BY p.oid)";
 
-// Each column as the table holds it: type, NOT NULL, default, collation (schema-qualified; empty
-// for a type without one), and how it draws its identity again from where its sequence stands.
+// Each column as the table holds it: type, NOT NULL, default (or generation expression),
+// collation (schema-qualified; empty for a type without one), how it draws its identity again
+// from where its sequence stands, and whether it is generated.
 const char* const kColumns = R"(
 SELECT a.attname, format_type(a.atttypid, a.atttypmod), a.attnotnull, pg_get_expr(d.adbin, d.adrelid),
        (SELECT format('%I.%I', n.nspname, k.collname) FROM pg_collation k JOIN pg_namespace n ON n.oid = k.collnamespace
@@ -104,13 +105,69 @@ SELECT a.attname, format_type(a.atttypid, a.atttypmod), a.attnotnull, pg_get_exp
         FROM pg_sequence q WHERE a.attidentity <> '' AND q.seqrelid = pg_get_serial_sequence(a.attrelid::regclass::text, a.attname)::regclass),
        (SELECT format('SELECT setval(%L, %s)', q.seqrelid::regclass, pg_sequence_last_value(q.seqrelid))
         FROM pg_sequence q WHERE a.attidentity <> '' AND q.seqrelid = pg_get_serial_sequence(a.attrelid::regclass::text, a.attname)::regclass
-          AND pg_sequence_last_value(q.seqrelid) IS NOT NULL)
+          AND pg_sequence_last_value(q.seqrelid) IS NOT NULL),
+       a.attgenerated <> ''
 FROM pg_attribute a LEFT JOIN pg_attrdef d ON d.adrelid = a.attrelid AND d.adnum = a.attnum
 WHERE a.attrelid = %1 AND a.attnum > 0 AND NOT a.attisdropped ORDER BY a.attnum)";
 
 QString quotedName(QString name)
 {
     return QLatin1Char('"') + name.replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"');
+}
+
+// Where the quoted name or text, or the comment, that starts at `i` of a statement ends (its
+// last character; the statement's end when it is not closed); -1 when none starts there. A
+// doubled quote is read as two quoted runs.
+qsizetype quotedRunEnd(const QString& statement, qsizetype i)
+{
+    const QChar c = statement[i];
+    qsizetype end = -1;
+    if (c == QLatin1Char('\'') || c == QLatin1Char('"') || c == QLatin1Char('`') || c == QLatin1Char('['))
+        end = statement.indexOf(c == QLatin1Char('[') ? QLatin1Char(']') : c, i + 1);
+    else if (statement.mid(i, 2) == QLatin1String("--"))
+        end = statement.indexOf(QLatin1Char('\n'), i);
+    else if (statement.mid(i, 2) == QLatin1String("/*"))
+        end = statement.indexOf(QLatin1String("*/"), i + 2) + 1;
+    else
+        return -1;
+    return end <= 0 ? statement.size() : end;
+}
+
+// The entries of a CREATE TABLE statement's list (its columns and table constraints) as they
+// are written: the text between its outer parentheses, cut at the commas outside parentheses,
+// quotes and comments.
+QStringList tableEntries(const QString& create)
+{
+    QStringList entries;
+    int depth = 0;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < create.size(); ++i) {
+        const QChar c = create[i];
+        if (const qsizetype end = quotedRunEnd(create, i); end >= 0) {
+            i = end;
+        } else if (c == QLatin1Char('(') && depth++ == 0) {
+            start = i + 1;
+        } else if ((c == QLatin1Char(')') && --depth == 0) || (c == QLatin1Char(',') && depth == 1)) {
+            entries << create.mid(start, i - start).trimmed();
+            start = i + 1;
+            if (depth == 0)
+                break;
+        }
+    }
+    return entries;
+}
+
+// The name an entry of a table's list begins with, unquoted.
+QString entryName(const QString& entry)
+{
+    static const QRegularExpression name(QStringLiteral(R"re(^(?:"((?:[^"]|"")*)"|'((?:[^']|'')*)'|`((?:[^`]|``)*)`|\[([^\]]*)\]|([^\s(]+)))re"));
+    const auto match = name.match(entry);
+    for (int quoted = 1; quoted <= 5; ++quoted)
+        if (match.capturedLength(quoted) > 0) {
+            const QString quote = QStringLiteral("\"'`").mid(quoted - 1, 1);
+            return quote.isEmpty() ? match.captured(quoted) : match.captured(quoted).replace(quote + quote, quote);
+        }
+    return {};
 }
 
 } // namespace
@@ -169,22 +226,30 @@ QString TableRebuild::qualifyEveryName()
     return path;
 }
 
+// The driver sends an empty text as NULL, and a NULL path is the server's default, "$user"
+// first: for the login named like the program's schema, that schema.
 void TableRebuild::setSearchPath(const QString& path)
 {
-    m_connection.scalar(QStringLiteral("SELECT set_config('search_path', ?, true)"), {path});
+    m_connection.scalar(QStringLiteral("SELECT set_config('search_path', COALESCE(?, ''), true)"), {path});
 }
 
 QString TableRebuild::obstacle()
 {
-    if (m_connection.backend() != db::Backend::PostgreSQL)
+    QStringList held = generatedDeclaredColumns();
+    if (m_connection.backend() == db::Backend::PostgreSQL) {
+        const QString path = qualifyEveryName();
+        held << obstaclesPostgreSQL();
+        setSearchPath(path);
+    }
+    if (held.isEmpty())
         return {};
-    const QString path = qualifyEveryName();
-    const QString held = obstaclePostgreSQL();
-    setSearchPath(path);
-    return held;
+    return QStringLiteral("%1 keeps its columns in their old order, and everything attached to it, because the upgrade "
+                          "cannot make it again with all of it: %2. Let the database's owner move that aside, or make it "
+                          "again as this program's login, and start the program again.")
+        .arg(QStringLiteral("%1..%2").arg(m_database, m_table), held.join(QStringLiteral("; ")));
 }
 
-QString TableRebuild::obstaclePostgreSQL()
+QStringList TableRebuild::obstaclesPostgreSQL()
 {
     const QString table = m_connection.scalar(QStringLiteral("SELECT to_regclass(?)::oid"), {relation()}).toString();
     const QString relations = oidArray(QStringList{table} + dependentViews());
@@ -192,12 +257,29 @@ QString TableRebuild::obstaclePostgreSQL()
     for (QString& object : held)
         object += QStringLiteral(" depends on it");
     held << statements(QString::fromLatin1(kForeignOwners).arg(relations));
-    if (held.isEmpty())
-        return {};
-    return QStringLiteral("%1 keeps its columns in their old order, and everything attached to it, because the upgrade "
-                          "cannot make it again with all of it: %2. Let the database's owner move that aside, or make it "
-                          "again as this program's login, and start the program again.")
-        .arg(QStringLiteral("%1..%2").arg(m_database, m_table), held.join(QStringLiteral("; ")));
+    return held;
+}
+
+// The generated columns that stand where the definition declares a column of its own: the new
+// table would hold their values as written ones.
+QStringList TableRebuild::generatedDeclaredColumns()
+{
+    const QString schema = db::schemaFor(m_connection.backend(), m_database);
+    const QStringList generated =
+        m_connection.backend() == db::Backend::SQLite
+            // hidden 2 and 3: generated, virtual or stored
+            ? statements(QStringLiteral("SELECT name FROM pragma_table_xinfo(?, ?) WHERE hidden >= 2"), {m_table, schema})
+            : statements(QStringLiteral("SELECT attname FROM pg_attribute WHERE attrelid = to_regclass(?) AND attgenerated <> '' "
+                                        "AND NOT attisdropped"),
+                         {relation()});
+    QStringList declared;
+    for (const QString& entry : tableEntries(m_create))
+        declared << entryName(entry).toLower();
+    QStringList held;
+    for (const QString& column : generated)
+        if (declared.contains(column.toLower()))
+            held << QStringLiteral("its generated column %1, which this program keeps as a column of its own").arg(column);
+    return held;
 }
 
 qint64 TableRebuild::roomNeeded()
@@ -227,7 +309,8 @@ void TableRebuild::run()
 }
 
 // The columns the old table holds beyond the new definition's, each as it is declared there
-// (type, NOT NULL, default), to be declared again after the definition's own.
+// (type, NOT NULL, default; a generated column as it was written), to be declared again after
+// the definition's own.
 QStringList TableRebuild::extraColumnsSQLite()
 {
     const QString schema = db::schemaFor(m_connection.backend(), m_database);
@@ -235,12 +318,25 @@ QStringList TableRebuild::extraColumnsSQLite()
     for (db::RecordSet rows = m_connection.openRecordset(QStringLiteral("PRAGMA %1.table_info(%2)").arg(schema, rebuiltName()));
          !rows.eof(); rows.moveNext())
         made << rows.text(QStringLiteral("name")).toLower();
+    const QStringList written = tableEntries(
+        m_connection.scalar(QStringLiteral("SELECT sql FROM %1.sqlite_master WHERE type = 'table' AND name = ?").arg(schema), {m_table}).toString());
     QStringList extra;
-    for (db::RecordSet rows = m_connection.openRecordset(QStringLiteral("PRAGMA %1.table_info(%2)").arg(schema, m_table)); !rows.eof();
+    for (db::RecordSet rows = m_connection.openRecordset(QStringLiteral("PRAGMA %1.table_xinfo(%2)").arg(schema, m_table)); !rows.eof();
          rows.moveNext()) {
-        if (made.contains(rows.text(QStringLiteral("name")).toLower()))
+        const QString name = rows.text(QStringLiteral("name"));
+        if (made.contains(name.toLower()))
             continue;
-        QString column = QStringLiteral("%1 %2").arg(rows.text(QStringLiteral("name")), rows.text(QStringLiteral("type")));
+        // 2 and 3: generated, virtual or stored.
+        if (rows.value(QStringLiteral("hidden")).toInt() >= 2) {
+            const auto entry = std::find_if(written.cbegin(), written.cend(),
+                                            [&](const QString& each) { return entryName(each).compare(name, Qt::CaseInsensitive) == 0; });
+            if (entry == written.cend())
+                throw db::DatabaseError(QStringLiteral("The generated column %1 of %2..%3 is not found in the table's definition.")
+                                            .arg(name, m_database, m_table));
+            extra << *entry;
+            continue;
+        }
+        QString column = QStringLiteral("%1 %2").arg(name, rows.text(QStringLiteral("type")));
         if (rows.text(QStringLiteral("notnull")) == QLatin1String("1"))
             column += QStringLiteral(" NOT NULL");
         if (!rows.value(QStringLiteral("dflt_value")).isNull())
@@ -376,11 +472,28 @@ void TableRebuild::copyRowsPostgreSQL(const QStringList& columns)
         throw db::DatabaseError(QStringLiteral("Laying %1..%2 out again did not copy every row.").arg(m_database, m_table));
 }
 
+// How each column of the table is kept and measured, where it differs from a new column's:
+// its statistics target and options (distinct values), storage and compression.
+QStringList TableRebuild::columnSettings(const QString& table)
+{
+    return statements(QStringLiteral(R"(
+SELECT format('ALTER TABLE %s ALTER COLUMN %I %s', a.attrelid::regclass, a.attname, s.setting)
+FROM pg_attribute a JOIN pg_type t ON t.oid = a.atttypid,
+LATERAL (VALUES (CASE WHEN a.attstattarget >= 0 THEN format('SET STATISTICS %s', a.attstattarget) END),
+                (CASE WHEN a.attstorage <> t.typstorage THEN 'SET STORAGE ' || CASE a.attstorage WHEN 'p' THEN 'PLAIN'
+                      WHEN 'e' THEN 'EXTERNAL' WHEN 'm' THEN 'MAIN' ELSE 'EXTENDED' END END),
+                (CASE a.attcompression WHEN 'p' THEN 'SET COMPRESSION pglz' WHEN 'l' THEN 'SET COMPRESSION lz4' END),
+                ('SET (' || array_to_string(a.attoptions, ', ') || ')')) s(setting)
+WHERE a.attrelid = %1 AND a.attnum > 0 AND NOT a.attisdropped AND s.setting IS NOT NULL
+ORDER BY a.attnum)").arg(table));
+}
+
 QList<TableRebuild::Column> TableRebuild::columnsOf(const QString& table)
 {
     QList<Column> columns;
     for (db::RecordSet rows = m_connection.openRecordset(QString::fromLatin1(kColumns).arg(table)); !rows.eof(); rows.moveNext())
-        columns.append({rows.text(0), rows.text(1), rows.text(3), rows.text(4), rows.text(5), rows.text(6), rows.value(2).toBool()});
+        columns.append({rows.text(0), rows.text(1), rows.text(3), rows.text(4), rows.text(5), rows.text(6), rows.value(2).toBool(),
+                        rows.value(7).toBool()});
     return columns;
 }
 
@@ -459,6 +572,11 @@ void TableRebuild::runPostgreSQL()
                                           "WHERE tgrelid = ANY(%1) AND NOT tgisinternal AND tgenabled = 'D'").arg(tableOnly));
     after << statements(QStringLiteral("SELECT format('ALTER TABLE %s SET (%s)', oid::regclass, array_to_string(reloptions, ', ')) "
                                        "FROM pg_class WHERE oid = %1 AND reloptions IS NOT NULL").arg(table));
+    after << statements(QStringLiteral("SELECT format('ALTER TABLE %s SET (%s)', c.oid::regclass, "
+                                       "(SELECT string_agg('toast.' || o, ', ') FROM unnest(t.reloptions) o)) "
+                                       "FROM pg_class c JOIN pg_class t ON t.oid = c.reltoastrelid WHERE c.oid = %1 AND t.reloptions IS NOT NULL")
+                            .arg(table));
+    after << columnSettings(table);
     // Row-level security and its policies come last, once the rows are in. Forced on the owner,
     // it would hide rows from the copy: the old table is copied whole without it.
     before << statements(QStringLiteral("SELECT format('ALTER TABLE %s NO FORCE ROW LEVEL SECURITY', oid::regclass) FROM pg_class "
@@ -488,6 +606,11 @@ void TableRebuild::runPostgreSQL()
                                        "FROM pg_class c JOIN pg_attribute a ON a.attrelid = c.oid, aclexplode(a.attacl) g "
                                        "WHERE c.oid = ANY(%1) AND a.attnum > 0 AND NOT a.attisdropped AND g.grantee <> c.relowner")
                                 .arg(relations, grantee, option));
+    // An identity's sequence is made again with it.
+    after << statements(QStringLiteral("SELECT format('GRANT %s ON SEQUENCE %s TO %s%s', g.privilege_type, s.oid::regclass, %2, %3) "
+                                       "FROM pg_attribute a JOIN pg_class s ON s.oid = pg_get_serial_sequence(a.attrelid::regclass::text, a.attname)::regclass, "
+                                       "aclexplode(s.relacl) g WHERE a.attrelid = %1 AND a.attidentity <> '' AND g.grantee <> s.relowner")
+                                .arg(table, grantee, option));
 
     for (const QString& statement : before)
         m_connection.execute(statement);
@@ -496,20 +619,29 @@ void TableRebuild::runPostgreSQL()
     QStringList made = m_connection.columnsOf(m_database, rebuiltName());
     for (QString& column : made)
         column = column.toLower();
-    QStringList names;
-    for (const Column& column : columns) {
-        names << quotedName(column.name);
-        if (!made.contains(column.name.toLower()))
-            m_connection.execute(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 %3").arg(fresh, quotedName(column.name), column.type));
-    }
-    // Each column keeps its collation, on the new table while it is empty.
+    // Each declared column keeps its collation, on the new table while it is empty and before a
+    // generated column can name it.
     const QString freshTable = m_connection.scalar(QStringLiteral("SELECT to_regclass(?)::oid"), {fresh}).toString();
     for (const Column& made : columnsOf(freshTable))
         for (const Column& column : columns)
             if (column.name == made.name && column.collation != made.collation && !column.collation.isEmpty())
                 m_connection.execute(QStringLiteral("ALTER TABLE %1 ALTER COLUMN %2 TYPE %3 COLLATE %4")
                                          .arg(fresh, quotedName(made.name), made.type, column.collation));
-    copyRowsPostgreSQL(names);
+    // The columns the definition lacks follow, as they were; a generated one computes its values.
+    QStringList copied;
+    for (const Column& column : columns) {
+        if (!column.generated)
+            copied << quotedName(column.name);
+        if (made.contains(column.name.toLower()))
+            continue;
+        QString added = QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 %3").arg(fresh, quotedName(column.name), column.type);
+        if (!column.collation.isEmpty())
+            added += QStringLiteral(" COLLATE ") + column.collation;
+        if (column.generated)
+            added += QStringLiteral(" GENERATED ALWAYS AS (%1) STORED").arg(column.defaultValue);
+        m_connection.execute(added);
+    }
+    copyRowsPostgreSQL(copied);
     tell(QStringLiteral("The results table's keys, indexes, views and rights are made again."), 100);
     m_connection.execute(QStringLiteral("DROP TABLE %1").arg(old));
     m_connection.execute(QStringLiteral("ALTER TABLE %1 RENAME TO %2").arg(fresh, m_table.toLower()));
@@ -526,7 +658,7 @@ void TableRebuild::runPostgreSQL()
     }
     for (const Column& column : columns) {
         const QString alter = QStringLiteral("ALTER TABLE %1 ALTER COLUMN %2 ").arg(old, quotedName(column.name));
-        if (!column.defaultValue.isEmpty())
+        if (!column.defaultValue.isEmpty() && !column.generated)
             m_connection.execute(alter + QStringLiteral("SET DEFAULT ") + column.defaultValue);
         if (column.notNull)
             m_connection.execute(alter + QStringLiteral("SET NOT NULL"));

@@ -12,10 +12,11 @@ using UpgradeProgress = std::function<void(const QString& text, int percent)>;
 // Makes a live table again from a new definition, in the definition's column order, with every
 // row and with what the hospital attached to it: on PostgreSQL its owner, grants, comments,
 // constraints (the foreign keys of other tables into it too), column defaults, NOT NULL,
-// collations and identities, indexes, triggers, rules, owned sequences, row-level security and
+// collations, identities (their sequences' grants), generated columns, statistics settings,
+// storage settings, indexes, triggers, rules, owned sequences, row-level security and
 // its policies, and the views that depend on it (and theirs), each under its own schema; on
-// SQLite its indexes and triggers and the views and triggers that name it. Columns the
-// definition does not declare follow the declared ones, as they were.
+// SQLite its indexes, triggers and generated columns and the views and triggers that name it.
+// Columns the definition does not declare follow the declared ones, as they were.
 class TableRebuild {
 public:
     // `create` makes the new table under the name `<table>_rebuilt`.
@@ -32,17 +33,20 @@ public:
 private:
     // A column as the live table holds it.
     struct Column {
-        QString name, type, defaultValue, collation;
+        QString name, type, defaultValue, collation;   // defaultValue: a generated column's expression
         QString identity;     // the statement that makes its identity again; empty when it has none
         QString drawnSoFar;   // the statement that sets that identity's sequence where it stood
         bool notNull;
+        bool generated;
     };
 
     QString relation() const;
     QString qualifyEveryName();
     void setSearchPath(const QString& path);
-    QString obstaclePostgreSQL();
+    QStringList obstaclesPostgreSQL();
+    QStringList generatedDeclaredColumns();
     QList<Column> columnsOf(const QString& table);
+    QStringList columnSettings(const QString& table);
     QString rebuiltName() const { return m_table + QStringLiteral("_rebuilt"); }
     void runSQLite();
     void runPostgreSQL();

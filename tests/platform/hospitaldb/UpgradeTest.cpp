@@ -171,15 +171,33 @@ std::string linesOf(const std::set<std::string>& lines, const std::set<std::stri
     return text;
 }
 
+// The options the program opens `database` with. On a server, the login the README makes: not
+// a superuser, named like the schema of the department's own database, and the owner of the
+// server database. The login is the server's, shared by every test that uses it, and stays.
+db::ConnectionOptions asTheProgramsLogin(const test::ScratchDatabase& database)
+{
+    if (database.options().backend != db::Backend::PostgreSQL)
+        return database.options();
+    const QString login = db::schemaFor(db::Backend::PostgreSQL, QStringLiteral("CARDIO"));
+    const auto admin = db::Connection::open(database.options());
+    admin->execute(QStringLiteral("DO $$ BEGIN CREATE ROLE %1 LOGIN; EXCEPTION WHEN duplicate_object OR unique_violation THEN NULL; END $$")
+                       .arg(login));
+    admin->execute(QStringLiteral("ALTER DATABASE %1 OWNER TO %2").arg(database.options().database, login));
+    db::ConnectionOptions options = database.options();
+    options.user = login;
+    return options;
+}
+
 class UpgradeTest : public ::testing::TestWithParam<EarlierDatabase> {};
 
 TEST_P(UpgradeTest, TheUpgradedDatabaseHoldsWhatANewOneHolds)
 {
     hospitaldb::registerProcedures();
     test::ScratchDatabase earlier;
-    makeAsReleased(*db::Connection::open(earlier.options()), GetParam());
+    const db::ConnectionOptions login = asTheProgramsLogin(earlier);
+    makeAsReleased(*db::Connection::open(login), GetParam());
     QStringList pending;
-    const auto upgraded = hospitaldb::openProgramDatabase(earlier.options(), &pending);
+    const auto upgraded = hospitaldb::openProgramDatabase(login, &pending);
     EXPECT_TRUE(pending.isEmpty()) << pending.join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(hospitaldb::isSchemaCurrent(*upgraded));
 
@@ -266,9 +284,10 @@ TEST_P(UpgradeTest, TheResultsTableIsLaidOutForReadingByPositionWithEveryRowKept
 {
     hospitaldb::registerProcedures();
     test::ScratchDatabase earlier;
+    const db::ConnectionOptions login = asTheProgramsLogin(earlier);
     QStringList columns;
     {
-        const auto connection = db::Connection::open(earlier.options());
+        const auto connection = db::Connection::open(login);
         makeAsReleased(*connection, GetParam());
         // What an older upgrade may have left at the end of the table: a column that today's
         // schema does not declare; and an index and a trigger of the hospital's own.
@@ -290,7 +309,7 @@ TEST_P(UpgradeTest, TheResultsTableIsLaidOutForReadingByPositionWithEveryRowKept
         addMarkingTrigger(*connection);
     }
     QStringList pending;
-    const auto upgraded = hospitaldb::openProgramDatabase(earlier.options(), &pending);
+    const auto upgraded = hospitaldb::openProgramDatabase(login, &pending);
     EXPECT_TRUE(pending.isEmpty()) << pending.join(QLatin1Char('\n')).toStdString();
 
     expectReadableByPosition(*upgraded);
@@ -425,6 +444,22 @@ QList<Attached> attachedOnPostgreSQL()
          {text("ALTER TABLE cardio.tbhrtresults ADD COLUMN seqno INTEGER GENERATED ALWAYS AS IDENTITY (START WITH 100)")},
          text("SELECT CASE WHEN nextval(pg_get_serial_sequence('cardio.tbhrtresults', 'seqno')) = 103 AND attidentity = 'a' THEN 1 END "
               "FROM pg_attribute WHERE attrelid = 'cardio.tbhrtresults'::regclass AND attname = 'seqno'")},
+        {"a grant to every role on the identity's sequence",
+         {text("GRANT USAGE ON SEQUENCE cardio.tbhrtresults_seqno_seq TO PUBLIC")},
+         text("SELECT 1 FROM pg_class s, aclexplode(s.relacl) g WHERE s.oid = pg_get_serial_sequence('cardio.tbhrtresults', 'seqno')::regclass "
+              "AND g.grantee = 0 AND g.privilege_type = 'USAGE'")},
+        {"a column's statistics target and options, storage and compression",
+         {text("ALTER TABLE cardio.tbhrtresults ALTER COLUMN idnum SET STATISTICS 500"),
+          text("ALTER TABLE cardio.tbhrtresults ALTER COLUMN idnum SET (n_distinct = -0.5)"),
+          text("ALTER TABLE cardio.tbhrtresults ALTER COLUMN remarks SET STORAGE EXTERNAL"),
+          text("ALTER TABLE cardio.tbhrtresults ALTER COLUMN interpretation SET COMPRESSION pglz")},
+         text("SELECT CASE WHEN string_agg(format('%s %s %s %s %s', attname, attstattarget, attoptions, attstorage, attcompression), ', ' "
+              "ORDER BY attname) = 'idnum 500 {n_distinct=-0.5} x , interpretation -1  x p, remarks -1  e ' THEN 1 END FROM pg_attribute "
+              "WHERE attrelid = 'cardio.tbhrtresults'::regclass AND attname IN ('idnum', 'remarks', 'interpretation')")},
+        {"the table's and its long values' storage parameters",
+         {text("ALTER TABLE cardio.tbhrtresults SET (fillfactor = 70, toast.autovacuum_enabled = false)")},
+         text("SELECT CASE WHEN c.reloptions = '{fillfactor=70}' AND t.reloptions = '{autovacuum_enabled=false}' THEN 1 END "
+              "FROM pg_class c JOIN pg_class t ON t.oid = c.reltoastrelid WHERE c.oid = 'cardio.tbhrtresults'::regclass")},
         {"row-level security, forced, and its policy",
          {text("ALTER TABLE cardio.tbhrtresults ENABLE ROW LEVEL SECURITY"),
           text("ALTER TABLE cardio.tbhrtresults FORCE ROW LEVEL SECURITY"),
@@ -492,23 +527,26 @@ TEST(ResultsTableLayout, WhatTheHospitalAttachedToTheResultsTableIsKeptWhenItIsL
     EXPECT_TRUE(std::is_sorted(told.cbegin(), told.cend()));
 }
 
-// Another program's views in a schema of its own, on the results table and on each other, are
-// made again there under their own names: its reads that do not name the schema still find them.
+// Another program's views in a schema of its own, on the results table and on each other, made
+// by the program's login, are made again there under their own names: the other program's reads
+// find them by the names it made them with.
 TEST(ResultsTableLayout, ViewsInAnotherSchemaAreMadeAgainUnderTheirOwnSchemaAndNames)
 {
     if (test::testBackend() != db::Backend::PostgreSQL)
         GTEST_SKIP() << "an embedded file's views are made again in that file";
     hospitaldb::registerProcedures();
     test::ScratchDatabase earlier;
+    const db::ConnectionOptions login = asTheProgramsLogin(earlier);
     {
-        const auto connection = db::Connection::open(earlier.options());
+        const auto connection = db::Connection::open(login);
+        ASSERT_FALSE(connection->scalar(QStringLiteral("SELECT rolsuper FROM pg_roles WHERE rolname = current_user")).toBool());
         makeAsReleased(*connection, kEarlierDatabases[0]);
         fillResults(*connection, 3);
         connection->execute(QStringLiteral("CREATE VIEW public.v_res AS SELECT requestnum, interpretation FROM cardio.tbhrtresults"));
         connection->execute(QStringLiteral("CREATE VIEW public.v_res2 AS SELECT requestnum FROM public.v_res WHERE requestnum <> 'R2'"));
     }
     QStringList pending;
-    const auto upgraded = hospitaldb::openProgramDatabase(earlier.options(), &pending);
+    const auto upgraded = hospitaldb::openProgramDatabase(login, &pending);
     EXPECT_TRUE(pending.isEmpty()) << pending.join(QLatin1Char('\n')).toStdString();
     expectReadableByPosition(*upgraded);
     EXPECT_EQ(upgraded->scalar(QStringLiteral("SELECT string_agg(table_schema || '.' || table_name, ', ' ORDER BY table_name) "
@@ -516,9 +554,60 @@ TEST(ResultsTableLayout, ViewsInAnotherSchemaAreMadeAgainUnderTheirOwnSchemaAndN
                   .toString()
                   .toStdString(),
               "public.v_res, public.v_res2");
-    // Another program reads on the server's default search path.
-    upgraded->execute(QStringLiteral("SET search_path TO DEFAULT"));
-    EXPECT_EQ(upgraded->scalar(QStringLiteral("SELECT COUNT(*) FROM v_res2")).toInt(), 2);
+    // Another program reads by the qualified name, and on the server's default search path.
+    const auto other = db::Connection::open(earlier.options());
+    EXPECT_EQ(other->scalar(QStringLiteral("SELECT COUNT(*) FROM public.v_res2")).toInt(), 2);
+    other->execute(QStringLiteral("SET search_path TO DEFAULT"));
+    EXPECT_EQ(other->scalar(QStringLiteral("SELECT COUNT(*) FROM v_res2")).toInt(), 2);
+}
+
+// A column of the hospital's computed from others (its expression holds commas, one quoted),
+// added to the results table, and how to read whether a column is still computed (1 when it is).
+struct GeneratedColumn {
+    QString added;
+    QString isGenerated;
+};
+
+GeneratedColumn generatedColumn(db::Backend backend)
+{
+    if (backend == db::Backend::SQLite)
+        return {QStringLiteral("ALTER TABLE Cardio..tbhrtResults ADD COLUMN Summary TEXT AS (Requestnum || ' ' || COALESCE(Interpretation, ',')) VIRTUAL"),
+                QStringLiteral("SELECT 1 FROM pragma_table_xinfo('tbhrtResults') WHERE name = 'Summary' AND hidden >= 2")};
+    return {QStringLiteral("ALTER TABLE cardio.tbhrtresults ADD COLUMN summary TEXT GENERATED ALWAYS AS (requestnum || ' ' || COALESCE(interpretation, ',')) STORED"),
+            QStringLiteral("SELECT 1 FROM pg_attribute WHERE attrelid = 'cardio.tbhrtresults'::regclass AND attname = 'summary' "
+                           "AND attgenerated = 's'")};
+}
+
+// A generated column is carried as generated: its rows and the next ones computed, the rest of
+// the upgrade done, and the next start finds nothing to do.
+TEST(ResultsTableLayout, AGeneratedColumnIsKeptGenerated)
+{
+    hospitaldb::registerProcedures();
+    test::ScratchDatabase earlier;
+    const db::ConnectionOptions login = asTheProgramsLogin(earlier);
+    const GeneratedColumn generated = generatedColumn(test::testBackend());
+    {
+        const auto connection = db::Connection::open(login);
+        makeAsReleased(*connection, kEarlierDatabases[0]);
+        fillResults(*connection, 3);
+        connection->execute(generated.added);
+    }
+    for (int start = 1; start <= 2; ++start) {
+        QStringList pending;
+        const auto upgraded = hospitaldb::openProgramDatabase(login, &pending);
+        EXPECT_TRUE(pending.isEmpty()) << "start " << start << ": " << pending.join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(hospitaldb::isSchemaCurrent(*upgraded)) << "start " << start;
+        expectReadableByPosition(*upgraded);
+        EXPECT_EQ(upgraded->scalar(generated.isGenerated).toInt(), 1) << "start " << start;
+        upgraded->execute(QStringLiteral("INSERT INTO Cardio..tbhrtResults (Requestnum, Interpretation) VALUES (?, 'AFTER')"),
+                          {QStringLiteral("N%1").arg(start)});
+        EXPECT_EQ(upgraded->scalar(QStringLiteral("SELECT Summary FROM Cardio..tbhrtResults WHERE Requestnum = 'R2'")).toString().toStdString(),
+                  "R2 NORMAL LEFT VENTRICULAR SIZE AND FUNCTION, REQUEST 2");
+        EXPECT_EQ(upgraded->scalar(QStringLiteral("SELECT Summary FROM Cardio..tbhrtResults WHERE Requestnum = ?"), {QStringLiteral("N%1").arg(start)})
+                      .toString()
+                      .toStdString(),
+                  QStringLiteral("N%1 AFTER").arg(start).toStdString());
+    }
 }
 
 // The results table as the hospital widened two of its columns, one past the schema's width and
@@ -567,36 +656,67 @@ TEST(ResultsTableLayout, AColumnTheHospitalWidenedKeepsItsWidthAndWhatItHolds)
         << "the widened column is wider than the hospital made it";
 }
 
-// An object that the upgrade cannot make again (here a function of the table's row type) holds
-// the table in its old order, found before anything is copied; the table stays as it was and
-// the administrator is told what holds it, at every opening.
+// What holds the results table in its old order: what the hospital made, what the sentence
+// names, and a read that answers as before.
+struct Holding {
+    const char* what;
+    QStringList made;
+    QString named;
+    QString read;
+    std::string answer;
+};
+
+QList<Holding> holdings(db::Backend backend)
+{
+    const Holding generated{"a generated column in the place of one of the program's",
+                            {QStringLiteral("ALTER TABLE Cardio..tbhrtResults DROP COLUMN Result60"),
+                             backend == db::Backend::SQLite
+                                 ? QStringLiteral("ALTER TABLE Cardio..tbhrtResults ADD COLUMN Result60 TEXT AS (Requestnum || '/60') VIRTUAL")
+                                 : QStringLiteral("ALTER TABLE cardio.tbhrtresults ADD COLUMN result60 TEXT GENERATED ALWAYS AS "
+                                                  "(requestnum || '/60') STORED")},
+                            QStringLiteral("its generated column result60"),
+                            QStringLiteral("SELECT Result60 FROM Cardio..tbhrtResults WHERE Requestnum = 'R2'"),
+                            "R2/60"};
+    if (backend == db::Backend::SQLite)
+        return {generated};
+    return {{"a function of the table's row type",
+             {QStringLiteral("CREATE FUNCTION cardio.result_summary(r cardio.tbhrtresults) RETURNS TEXT LANGUAGE sql "
+                             "AS 'SELECT r.requestnum || '' '' || r.interpretation'")},
+             QStringLiteral("function cardio.result_summary(cardio.tbhrtresults)"),
+             QStringLiteral("SELECT cardio.result_summary(r) FROM cardio.tbhrtresults r WHERE requestnum = 'R2'"),
+             "R2 NORMAL LEFT VENTRICULAR SIZE AND FUNCTION, REQUEST 2"},
+            generated};
+}
+
+// An object that the upgrade cannot make again holds the table in its old order, found before
+// anything is copied; the table stays as it was and the administrator is told what holds it,
+// at every opening.
 TEST(ResultsTableLayout, AnObjectTheUpgradeCannotMakeAgainHoldsTheTableAsItIs)
 {
-    if (test::testBackend() != db::Backend::PostgreSQL)
-        GTEST_SKIP() << "the embedded database makes every object of a table again";
     hospitaldb::registerProcedures();
-    test::ScratchDatabase earlier;
-    QString identity;
-    {
-        const auto connection = db::Connection::open(earlier.options());
-        makeAsReleased(*connection, kEarlierDatabases[0]);
-        fillResults(*connection, 3);
-        connection->execute(QStringLiteral("CREATE FUNCTION cardio.result_summary(r cardio.tbhrtresults) RETURNS TEXT LANGUAGE sql "
-                                           "AS 'SELECT r.requestnum || '' '' || r.interpretation'"));
-        identity = resultsTableIdentity(*connection);
-    }
-    for (int opening = 1; opening <= 2; ++opening) {
-        QStringList pending;
-        const auto upgraded = hospitaldb::openProgramDatabase(earlier.options(), &pending);
-        ASSERT_EQ(pending.size(), 1) << "opening " << opening;
-        EXPECT_TRUE(pending[0].contains(QLatin1String("function cardio.result_summary(cardio.tbhrtresults)"))) << pending[0].toStdString();
-        EXPECT_FALSE(pending[0].contains(QLatin1String("cannot drop"))) << pending[0].toStdString();
-        EXPECT_FALSE(hospitaldb::isSchemaCurrent(*upgraded));
-        EXPECT_EQ(resultsTableIdentity(*upgraded).toStdString(), identity.toStdString());
-        EXPECT_EQ(upgraded->scalar(QStringLiteral("SELECT cardio.result_summary(r) FROM cardio.tbhrtresults r WHERE requestnum = 'R2'"))
-                      .toString()
-                      .toStdString(),
-                  "R2 NORMAL LEFT VENTRICULAR SIZE AND FUNCTION, REQUEST 2");
+    for (const Holding& holding : holdings(test::testBackend())) {
+        SCOPED_TRACE(holding.what);
+        test::ScratchDatabase earlier;
+        const db::ConnectionOptions login = asTheProgramsLogin(earlier);
+        QString identity;
+        {
+            const auto connection = db::Connection::open(login);
+            makeAsReleased(*connection, kEarlierDatabases[0]);
+            fillResults(*connection, 3);
+            for (const QString& statement : holding.made)
+                connection->execute(statement);
+            identity = resultsTableIdentity(*connection);
+        }
+        for (int opening = 1; opening <= 2; ++opening) {
+            QStringList pending;
+            const auto upgraded = hospitaldb::openProgramDatabase(login, &pending);
+            ASSERT_EQ(pending.size(), 1) << "opening " << opening;
+            EXPECT_TRUE(pending[0].contains(holding.named, Qt::CaseInsensitive)) << pending[0].toStdString();
+            EXPECT_FALSE(pending[0].contains(QLatin1String("cannot drop"))) << pending[0].toStdString();
+            EXPECT_FALSE(hospitaldb::isSchemaCurrent(*upgraded));
+            EXPECT_EQ(resultsTableIdentity(*upgraded).toStdString(), identity.toStdString());
+            EXPECT_EQ(upgraded->scalar(holding.read).toString().toStdString(), holding.answer);
+        }
     }
 }
 

@@ -380,8 +380,9 @@ TEST_F(StationListTest, AProgramKilledBetweenItsCommitAndTheAnswerLeavesItsSaveK
 }
 
 // A settings file that cannot be written keeps the entry in this program only: the save says so
-// at once, the same typed again is still held back, and the exit names it.
-TEST_F(StationListTest, ASaveTheSettingsFileCannotKeepIsSaidAtOnceAndNamedAtTheExit)
+// at once, the same typed again is still held back, and the exit names it; once the file can be
+// written, the entry goes there and the exit says it is kept.
+TEST_F(StationListTest, ASaveTheSettingsFileCannotKeepIsSaidAtOnceNamedAtTheExitAndWrittenThereOnceItCanBe)
 {
     const struct {
         const char* name;
@@ -393,6 +394,7 @@ TEST_F(StationListTest, ASaveTheSettingsFileCannotKeepIsSaidAtOnceAndNamedAtTheE
             QTemporaryDir dir;
             std::optional<test::SmallDisk> disk;
             QString file;
+            QString notAFolderPath;
             if (c.fullDisk) {
                 disk.emplace(64);
                 if (!disk->mounted()) {
@@ -404,7 +406,8 @@ TEST_F(StationListTest, ASaveTheSettingsFileCannotKeepIsSaidAtOnceAndNamedAtTheE
             } else {
                 QFile notAFolder(dir.filePath(QStringLiteral("profile")));
                 ASSERT_TRUE(notAFolder.open(QIODevice::WriteOnly));
-                file = notAFolder.fileName() + QStringLiteral("/cardio.ini");
+                notAFolderPath = notAFolder.fileName();
+                file = notAFolderPath + QStringLiteral("/cardio.ini");
             }
             settings::setSettingsFile(file);
             db::UnconfirmedSaves::keepIn(&settings::open);
@@ -422,6 +425,18 @@ TEST_F(StationListTest, ASaveTheSettingsFileCannotKeepIsSaidAtOnceAndNamedAtTheE
 
             Window typedAgain;
             EXPECT_EQ(typedAgain.press(*station, charge(QStringLiteral("H1"), QStringLiteral("HS001")), 6).result, Result::HeldBack);
+
+            if (c.fullDisk) {
+                ASSERT_TRUE(QFile::remove(disk->filePath(QStringLiteral("filler"))));
+            } else {
+                ASSERT_TRUE(QFile::remove(notAFolderPath));
+                ASSERT_TRUE(QDir().mkdir(notAFolderPath));
+            }
+            const QString writable = MainWindowExit::exitQuestion();
+            EXPECT_TRUE(writable.contains(QLatin1String("not told yet whether these saves were stored: slip 5. This workstation keeps them")))
+                << writable.toStdString();
+            EXPECT_FALSE(writable.contains(QLatin1String("could not keep"))) << writable.toStdString();
+            EXPECT_EQ(namedInFile(), QStringList{slip(5)});
             held.commit();
             EXPECT_EQ(MainWindowExit::exitQuestion().toStdString(), "Are you sure you want to exit?");
             EXPECT_TRUE(db::UnconfirmedSaves::notKept().isEmpty()) << "a save the server told of named as not kept";
@@ -430,6 +445,64 @@ TEST_F(StationListTest, ASaveTheSettingsFileCannotKeepIsSaidAtOnceAndNamedAtTheE
         TearDown();
         SetUp();
     }
+}
+
+// An entry of another server database is never named here and holds nothing back here; once no
+// start could ask its server for a day, it is dropped with the sentence, as nothing waits on it
+// for ever.
+TEST_F(StationListTest, AnotherDatabasesEntryIsNotNamedHereAndGoesWithASentenceAfterADay)
+{
+    const struct {
+        const char* name;
+        int hoursAgo;
+        bool dropped;
+    } cases[] = {{"saved this morning", 3, false}, {"saved the day before", 25, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const db::SaveContent content = charge(QStringLiteral("H1"), QStringLiteral("HS001"));
+        writeEntry(QStringLiteral("elsewhere"), {{QStringLiteral("Database"), QStringLiteral("7.7")},
+                                                 {QStringLiteral("Server"), QStringLiteral("192.0.2.1:5432/cardio")},
+                                                 {QStringLiteral("Transaction"), 733},
+                                                 {QStringLiteral("Proof"), QStringLiteral("its own row")},
+                                                 {QStringLiteral("Digest"), digest(content.whole)},
+                                                 {QStringLiteral("LineDigests"), QStringList{digest(content.lines.value(0))}},
+                                                 {QStringLiteral("Stored"), slip(9)},
+                                                 {QStringLiteral("Committed"), false},
+                                                 {QStringLiteral("Added"), QDateTime::currentDateTimeUtc().addSecs(-3600 * c.hoursAgo)}});
+        db::UnconfirmedSaves::keepIn(&settings::open);
+        Window window;
+        const auto written = window.press(conn(), content, 10);
+        EXPECT_EQ(written.result, Result::Written) << written.told.toStdString();
+        EXPECT_EQ(written.before, c.dropped ? db::droppedText({slip(9)}) : QString());
+        EXPECT_EQ(namedInFile(), c.dropped ? QStringList() : QStringList{slip(9)});
+        EXPECT_TRUE(db::UnconfirmedSaves::notKnown(&conn()).isEmpty());
+        EXPECT_EQ(MainWindowExit::exitQuestion().toStdString(), "Are you sure you want to exit?");
+        TearDown();
+        SetUp();
+    }
+}
+
+// The station's file keeps of a save only digests of what it writes and what a question names:
+// no patient, no value typed; the same typed again is still found.
+TEST_F(StationListTest, TheStationsFileKeepsNoValueOfASave)
+{
+    const auto station = openAnother();
+    HeldTransaction held = hold(QStringLiteral("HELD"));
+    const db::SaveContent content = db::addingContent(QStringLiteral("walk-in"), {QStringLiteral("DELA CRUZ, JUAN"), QStringLiteral("01/02/1960")},
+                                                      {{QStringLiteral("W"), QStringLiteral("walk-in"), {QStringLiteral("555-0100")}}});
+    Window lost;
+    EXPECT_EQ(lost.press(*station, content, 5, &held).result, Result::NotKnown);
+    ASSERT_EQ(entriesInFile().size(), 1u);
+    const QVariantMap values = entriesInFile().begin()->second;
+    for (auto value = values.begin(); value != values.end(); ++value) {
+        const QString text = value.value().toStringList().join(QLatin1Char(' '));
+        for (const char* typed : {"DELA CRUZ", "1960", "555-0100"})
+            EXPECT_FALSE(text.contains(QLatin1String(typed))) << value.key().toStdString() << ": " << text.toStdString();
+    }
+    held.commit();
+    Window typedAgain;
+    EXPECT_EQ(typedAgain.press(*station, content, 6).result, Result::Declined);
+    EXPECT_EQ(typedAgain.asked, QStringList{slip(5)});
 }
 
 } // namespace

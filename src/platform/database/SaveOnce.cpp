@@ -704,8 +704,10 @@ QStringList notKnownOf(const std::map<QString, Entry>& entries)
 
 QStringList UnconfirmedSaves::notKnown(Connection* ask)
 {
-    if (!ask || ask->backend() != Backend::PostgreSQL)
-        return {};
+    if (!ask || ask->backend() != Backend::PostgreSQL) {
+        read();
+        return notKnownOf(list().entries);
+    }
     learn(*ask);
     List& l = list();
     if (l.identityOf != ask) {

@@ -126,8 +126,8 @@ public:
     static void answered(const Connection& connection, qint64 transactionId);
     // Its window moved (`to`) or closed (none).
     static void passOn(const void* owner, const void* to);
-    // Asks the server of `ask` about the saves not known yet; then names each of its database
-    // still not known (none without a server).
+    // Asks the server of `ask` about the saves not known yet; then names each still not known of
+    // its database (without a server to ask, of the one last met: none when none was).
     static QStringList notKnown(Connection* ask = nullptr);
     // The saves of this run that the station's settings could not keep yet, named; written
     // there once they can be.

@@ -642,7 +642,7 @@ QString newProofKey()
 bool UnconfirmedSaves::keepUnderWay(Connection& connection, qint64 transactionId, std::any saved)
 {
     UnderWay* underWay = underWayHere();
-    if (!underWay || underWay->m_kept)
+    if (!underWay)
         return false;
     List& l = list();
     Entry entry;
@@ -655,7 +655,6 @@ bool UnconfirmedSaves::keepUnderWay(Connection& connection, qint64 transactionId
     entry.what = underWay->m_what(saved);
     connection.execute(QStringLiteral("INSERT INTO Cardio..tbSaveProof (ProofKey, SavedAt) VALUES (?, ?)"),
                        {entry.proof, connection.serverNow()});
-    underWay->m_kept = true;
     const QString name = nameOf(entry);
     l.attached[name] = {underWay->m_owner, std::move(saved)};
     keep(name, &entry);

@@ -115,12 +115,11 @@ public:
         const void* m_owner;
         const SaveContent& m_content;
         std::function<QString(const std::any&)> m_what;
-        bool m_kept = false;
     };
     // The commit of the save under way on this thread is about to go out on `connection`: the
     // save's own row is written in its transaction and it is kept (in memory when the station's
     // settings cannot be written: unkeptReason() then says why). False when no window's save is
-    // under way, or it is kept already.
+    // under way.
     static bool keepUnderWay(Connection& connection, qint64 transactionId, std::any saved);
     // The commit of `transactionId` answered, committed or not: it goes.
     static void answered(const Connection& connection, qint64 transactionId);

@@ -782,7 +782,11 @@ const BroughtBack kBroughtBack[] = {{"from a copy taken before the save", true},
 // The windows' Saves on a server of the test's own.
 class ServerBroughtBackTest : public WindowLostCommitTest {
 protected:
-    static void SetUpTestSuite() { s_cluster = std::make_unique<CopiedCluster>(); }
+    static void SetUpTestSuite()
+    {
+        if (test::testBackend() == db::Backend::PostgreSQL)
+            s_cluster = std::make_unique<CopiedCluster>();
+    }
     static void TearDownTestSuite() { s_cluster.reset(); }
     void SetUp() override
     {

@@ -298,16 +298,21 @@ TEST_P(LostCommitSavesTest, ASaveWhoseWindowClosedBeforeItsOutcomeWasKnownIsWrit
 // A save an earlier run left, whose transaction the server still holds open: the other
 // windows' Saves ask about it and are not held back, and it stays known all the while; the same
 // typed again is held back until the server tells, then told that it was stored, each time.
+// A save's transaction that another session holds open, as one whose COMMIT went out and whose
+// answer was lost: the server tells it as neither committed nor rolled back until it ends.
+struct HeldSave {
+    db::Connection* connection;
+    qint64 transactionId;
+};
+
 class UnconfirmedSavesTest : public test::LoggedInTest {
 protected:
-    // The id of a transaction another session holds open, which the server tells as neither
-    // committed nor rolled back until commitHeld().
-    qint64 holdTransactionOpen()
+    HeldSave holdTransactionOpen()
     {
         m_holding = openAnother();
         m_held = std::make_unique<db::Transaction>(*m_holding);
         m_holding->execute(QStringLiteral("INSERT INTO Build_File..tbCoHsExam (HsExamID, HsExam) VALUES ('PENDING', 'ECHO')"));
-        return m_holding->scalar(QStringLiteral("SELECT txid_current()")).toLongLong();
+        return {m_holding.get(), m_holding->scalar(QStringLiteral("SELECT txid_current()")).toLongLong()};
     }
     void commitHeld() { m_held->commit(); }
     void TearDown() override
@@ -331,14 +336,14 @@ db::SaveContent lines(const QString& patient, const QStringList& exams, const QS
     return db::addingContent(QStringLiteral("charge"), {patient}, added);
 }
 
-// A window's Save through its SaveOnce, its commit lost as the `lost` id, or written (giving
+// A window's Save through its SaveOnce, its commit lost as the `lost` transaction, or written (giving
 // `written` and noting the lines it kept); the station asked what to do with stored lines.
 struct Station {
     db::SaveOnce<int> window{kRoadWindow};
     db::Repeat answer = db::Repeat::NotStoredOnly;
     QStringList asked;
     QList<int> keptLines;
-    db::SaveOnce<int>::Outcome press(db::Connection& c, const db::SaveContent& content, std::optional<qint64> lost, int written)
+    db::SaveOnce<int>::Outcome press(db::Connection& c, const db::SaveContent& content, std::optional<HeldSave> lost, int written)
     {
         keptLines.clear();
         const db::SaveOnce<int>::Steps steps{content, [](const int& slip) { return QStringLiteral("slip %1").arg(slip); },
@@ -349,8 +354,10 @@ struct Station {
                                              },
                                              [this](const QList<int>& kept) { keptLines = kept; }};
         return window.save(c, steps, [&]() -> int {
-            if (lost)
-                throw db::SaveNotConfirmed<int>(db::CommitOutcomeUnknown(*lost), written);
+            if (lost) {
+                db::UnconfirmedSaves::keepUnderWay(*lost->connection, lost->transactionId, written);
+                throw db::SaveNotConfirmed<int>(db::CommitOutcomeUnknown(lost->transactionId), written);
+            }
             return written;
         });
     }
@@ -361,7 +368,7 @@ TEST_F(UnconfirmedSavesTest, ASaveTheServerHasNotToldStaysKnownUntilItTellsAndIs
     if (test::testBackend() != db::Backend::PostgreSQL)
         GTEST_SKIP() << "the embedded database knows its commits' outcome";
     const auto station = openAnother();
-    const qint64 transaction = holdTransactionOpen();
+    const HeldSave transaction = holdTransactionOpen();
     {
         Station closedSoon;
         EXPECT_EQ(closedSoon.press(*station, lines("H1", {"HS001"}), transaction, 5).result, db::SaveOnce<int>::Result::NotKnown);
@@ -411,7 +418,7 @@ TEST_F(UnconfirmedSavesTest, AWindowsOwnEarlierTryIsItsNextSaveOnlyWhenItWouldWr
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const auto station = openAnother();
-        const qint64 transaction = holdTransactionOpen();
+        const HeldSave transaction = holdTransactionOpen();
         Station window;
         EXPECT_EQ(window.press(*station, lines("H1", {"HS001"}, "1"), transaction, 5).result, Result::NotKnown);
         EXPECT_EQ(window.press(*station, c.now, std::nullopt, 6).result, c.whileNotKnown);
@@ -444,7 +451,7 @@ TEST_F(UnconfirmedSavesTest, ASaveFoundStoredIsAskedAboutForADayOnly)
         SCOPED_TRACE(c.name);
         const auto station = openAnother();
         {
-            const qint64 transaction = holdTransactionOpen();
+            const HeldSave transaction = holdTransactionOpen();
             Station lost;
             lost.press(*station, lines("H1", {"HS001"}), transaction, 5);
             commitHeld();

@@ -17,6 +17,7 @@
 #include "support/ScriptedPrompts.h"
 #include "support/TestDatabase.h"
 
+#include <QCryptographicHash>
 #include <QAction>
 #include <QElapsedTimer>
 #include <QApplication>
@@ -577,17 +578,19 @@ TEST_F(StartupTest, ChangeOfUserReplacesOnlyTheCurrentUser)
                     .value(0).isNull());
 }
 
-// An earlier run left a save whose outcome the server has not told (its server cannot be
-// reached now): the program started again still keeps it, and its exit's question names it.
-TEST_F(StartupTest, TheExitNamesASaveWhoseOutcomeIsNotKnownFromAnEarlierRun)
+// An earlier release's run left a save whose outcome its server has not told, kept in that
+// release's form with what it writes in the clear: the program started again keeps it with
+// digests only, and as it is not on that server database, its exit does not name it.
+TEST_F(StartupTest, AnEarlierRunsSaveOfAnotherServerIsKeptAsDigestsAndNotNamedAtTheExit)
 {
+    const QString key = QStringLiteral("charge|O|H0000002|500001B||HS:HS009x1");
     {
         auto file = settings::open();
         file->beginWriteArray(QStringLiteral("UnconfirmedSaves"));
         file->setArrayIndex(0);
         file->setValue(QStringLiteral("Server"), QStringLiteral("192.0.2.1:5432/cardio"));
         file->setValue(QStringLiteral("Transaction"), 733);
-        file->setValue(QStringLiteral("Key"), QStringLiteral("charge|O|H0000002|500001B||HS:HS009x1"));
+        file->setValue(QStringLiteral("Key"), key);
         file->setValue(QStringLiteral("Stored"), QStringLiteral("charge slip C1H: CARDIAC CONSULTATION"));
         file->setValue(QStringLiteral("Committed"), false);
         file->endArray();
@@ -595,11 +598,17 @@ TEST_F(StartupTest, TheExitNamesASaveWhoseOutcomeIsNotKnownFromAnEarlierRun)
     ASSERT_TRUE(startAs(QStringLiteral("E100"), QStringLiteral("secret")));
     prompts.answer(Answer::No);
     EXPECT_FALSE(m_window->close());
-    const QString question = prompts.asked().last().text;
-    EXPECT_TRUE(question.contains(QLatin1String("not told yet")) && question.contains(QLatin1String("charge slip C1H: CARDIAC CONSULTATION"))
-                && question.endsWith(QLatin1String("Are you sure you want to exit?")))
-        << question.toStdString();
-    EXPECT_EQ(prompts.asked().last().defaultAnswer, Answer::No);
+    EXPECT_EQ(prompts.asked().last().text.toStdString(), "Are you sure you want to exit?");
+
+    auto file = settings::open();
+    file->beginGroup(QStringLiteral("StationSaves"));
+    ASSERT_EQ(file->childGroups().size(), 1);
+    file->beginGroup(file->childGroups().front());
+    EXPECT_EQ(file->value(QStringLiteral("Stored")).toString(), QStringLiteral("charge slip C1H: CARDIAC CONSULTATION"));
+    EXPECT_EQ(file->value(QStringLiteral("Digest")).toString(),
+              QString::fromLatin1(QCryptographicHash::hash(key.toUtf8(), QCryptographicHash::Sha256).toHex()));
+    for (const QString& name : file->childKeys())
+        EXPECT_FALSE(file->value(name).toString().contains(QLatin1String("H0000002"))) << name.toStdString();
 }
 
 TEST_F(StartupTest, CancelledChangeOfUserEndsTheProgramAtOnce)

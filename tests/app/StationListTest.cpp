@@ -6,6 +6,7 @@
 #include "support/TcpProxy.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -24,11 +25,12 @@ namespace {
 using Result = db::SaveOnce<int>::Result;
 
 // What makes this test program a station's second program, sharing the first one's settings
-// file: its task ("lost": a save whose commit's answer is lost, as `kHeldTransaction`; "commit":
-// a save whose commit goes out through the relay at `kRelayPort`).
+// file: its task ("lost": a save whose commit's answer is lost, its transaction held open until
+// a line comes on its input; "commit": a save whose commit goes out through the relay at
+// `kRelayPort`).
 const QString kSecondProgram = QStringLiteral("CARDIO_STATION_SECOND_PROGRAM");
 const QString kSettingsFile = QStringLiteral("CARDIO_STATION_SETTINGS");
-const QString kHeldTransaction = QStringLiteral("CARDIO_STATION_TRANSACTION");
+const QByteArray kKept = "entry kept";
 const QString kRelayPort = QStringLiteral("CARDIO_STATION_RELAY_PORT");
 
 // A charge of one exam for a patient.
@@ -37,10 +39,42 @@ db::SaveContent charge(const QString& patient, const QString& exam)
     return db::addingContent(QStringLiteral("charge"), {patient}, {{exam, exam, {}}});
 }
 
+// What the station's file keeps of a save's content.
+QString digest(const QString& content)
+{
+    return QString::fromLatin1(QCryptographicHash::hash(content.toUtf8(), QCryptographicHash::Sha256).toHex());
+}
+
 QString slip(int number)
 {
     return QStringLiteral("slip %1").arg(number);
 }
+
+// The rows of a save: an exam whose name says which test wrote it.
+void insertExam(db::Connection& c, const QString& id, const QString& name)
+{
+    c.execute(QStringLiteral("INSERT INTO Build_File..tbCoHsExam (HsExamID, HsExam) VALUES (?, ?)"), {id, name});
+}
+
+// A transaction another session holds open: the server tells it as neither committed nor
+// rolled back until commit().
+class HeldTransaction {
+public:
+    HeldTransaction(std::shared_ptr<db::Connection> connection, const QString& exam)
+        : m_connection(std::move(connection)), m_transaction(std::make_unique<db::Transaction>(*m_connection))
+    {
+        insertExam(*m_connection, exam, QStringLiteral("HELD"));
+        m_id = m_connection->scalar(QStringLiteral("SELECT txid_current()")).toLongLong();
+    }
+    db::Connection& connection() { return *m_connection; }
+    qint64 id() const { return m_id; }
+    void commit() { m_transaction->commit(); }
+
+private:
+    std::shared_ptr<db::Connection> m_connection;
+    std::unique_ptr<db::Transaction> m_transaction;   // ends before its connection
+    qint64 m_id = 0;
+};
 
 // The tests' windows that save, which the walk of the program's windows passes over.
 const db::SavingWindow kStationWindow("test: a station's window");
@@ -65,40 +99,18 @@ struct Window {
             return save();
         });
     }
-    // A Save that gives slip `number`, its commit's answer lost as transaction `lost` when given.
-    db::SaveOnce<int>::Outcome press(db::Connection& c, const db::SaveContent& content, int number, std::optional<qint64> lost = {})
+    // A Save that gives slip `number`, its commit's answer lost as the transaction `lost` holds
+    // when given.
+    db::SaveOnce<int>::Outcome press(db::Connection& c, const db::SaveContent& content, int number, HeldTransaction* lost = nullptr)
     {
         return press(c, content, [&]() -> int {
-            if (lost)
-                throw db::SaveNotConfirmed<int>(db::CommitOutcomeUnknown(*lost), number);
+            if (lost) {
+                db::UnconfirmedSaves::keepUnderWay(lost->connection(), lost->id(), number);
+                throw db::SaveNotConfirmed<int>(db::CommitOutcomeUnknown(lost->id()), number);
+            }
             return number;
         });
     }
-};
-
-// The rows of a save: an exam whose name says which test wrote it.
-void insertExam(db::Connection& c, const QString& id, const QString& name)
-{
-    c.execute(QStringLiteral("INSERT INTO Build_File..tbCoHsExam (HsExamID, HsExam) VALUES (?, ?)"), {id, name});
-}
-
-// A transaction another session holds open: the server tells it as neither committed nor
-// rolled back until commit().
-class HeldTransaction {
-public:
-    HeldTransaction(std::shared_ptr<db::Connection> connection, const QString& exam)
-        : m_connection(std::move(connection)), m_transaction(std::make_unique<db::Transaction>(*m_connection))
-    {
-        insertExam(*m_connection, exam, QStringLiteral("HELD"));
-        m_id = m_connection->scalar(QStringLiteral("SELECT txid_current()")).toLongLong();
-    }
-    qint64 id() const { return m_id; }
-    void commit() { m_transaction->commit(); }
-
-private:
-    std::shared_ptr<db::Connection> m_connection;
-    std::unique_ptr<db::Transaction> m_transaction;   // ends before its connection
-    qint64 m_id = 0;
 };
 
 // The exit question, as the main window asks it.
@@ -155,7 +167,8 @@ protected:
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(kSecondProgram, task);
         environment.insert(kSettingsFile, settings::settingsFile());
-        environment.insert(name, value);
+        if (!name.isEmpty())
+            environment.insert(name, value);
         environment.remove(QStringLiteral("GTEST_OUTPUT"));
         auto program = std::make_unique<QProcess>();
         program->setProcessEnvironment(environment);
@@ -163,12 +176,27 @@ protected:
         program->start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=StationSecondProgram.*")});
         return program;
     }
-    // Its save whose commit's answer is lost as `transactionId`, run to its end.
-    static void secondProgramLoses(qint64 transactionId)
+    // Its save whose commit's answer is lost, kept on the station's list; the transaction stays
+    // open until commitSecond().
+    static std::unique_ptr<QProcess> secondProgramLoses()
     {
-        const auto program = startSecondProgram(QStringLiteral("lost"), kHeldTransaction, QString::number(transactionId));
-        ASSERT_TRUE(program->waitForFinished(60000));
-        EXPECT_TRUE(program->exitStatus() == QProcess::NormalExit && program->exitCode() == 0) << program->readAll().toStdString();
+        auto program = startSecondProgram(QStringLiteral("lost"), {}, {});
+        QByteArray output;
+        QElapsedTimer waited;
+        waited.start();
+        while (!output.contains(kKept) && program->state() != QProcess::NotRunning && waited.elapsed() < 60000) {
+            program->waitForReadyRead(100);
+            output += program->readAll();
+        }
+        EXPECT_TRUE(output.contains(kKept)) << output.toStdString();
+        return program;
+    }
+    static void commitSecond(QProcess& program)
+    {
+        program.write("commit\n");
+        program.closeWriteChannel();
+        ASSERT_TRUE(program.waitForFinished(60000));
+        EXPECT_TRUE(program.exitStatus() == QProcess::NormalExit && program.exitCode() == 0) << program.readAll().toStdString();
     }
 
     int examsNamed(const QString& name)
@@ -191,8 +219,12 @@ TEST(StationSecondProgram, SavesAsTheFirstProgramTellsIt)
     Window window;
     if (task == QLatin1String("lost")) {
         const auto connection = db::Connection::open(options);
-        const qint64 lost = qEnvironmentVariable(qPrintable(kHeldTransaction)).toLongLong();
-        EXPECT_EQ(window.press(*connection, charge(QStringLiteral("H2"), QStringLiteral("HS002")), 7, lost).result, Result::NotKnown);
+        HeldTransaction theirs(db::Connection::open(options), QStringLiteral("THEIRS"));
+        EXPECT_EQ(window.press(*connection, charge(QStringLiteral("H2"), QStringLiteral("HS002")), 7, &theirs).result, Result::NotKnown);
+        std::cout << kKept.constData() << std::endl;
+        std::string line;
+        std::getline(std::cin, line);
+        theirs.commit();
         return;
     }
     // Its COMMIT goes out and no answer comes back: it waits until it is ended.
@@ -219,13 +251,13 @@ TEST_F(StationListTest, TwoProgramsOfOneSettingsFileKeepBothEntriesAndDecideOnWh
         {
             const auto station = openAnother();
             HeldTransaction mine = hold(QStringLiteral("MINE"));
-            HeldTransaction theirs = hold(QStringLiteral("THEIRS"));
+            std::unique_ptr<QProcess> second;
             if (secondFirst)
-                secondProgramLoses(theirs.id());
+                second = secondProgramLoses();
             Window lost;
-            EXPECT_EQ(lost.press(*station, charge(QStringLiteral("H1"), QStringLiteral("HS001")), 5, mine.id()).result, Result::NotKnown);
+            EXPECT_EQ(lost.press(*station, charge(QStringLiteral("H1"), QStringLiteral("HS001")), 5, &mine).result, Result::NotKnown);
             if (!secondFirst)
-                secondProgramLoses(theirs.id());
+                second = secondProgramLoses();
             EXPECT_EQ(namedInFile(), (QStringList{slip(5), slip(7)}));
 
             Window typedAgain;
@@ -233,7 +265,7 @@ TEST_F(StationListTest, TwoProgramsOfOneSettingsFileKeepBothEntriesAndDecideOnWh
             EXPECT_EQ(held.result, Result::HeldBack);
             EXPECT_TRUE(held.told.contains(QLatin1String("has not told yet")) && held.told.contains(QLatin1String("(slip 7)")))
                 << held.told.toStdString();
-            theirs.commit();
+            commitSecond(*second);
             EXPECT_EQ(typedAgain.press(*station, charge(QStringLiteral("H2"), QStringLiteral("HS002")), 9).result, Result::Declined);
             EXPECT_EQ(typedAgain.asked, QStringList{slip(7)});
             EXPECT_EQ(typedAgain.written, 0) << "the second program's save written again";
@@ -245,43 +277,61 @@ TEST_F(StationListTest, TwoProgramsOfOneSettingsFileKeepBothEntriesAndDecideOnWh
     }
 }
 
-// An entry the server cannot answer for (its database at that address restored into another
-// cluster, or a transaction past any the server has run) is dropped with one sentence and holds
-// nothing back; the sound entry beside it is still asked about in the same look.
-TEST_F(StationListTest, AnEntryTheServerCannotAnswerForIsDroppedWithASentenceAndTheOthersAreStillAsked)
+// An entry beside a sound one, first in the list, of another patient's exam at the server's
+// address: it is stored only when the row it wrote in its transaction is there, whatever its
+// transaction's number names now (a server brought back from a copy gives that number to others'
+// work): without it the server tells it not stored. One the server cannot answer for (its
+// database at that address restored into another cluster, an earlier release's entry, which
+// wrote no row, whose number is committed) is dropped with one sentence. Neither holds anything
+// back, and the sound entry is still asked about in the same look.
+TEST_F(StationListTest, AnEntryIsStoredOnlyByItsOwnRowAndOneTheServerCannotAnswerForIsDroppedWithASentence)
 {
     const struct {
         const char* name;
-        bool anotherCluster;
+        const char* database;   // its identity, when not the server's
         qint64 transactionsAhead;
-    } cases[] = {{"another cluster's database at the same address", true, 0}, {"a transaction the server has not reached", false, 1000000}};
+        bool earlierRelease;    // its content in the clear and no row of its own
+        bool said;              // dropped with the sentence; otherwise told not stored
+    } cases[] = {
+        {"its number committed by other work, its row not there", nullptr, 0, false, false},
+        {"a number the server has not reached, its row not there", nullptr, 1000000, false, false},
+        {"another cluster's database at the same address", "1.1", 0, false, true},
+        {"an earlier release's entry whose number is committed", nullptr, 0, true, true},
+    };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         {
             const auto station = openAnother();
             HeldTransaction sound = hold(QStringLiteral("SOUND"));
             Window lost;
-            EXPECT_EQ(lost.press(*station, charge(QStringLiteral("H1"), QStringLiteral("HS001")), 5, sound.id()).result, Result::NotKnown);
+            EXPECT_EQ(lost.press(*station, charge(QStringLiteral("H1"), QStringLiteral("HS001")), 5, &sound).result, Result::NotKnown);
             ASSERT_EQ(entriesInFile().size(), 1u);
             const auto [soundName, soundEntry] = *entriesInFile().begin();
             sound.commit();
 
-            // Beside it, first in the list: another patient's exam, at the server's address. In
-            // another cluster its transaction's number is one this server committed.
             QVariantMap restored = soundEntry;
             const db::SaveContent restoredLines = charge(QStringLiteral("H2"), QStringLiteral("HS002"));
-            restored[QStringLiteral("Key")] = restoredLines.whole;
-            restored[QStringLiteral("Lines")] = restoredLines.lines;
+            if (c.earlierRelease) {
+                for (const char* key : {"Proof", "Digest", "LineDigests"})
+                    restored.remove(QString::fromLatin1(key));
+                restored[QStringLiteral("Key")] = restoredLines.whole;
+                restored[QStringLiteral("Lines")] = restoredLines.lines;
+            } else {
+                restored[QStringLiteral("Proof")] = QStringLiteral("a row never written");
+                restored[QStringLiteral("Digest")] = digest(restoredLines.whole);
+                restored[QStringLiteral("LineDigests")] = QStringList{digest(restoredLines.lines.value(0))};
+            }
             restored[QStringLiteral("Stored")] = slip(9);
-            if (c.anotherCluster)
-                restored[QStringLiteral("Database")] = QStringLiteral("1.1");
+            if (c.database)
+                restored[QStringLiteral("Database")] = QString::fromLatin1(c.database);
             restored[QStringLiteral("Transaction")] = sound.id() + c.transactionsAhead;
             writeEntry(QStringLiteral("0_restored"), restored);
 
             Window other;
             const auto written = other.press(*station, restoredLines, 10);
             EXPECT_EQ(written.result, Result::Written) << written.told.toStdString();
-            EXPECT_EQ(written.before, db::droppedText({slip(9)}));
+            EXPECT_EQ(written.before, c.said ? db::droppedText({slip(9)}) : QString());
+            EXPECT_EQ(other.written, 1);
             EXPECT_EQ(namedInFile(), QStringList{slip(5)});
             EXPECT_TRUE(entriesInFile()[soundName].value(QStringLiteral("Committed")).toBool()) << "the sound entry not asked";
 
@@ -330,8 +380,9 @@ TEST_F(StationListTest, AProgramKilledBetweenItsCommitAndTheAnswerLeavesItsSaveK
 }
 
 // A settings file that cannot be written keeps the entry in this program only: the save says so
-// at once, the same typed again is still held back, and the exit names it.
-TEST_F(StationListTest, ASaveTheSettingsFileCannotKeepIsSaidAtOnceAndNamedAtTheExit)
+// at once, the same typed again is still held back, and the exit names it; once the file can be
+// written, the entry goes there and the exit says it is kept.
+TEST_F(StationListTest, ASaveTheSettingsFileCannotKeepIsSaidAtOnceNamedAtTheExitAndWrittenThereOnceItCanBe)
 {
     const struct {
         const char* name;
@@ -343,6 +394,7 @@ TEST_F(StationListTest, ASaveTheSettingsFileCannotKeepIsSaidAtOnceAndNamedAtTheE
             QTemporaryDir dir;
             std::optional<test::SmallDisk> disk;
             QString file;
+            QString notAFolderPath;
             if (c.fullDisk) {
                 disk.emplace(64);
                 if (!disk->mounted()) {
@@ -354,14 +406,15 @@ TEST_F(StationListTest, ASaveTheSettingsFileCannotKeepIsSaidAtOnceAndNamedAtTheE
             } else {
                 QFile notAFolder(dir.filePath(QStringLiteral("profile")));
                 ASSERT_TRUE(notAFolder.open(QIODevice::WriteOnly));
-                file = notAFolder.fileName() + QStringLiteral("/cardio.ini");
+                notAFolderPath = notAFolder.fileName();
+                file = notAFolderPath + QStringLiteral("/cardio.ini");
             }
             settings::setSettingsFile(file);
             db::UnconfirmedSaves::keepIn(&settings::open);
             const auto station = openAnother();
             HeldTransaction held = hold(QStringLiteral("HELD"));
             Window lost;
-            const auto told = lost.press(*station, charge(QStringLiteral("H1"), QStringLiteral("HS001")), 5, held.id());
+            const auto told = lost.press(*station, charge(QStringLiteral("H1"), QStringLiteral("HS001")), 5, &held);
             EXPECT_EQ(told.result, Result::NotKnown);
             ASSERT_TRUE(db::UnconfirmedSaves::unkeptReason().contains(file)) << db::UnconfirmedSaves::unkeptReason().toStdString();
             EXPECT_TRUE(told.told.endsWith(db::notKeptText(db::UnconfirmedSaves::unkeptReason()))) << told.told.toStdString();
@@ -372,6 +425,18 @@ TEST_F(StationListTest, ASaveTheSettingsFileCannotKeepIsSaidAtOnceAndNamedAtTheE
 
             Window typedAgain;
             EXPECT_EQ(typedAgain.press(*station, charge(QStringLiteral("H1"), QStringLiteral("HS001")), 6).result, Result::HeldBack);
+
+            if (c.fullDisk) {
+                ASSERT_TRUE(QFile::remove(disk->filePath(QStringLiteral("filler"))));
+            } else {
+                ASSERT_TRUE(QFile::remove(notAFolderPath));
+                ASSERT_TRUE(QDir().mkdir(notAFolderPath));
+            }
+            const QString writable = MainWindowExit::exitQuestion();
+            EXPECT_TRUE(writable.contains(QLatin1String("not told yet whether these saves were stored: slip 5. This workstation keeps them")))
+                << writable.toStdString();
+            EXPECT_FALSE(writable.contains(QLatin1String("could not keep"))) << writable.toStdString();
+            EXPECT_EQ(namedInFile(), QStringList{slip(5)});
             held.commit();
             EXPECT_EQ(MainWindowExit::exitQuestion().toStdString(), "Are you sure you want to exit?");
             EXPECT_TRUE(db::UnconfirmedSaves::notKept().isEmpty()) << "a save the server told of named as not kept";
@@ -380,6 +445,64 @@ TEST_F(StationListTest, ASaveTheSettingsFileCannotKeepIsSaidAtOnceAndNamedAtTheE
         TearDown();
         SetUp();
     }
+}
+
+// An entry of another server database is never named here and holds nothing back here; once no
+// start could ask its server for a day, it is dropped with the sentence, as nothing waits on it
+// for ever.
+TEST_F(StationListTest, AnotherDatabasesEntryIsNotNamedHereAndGoesWithASentenceAfterADay)
+{
+    const struct {
+        const char* name;
+        int hoursAgo;
+        bool dropped;
+    } cases[] = {{"saved this morning", 3, false}, {"saved the day before", 25, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const db::SaveContent content = charge(QStringLiteral("H1"), QStringLiteral("HS001"));
+        writeEntry(QStringLiteral("elsewhere"), {{QStringLiteral("Database"), QStringLiteral("7.7")},
+                                                 {QStringLiteral("Server"), QStringLiteral("192.0.2.1:5432/cardio")},
+                                                 {QStringLiteral("Transaction"), 733},
+                                                 {QStringLiteral("Proof"), QStringLiteral("its own row")},
+                                                 {QStringLiteral("Digest"), digest(content.whole)},
+                                                 {QStringLiteral("LineDigests"), QStringList{digest(content.lines.value(0))}},
+                                                 {QStringLiteral("Stored"), slip(9)},
+                                                 {QStringLiteral("Committed"), false},
+                                                 {QStringLiteral("Added"), QDateTime::currentDateTimeUtc().addSecs(-3600 * c.hoursAgo)}});
+        db::UnconfirmedSaves::keepIn(&settings::open);
+        Window window;
+        const auto written = window.press(conn(), content, 10);
+        EXPECT_EQ(written.result, Result::Written) << written.told.toStdString();
+        EXPECT_EQ(written.before, c.dropped ? db::droppedText({slip(9)}) : QString());
+        EXPECT_EQ(namedInFile(), c.dropped ? QStringList() : QStringList{slip(9)});
+        EXPECT_TRUE(db::UnconfirmedSaves::notKnown(&conn()).isEmpty());
+        EXPECT_EQ(MainWindowExit::exitQuestion().toStdString(), "Are you sure you want to exit?");
+        TearDown();
+        SetUp();
+    }
+}
+
+// The station's file keeps of a save only digests of what it writes and what a question names:
+// no patient, no value typed; the same typed again is still found.
+TEST_F(StationListTest, TheStationsFileKeepsNoValueOfASave)
+{
+    const auto station = openAnother();
+    HeldTransaction held = hold(QStringLiteral("HELD"));
+    const db::SaveContent content = db::addingContent(QStringLiteral("walk-in"), {QStringLiteral("DELA CRUZ, JUAN"), QStringLiteral("01/02/1960")},
+                                                      {{QStringLiteral("W"), QStringLiteral("walk-in"), {QStringLiteral("555-0100")}}});
+    Window lost;
+    EXPECT_EQ(lost.press(*station, content, 5, &held).result, Result::NotKnown);
+    ASSERT_EQ(entriesInFile().size(), 1u);
+    const QVariantMap values = entriesInFile().begin()->second;
+    for (auto value = values.begin(); value != values.end(); ++value) {
+        const QString text = value.value().toStringList().join(QLatin1Char(' '));
+        for (const char* typed : {"DELA CRUZ", "1960", "555-0100"})
+            EXPECT_FALSE(text.contains(QLatin1String(typed))) << value.key().toStdString() << ": " << text.toStdString();
+    }
+    held.commit();
+    Window typedAgain;
+    EXPECT_EQ(typedAgain.press(*station, content, 6).result, Result::Declined);
+    EXPECT_EQ(typedAgain.asked, QStringList{slip(5)});
 }
 
 } // namespace

@@ -28,7 +28,10 @@
 #include "support/ModalDriver.h"
 #include "support/ModalsClosed.h"
 
+#include <QDir>
 #include <QElapsedTimer>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -38,6 +41,10 @@
 #include <QThread>
 
 #include <functional>
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 #include <memory>
 #include <ostream>
 
@@ -682,6 +689,204 @@ TEST_P(WindowLostCommitTest, WhatTheWindowHoldsAfterTheAnswerWasLostIsSavedAsIts
     }
 }
 
+// A PostgreSQL cluster of this test's own, which it stops at once and brings back from a physical
+// copy of itself, as a failover to a standby or a restore does: the server keeps its identity.
+class CopiedCluster {
+public:
+    CopiedCluster()
+    {
+        if (geteuid() == 0)
+            tool(QStringLiteral("chown"), {QStringLiteral("postgres"), m_root.path()});
+        pg(QStringLiteral("initdb"), {QStringLiteral("-D"), data(), QStringLiteral("-U"), QStringLiteral("postgres"),
+                                      QStringLiteral("--auth=trust"), QStringLiteral("-E"), QStringLiteral("UTF8"),
+                                      QStringLiteral("--locale=C.UTF-8"), QStringLiteral("--no-sync")});
+        m_port = freePort();
+        start();
+    }
+    ~CopiedCluster() { stop(); }
+    int port() const { return m_port; }
+    bool running() const { return m_running; }
+
+    // A physical copy of the cluster as it stands now.
+    void copy()
+    {
+        QDir(copied()).removeRecursively();
+        pg(QStringLiteral("pg_basebackup"), {QStringLiteral("-D"), copied(), QStringLiteral("-h"), m_root.path(), QStringLiteral("-p"),
+                                             QString::number(m_port), QStringLiteral("-U"), QStringLiteral("postgres"),
+                                             QStringLiteral("-X"), QStringLiteral("stream"), QStringLiteral("-c"), QStringLiteral("fast"),
+                                             QStringLiteral("--no-sync")});
+    }
+    // The server stopped at once, and started again from the copy.
+    void bringBackFromCopy()
+    {
+        stop();
+        QDir(data()).removeRecursively();
+        QDir().rename(copied(), data());
+        start();
+    }
+
+private:
+    QString data() const { return m_root.filePath(QStringLiteral("data")); }
+    QString copied() const { return m_root.filePath(QStringLiteral("copy")); }
+    void start()
+    {
+        m_running = pg(QStringLiteral("pg_ctl"), {QStringLiteral("-D"), data(), QStringLiteral("-l"), m_root.filePath(QStringLiteral("log")),
+                                                  QStringLiteral("-w"), QStringLiteral("-o"),
+                                                  QStringLiteral("-p %1 -k %2 -c listen_addresses=127.0.0.1 -c fsync=off").arg(m_port).arg(m_root.path()),
+                                                  QStringLiteral("start")});
+    }
+    void stop()
+    {
+        if (m_running)
+            pg(QStringLiteral("pg_ctl"), {QStringLiteral("-D"), data(), QStringLiteral("-m"), QStringLiteral("immediate"), QStringLiteral("-w"), QStringLiteral("stop")});
+        m_running = false;
+    }
+    static int freePort()
+    {
+        const int probe = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof address;
+        ::bind(probe, reinterpret_cast<sockaddr*>(&address), sizeof address);
+        ::getsockname(probe, reinterpret_cast<sockaddr*>(&address), &length);
+        ::close(probe);
+        return ntohs(address.sin_port);
+    }
+    static bool pg(const QString& name, const QStringList& arguments)
+    {
+        const QString binary = QStringLiteral("/usr/lib/postgresql/15/bin/") + name;
+        return geteuid() == 0 ? tool(QStringLiteral("runuser"), QStringList{QStringLiteral("-u"), QStringLiteral("postgres"), QStringLiteral("--"), binary} + arguments)
+                              : tool(binary, arguments);
+    }
+    static bool tool(const QString& program, const QStringList& arguments)
+    {
+        QProcess process;
+        process.setProcessChannelMode(QProcess::MergedChannels);
+        process.start(program, arguments);
+        const bool done = process.waitForFinished(60000) && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+        EXPECT_TRUE(done) << program.toStdString() << ": " << process.readAll().toStdString();
+        return done;
+    }
+
+    QTemporaryDir m_root;
+    int m_port = 0;
+    bool m_running = false;
+};
+
+// The lost save's server brought back from a copy: taken before the save, the copy does not hold
+// it, and others' transactions take its number; taken after, it holds it.
+struct BroughtBack {
+    const char* name;
+    bool copiedBeforeTheSave;
+};
+const BroughtBack kBroughtBack[] = {{"from a copy taken before the save", true}, {"from a copy taken after the save", false}};
+
+// The windows' Saves on a server of the test's own.
+class ServerBroughtBackTest : public WindowLostCommitTest {
+protected:
+    static void SetUpTestSuite()
+    {
+        if (test::testBackend() == db::Backend::PostgreSQL)
+            s_cluster = std::make_unique<CopiedCluster>();
+    }
+    static void TearDownTestSuite() { s_cluster.reset(); }
+    void SetUp() override
+    {
+        if (test::testBackend() != db::Backend::PostgreSQL)
+            GTEST_SKIP() << "the embedded database knows its commits' outcome";
+        ASSERT_TRUE(s_cluster->running());
+        m_sharedPort = qgetenv("CARDIO_TEST_PGPORT");
+        qputenv("CARDIO_TEST_PGPORT", QByteArray::number(s_cluster->port()));
+        WindowLostCommitTest::SetUp();
+    }
+    void TearDown() override
+    {
+        if (m_sharedPort.isEmpty())
+            return;
+        WindowLostCommitTest::TearDown();
+        qputenv("CARDIO_TEST_PGPORT", m_sharedPort);
+    }
+    // The transaction of the save the station keeps, by its number.
+    static qint64 keptTransaction()
+    {
+        auto file = settings::open();
+        file->beginGroup(QStringLiteral("StationSaves"));
+        const QStringList entries = file->childGroups();
+        return entries.size() == 1 ? file->value(entries.front() + QStringLiteral("/Transaction")).toLongLong() : 0;
+    }
+    // Another program's transactions on the server until they have passed `transactionId`.
+    void othersPass(qint64 transactionId)
+    {
+        const auto other = openAnother();
+        while (other->scalar(QStringLiteral("SELECT txid_current()")).toLongLong() <= transactionId + 1) {
+        }
+    }
+
+    static std::unique_ptr<CopiedCluster> s_cluster;
+
+private:
+    QByteArray m_sharedPort;
+};
+std::unique_ptr<CopiedCluster> ServerBroughtBackTest::s_cluster;
+
+// A save whose answer was lost, then its server brought back from a copy, others' transactions
+// passing its number, and the same Save in the same window: a copy that does not hold it is
+// written to, and the save is never told stored; one that holds it is told stored and not
+// written again.
+TEST_P(ServerBroughtBackTest, TheSameSaveIsToldStoredOnlyWhenTheServerHoldsIt)
+{
+    const WindowSave& window = GetParam();
+    for (const BroughtBack& back : kBroughtBack) {
+        SCOPED_TRACE(back.name);
+        db::ConnectionOptions options = scratch().options();
+        std::string whyNot;
+        const auto road = test::LostCommit::to(test::LostCommit::Way::AnswerThenReset, options, whyNot);
+        ASSERT_TRUE(road) << whyNot;
+        forgetStationSaves();
+        window.seed(*this);
+        ASSERT_NO_FATAL_FAILURE(logInThrough(options));
+        const int before = counted();
+        if (back.copiedBeforeTheSave)
+            s_cluster->copy();
+        Opening first = window.open(*this);
+        prompts.clear();
+        road->loseNextCommit(window.after);
+        first.press();
+        road->passAgain();
+        ASSERT_TRUE(prompts.wasAsked(db::notConfirmedText())) << told().toStdString();
+        const QString stored = value(text(window.stored)).toString();
+        const qint64 lost = keptTransaction();
+        ASSERT_GT(lost, 0);
+        if (!back.copiedBeforeTheSave)
+            s_cluster->copy();
+        s_cluster->bringBackFromCopy();
+        othersPass(lost);
+
+        prompts.clear();
+        first.press();
+        const bool toldStored = told().contains(QLatin1String("had stored"));
+        if (back.copiedBeforeTheSave) {
+            EXPECT_FALSE(toldStored) << told().toStdString();
+            EXPECT_FALSE(told().contains(stored)) << told().toStdString();
+            EXPECT_EQ(counted(), before + 1) << told().toStdString();
+        } else {
+            EXPECT_TRUE(toldStored && told().contains(stored)) << told().toStdString() << " / stored: " << stored.toStdString();
+            EXPECT_EQ(counted(), before + 1) << "written again: " << told().toStdString();
+        }
+        first.close();
+        ASSERT_NO_FATAL_FAILURE(logInAgain());
+    }
+}
+
+const WindowSave* windowNamed(const char* name)
+{
+    for (const WindowSave& window : kWindows)
+        if (std::string(window.name) == name)
+            return &window;
+    return nullptr;
+}
+
 // The walk holds every window of the program that saves: a window added later with a save of its
 // own fails here until the walk takes it in.
 TEST(EveryWindowThatSaves, IsWalked)
@@ -710,5 +915,7 @@ std::string caseName(const ::testing::TestParamInfo<WindowSave>& info)
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryWindowThatSaves, WindowLostCommitTest, ::testing::ValuesIn(kWindows), caseName);
+INSTANTIATE_TEST_SUITE_P(RequestAndResult, ServerBroughtBackTest,
+                         ::testing::Values(*windowNamed("the request window"), *windowNamed("a result form")), caseName);
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "platform/database/SaveOnce.h"
 
+#include <QCryptographicHash>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -127,11 +129,32 @@ constexpr std::chrono::hours kStoredHeldFor{24};
 const QString kGroup = QStringLiteral("StationSaves");
 const QString kEarlierReleaseGroup = QStringLiteral("UnconfirmedSaves");
 
+QDateTime heldSince()
+{
+    return QDateTime::currentDateTimeUtc().addSecs(-std::chrono::seconds(kStoredHeldFor).count());
+}
+
+// What the station's settings keep of a save's content: enough to know the same again, nothing
+// of the patient's or the result's own values.
+QString digestOf(const QString& content)
+{
+    return QString::fromLatin1(QCryptographicHash::hash(content.toUtf8(), QCryptographicHash::Sha256).toHex());
+}
+
+QStringList digestsOf(const QStringList& contents)
+{
+    QStringList digests;
+    for (const QString& content : contents)
+        digests << digestOf(content);
+    return digests;
+}
+
 struct Entry {
     QString database;   // the server database's own identity; empty until it is first met (an earlier release's entry)
     QString address;    // where it was reached: host, port and name
     qint64 transactionId = 0;
-    QString whole;
+    QString proof;      // the key of the row the save wrote in its transaction; empty in an earlier release's entry
+    QString whole;      // digests of the save's content and of each line it adds
     QStringList lines;
     QString what;
     bool stored = false;
@@ -150,9 +173,13 @@ struct List {
     std::map<QString, Entry> unkept;        // this program's, which the settings could not keep
     QString unkeptReason;
     std::function<std::unique_ptr<QSettings>()> open;
-    // The identity last read of a connection: a save's commit follows its meeting.
+    // The identity last read of a connection, with its address: a save's commit follows its
+    // meeting, and the program names only the entries of the database it is on.
     const Connection* identityOf = nullptr;
     QString identity;
+    QString identityAddress;
+    QStringList proofsLearnt;   // proof rows whose save's outcome is known, to take off
+    QDateTime purgedAt;         // when this program last purged the day's old proof rows
 };
 
 List& list()
@@ -174,14 +201,22 @@ QString nameOf(const Entry& entry)
         .replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9]")), QStringLiteral("_"));
 }
 
+// An entry as the settings hold it; one of an earlier form (its content in the clear, under
+// Key and Lines) is read as its digests.
 Entry readEntry(QSettings& settings)
 {
     Entry entry;
     entry.database = settings.value(QStringLiteral("Database")).toString();
     entry.address = settings.value(QStringLiteral("Server")).toString();
     entry.transactionId = settings.value(QStringLiteral("Transaction")).toLongLong();
-    entry.whole = settings.value(QStringLiteral("Key")).toString();
-    entry.lines = settings.value(QStringLiteral("Lines")).toStringList();
+    entry.proof = settings.value(QStringLiteral("Proof")).toString();
+    if (settings.contains(QStringLiteral("Key"))) {
+        entry.whole = digestOf(settings.value(QStringLiteral("Key")).toString());
+        entry.lines = digestsOf(settings.value(QStringLiteral("Lines")).toStringList());
+    } else {
+        entry.whole = settings.value(QStringLiteral("Digest")).toString();
+        entry.lines = settings.value(QStringLiteral("LineDigests")).toStringList();
+    }
     entry.what = settings.value(QStringLiteral("Stored")).toString();
     entry.stored = settings.value(QStringLiteral("Committed")).toBool();
     entry.added = settings.value(QStringLiteral("Added")).toDateTime();
@@ -195,8 +230,9 @@ void writeEntry(QSettings& settings, const Entry& entry)
     settings.setValue(QStringLiteral("Database"), entry.database);
     settings.setValue(QStringLiteral("Server"), entry.address);
     settings.setValue(QStringLiteral("Transaction"), entry.transactionId);
-    settings.setValue(QStringLiteral("Key"), entry.whole);
-    settings.setValue(QStringLiteral("Lines"), entry.lines);
+    settings.setValue(QStringLiteral("Proof"), entry.proof);
+    settings.setValue(QStringLiteral("Digest"), entry.whole);
+    settings.setValue(QStringLiteral("LineDigests"), entry.lines);
     settings.setValue(QStringLiteral("Stored"), entry.what);
     settings.setValue(QStringLiteral("Committed"), entry.stored);
     settings.setValue(QStringLiteral("Added"), entry.added);
@@ -213,7 +249,8 @@ QString settingsFailure(QSettings& settings)
     return {};
 }
 
-// An earlier release kept the list as one array: its entries move to a group each.
+// Earlier releases kept the list as one array, and each save's content in the clear: their
+// entries move to a group each, holding digests only.
 void moveEarlierReleaseEntries(QSettings& settings)
 {
     const int size = settings.beginReadArray(kEarlierReleaseGroup);
@@ -225,14 +262,46 @@ void moveEarlierReleaseEntries(QSettings& settings)
             earlier.push_back(entry);
     }
     settings.endArray();
-    if (size == 0)
+    if (size > 0) {
+        for (const Entry& entry : earlier) {
+            settings.beginGroup(kGroup + QLatin1Char('/') + nameOf(entry));
+            writeEntry(settings, entry);
+            settings.endGroup();
+        }
+        settings.remove(kEarlierReleaseGroup);
+    }
+    settings.beginGroup(kGroup);
+    for (const QString& name : settings.childGroups()) {
+        settings.beginGroup(name);
+        if (settings.contains(QStringLiteral("Key"))) {
+            const Entry entry = readEntry(settings);
+            settings.remove(QString());
+            writeEntry(settings, entry);
+        }
+        settings.endGroup();
+    }
+    settings.endGroup();
+}
+
+// Writes the entries this program could not keep into the station's settings once they can be
+// written there: the list is the station's again.
+void writeBackUnkept(QSettings& settings)
+{
+    List& l = list();
+    if (l.unkept.empty())
         return;
-    for (const Entry& entry : earlier) {
-        settings.beginGroup(kGroup + QLatin1Char('/') + nameOf(entry));
+    settings.beginGroup(kGroup);
+    for (const auto& [name, entry] : l.unkept) {
+        settings.remove(name);
+        settings.beginGroup(name);
         writeEntry(settings, entry);
         settings.endGroup();
     }
-    settings.remove(kEarlierReleaseGroup);
+    settings.endGroup();
+    if (!settingsFailure(settings).isEmpty())
+        return;
+    l.unkept.clear();
+    l.unkeptReason.clear();
 }
 
 // The station's list as its settings hold it now, with what this program could not keep there.
@@ -242,6 +311,7 @@ void read()
     if (!l.open)
         return;
     const auto settings = l.open();
+    writeBackUnkept(*settings);
     settings->sync();
     l.entries.clear();
     settings->beginGroup(kGroup);
@@ -304,35 +374,72 @@ void drop(const QString& name)
 QString identityOf(Connection& connection)
 {
     List& l = list();
+    l.identityOf = &connection;
+    l.identityAddress = addressOf(connection);
+    l.identity.clear();
     l.identity = connection
                      .scalar(QStringLiteral("SELECT CAST(s.system_identifier AS VARCHAR(30)) || '.' || CAST(d.oid AS VARCHAR(20)) "
                                             "FROM pg_control_system() s, pg_database d WHERE d.datname = current_database()"))
                      .toString();
-    l.identityOf = &connection;
     return l.identity;
 }
 
-enum class Answer { Committed, RolledBack, Running, CannotAnswer };
+// Whether an entry is of the server database of `identity` at `address`: by its identity once
+// both are known, by the address before (an earlier release's entry, a server not answering).
+bool belongsTo(const Entry& entry, const QString& identity, const QString& address)
+{
+    return entry.database.isEmpty() || identity.isEmpty() ? entry.address == address : entry.database == identity;
+}
 
-// What the server says of one transaction; CannotAnswer when it does not hold it: a number past
-// its own (refused as "in the future") or one it has forgotten (none). The refusal is the
-// server's answer only when the connection still answers.
-Answer askAbout(Connection& connection, qint64 transactionId)
+enum class Answer { Stored, NotStored, Running, CannotAnswer };
+
+// What the server says of one save. Stored only when the row the save wrote in its transaction
+// is there: a server brought back from a copy keeps its identity and gives the transaction's
+// number to others' work, so the number tells only whether the server still holds that
+// transaction open. An earlier release's entry, which wrote no row, is known only rolled back.
+Answer askAbout(Connection& connection, const Entry& entry)
 {
     QVariant status;
     try {
-        status = connection.scalar(QStringLiteral("SELECT txid_status(?)"), {transactionId});
+        status = connection.scalar(QStringLiteral("SELECT txid_status(?)"), {entry.transactionId});
     } catch (const DatabaseError&) {
+        // A number past the server's own is refused (as "in the future"); that is the server's
+        // answer only when the connection still answers.
         connection.scalar(QStringLiteral("SELECT 1"));
-        return Answer::CannotAnswer;
     }
-    if (status.isNull())
-        return Answer::CannotAnswer;
-    if (status.toString() == QLatin1String("committed"))
-        return Answer::Committed;
-    if (status.toString() == QLatin1String("aborted"))
-        return Answer::RolledBack;
-    return Answer::Running;
+    if (status.toString() == QLatin1String("in progress"))
+        return Answer::Running;
+    if (entry.proof.isEmpty())
+        return status.toString() == QLatin1String("aborted") ? Answer::NotStored : Answer::CannotAnswer;
+    if (connection.scalar(QStringLiteral("SELECT COUNT(*) FROM Cardio..tbSaveProof WHERE ProofKey = ?"), {entry.proof}).toInt() > 0)
+        return Answer::Stored;
+    // Rows older than a day are purged: the absence of an older one proves nothing.
+    return entry.added < heldSince() ? Answer::CannotAnswer : Answer::NotStored;
+}
+
+// Takes off the proof rows of the saves whose outcome the station has learnt, with every
+// station's rows older than a day (at most once an hour when nothing else goes). Rows a failure
+// leaves go the next time.
+void takeOffProofs(Connection& connection)
+{
+    List& l = list();
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    if (l.proofsLearnt.isEmpty() && l.purgedAt.isValid() && l.purgedAt > now.addSecs(-3600))
+        return;
+    QString sql = QStringLiteral("DELETE FROM Cardio..tbSaveProof WHERE SavedAt < ?");
+    QVariantList params{connection.serverNow().addSecs(-std::chrono::seconds(kStoredHeldFor).count())};
+    if (!l.proofsLearnt.isEmpty()) {
+        sql += QStringLiteral(" OR ProofKey IN (?") + QStringLiteral(", ?").repeated(l.proofsLearnt.size() - 1) + QLatin1Char(')');
+        for (const QString& key : l.proofsLearnt)
+            params << key;
+    }
+    try {
+        connection.execute(sql, params);
+    } catch (const DatabaseError&) {
+        return;
+    }
+    l.proofsLearnt.clear();
+    l.purgedAt = now;
 }
 
 struct Learnt {
@@ -340,9 +447,10 @@ struct Learnt {
     QStringList dropped;   // what the server cannot answer for, dropped
 };
 
-// Asks the server about its saves not known yet: committed ones are kept as stored, rolled-back
-// ones go, and those it cannot answer for go, named. A server that cannot be reached ends the
-// asking; one entry it refuses to answer does not.
+// Asks the server about its saves not known yet: stored ones are kept as stored, those not
+// stored go, and those it cannot answer for go, named, as do another database's that no start
+// could ask for a day. A server that cannot be reached ends the asking; one entry it refuses to
+// answer does not.
 Learnt learn(Connection& connection)
 {
     Learnt learnt;
@@ -359,20 +467,20 @@ Learnt learn(Connection& connection)
         return learnt;
     }
     const QString address = addressOf(connection);
-    const QDateTime heldSince = QDateTime::currentDateTimeUtc().addSecs(-std::chrono::seconds(kStoredHeldFor).count());
     std::vector<std::pair<QString, Entry>> entries(l.entries.begin(), l.entries.end());
     for (auto& [name, entry] : entries) {
         const bool owned = l.attached.count(name) > 0 && l.attached[name].owner;
         if (entry.stored) {
-            if (entry.added < heldSince && !owned)
+            if (entry.added < heldSince() && !owned)
                 drop(name);
             continue;
         }
         if (entry.database.isEmpty() && entry.address == address)
             entry.database = identity;   // an earlier release's entry, met on its server
         if (entry.database != identity) {
-            // Its database at that address was replaced (restored into a new cluster, made again).
-            if (entry.address == address) {
+            // Its database at that address was replaced (restored into a new cluster, made
+            // again), or it is another database's that no start could ask for a day.
+            if (entry.address == address || entry.added < heldSince()) {
                 learnt.dropped << entry.what;
                 drop(name);
             }
@@ -380,17 +488,18 @@ Learnt learn(Connection& connection)
         }
         Answer answer = Answer::Running;
         try {
-            answer = askAbout(connection, entry.transactionId);
+            answer = askAbout(connection, entry);
         } catch (const DatabaseError& e) {
             learnt.cannotAsk = e.message();
             break;
         }
         switch (answer) {
-        case Answer::Committed:
+        case Answer::Stored:
             entry.stored = true;
+            l.proofsLearnt << entry.proof;
             keep(name, &entry);
             break;
-        case Answer::RolledBack: drop(name); break;
+        case Answer::NotStored: drop(name); break;
         case Answer::CannotAnswer:
             learnt.dropped << entry.what;
             drop(name);
@@ -398,6 +507,8 @@ Learnt learn(Connection& connection)
         case Answer::Running: break;
         }
     }
+    if (learnt.cannotAsk.isEmpty())
+        takeOffProofs(connection);
     return learnt;
 }
 
@@ -405,7 +516,7 @@ QList<int> sharedLines(const Entry& entry, const SaveContent& content)
 {
     QList<int> lines;
     for (int i = 0; i < content.lines.size(); ++i)
-        if (entry.lines.contains(content.lines[i]))
+        if (entry.lines.contains(digestOf(content.lines[i])))
             lines << i;
     return lines;
 }
@@ -441,11 +552,11 @@ UnconfirmedSaves::Meeting UnconfirmedSaves::meet(Connection& connection, const v
     List& l = list();
     const QString identity = l.identityOf == &connection ? l.identity : QString();
     const QString address = addressOf(connection);
+    const QString whole = digestOf(content.whole);
     // This window's own tries, the latest first.
     std::vector<std::pair<QString, const Entry*>> own, others;
     for (const auto& [name, entry] : l.entries) {
-        const bool here = entry.database.isEmpty() ? entry.address == address : entry.database == identity;
-        if (!here)
+        if (!belongsTo(entry, identity, address))
             continue;
         const auto attached = l.attached.find(name);
         if (asker && attached != l.attached.end() && attached->second.owner == asker)
@@ -455,7 +566,7 @@ UnconfirmedSaves::Meeting UnconfirmedSaves::meet(Connection& connection, const v
     }
     std::sort(own.begin(), own.end(), [](const auto& a, const auto& b) { return a.second->added > b.second->added; });
     for (const auto& [name, entry] : own) {
-        if (entry->whole != content.whole)
+        if (entry->whole != whole)
             continue;
         meeting.same = entry->stored ? Meeting::Same::Stored : Meeting::Same::NotKnown;
         meeting.sameWhat = entry->what;
@@ -506,9 +617,8 @@ UnconfirmedSaves::UnderWay*& underWayHere()
 
 } // namespace
 
-UnconfirmedSaves::UnderWay::UnderWay(const void* owner, const Connection& connection, const SaveContent& content,
-                                     std::function<QString(const std::any& saved)> what)
-    : m_previous(underWayHere()), m_owner(owner), m_connection(connection), m_content(content), m_what(std::move(what))
+UnconfirmedSaves::UnderWay::UnderWay(const void* owner, const SaveContent& content, std::function<QString(const std::any& saved)> what)
+    : m_previous(underWayHere()), m_owner(owner), m_content(content), m_what(std::move(what))
 {
     underWayHere() = this;
 }
@@ -518,20 +628,33 @@ UnconfirmedSaves::UnderWay::~UnderWay()
     underWayHere() = m_previous;
 }
 
+namespace {
+
+QString newProofKey()
+{
+    quint64 key[2];
+    QRandomGenerator::system()->fillRange(key);
+    return QString::fromLatin1(QByteArray(reinterpret_cast<const char*>(key), sizeof key).toHex());
+}
+
+} // namespace
+
 bool UnconfirmedSaves::keepUnderWay(Connection& connection, qint64 transactionId, std::any saved)
 {
     UnderWay* underWay = underWayHere();
-    if (!underWay || &underWay->m_connection != &connection)
+    if (!underWay)
         return false;
-    underWay->m_kept = true;
     List& l = list();
     Entry entry;
     entry.database = l.identityOf == &connection ? l.identity : QString();
     entry.address = addressOf(connection);
     entry.transactionId = transactionId;
-    entry.whole = underWay->m_content.whole;
-    entry.lines = underWay->m_content.lines;
+    entry.proof = newProofKey();
+    entry.whole = digestOf(underWay->m_content.whole);
+    entry.lines = digestsOf(underWay->m_content.lines);
     entry.what = underWay->m_what(saved);
+    connection.execute(QStringLiteral("INSERT INTO Cardio..tbSaveProof (ProofKey, SavedAt) VALUES (?, ?)"),
+                       {entry.proof, connection.serverNow()});
     const QString name = nameOf(entry);
     l.attached[name] = {underWay->m_owner, std::move(saved)};
     keep(name, &entry);
@@ -544,6 +667,7 @@ void UnconfirmedSaves::answered(const Connection& connection, qint64 transaction
     const QString address = addressOf(connection);
     for (const auto& [name, entry] : l.entries)
         if (entry.transactionId == transactionId && entry.address == address && !entry.stored) {
+            l.proofsLearnt << entry.proof;
             const QString answeredName = name;
             drop(answeredName);
             return;
@@ -564,11 +688,13 @@ void UnconfirmedSaves::passOn(const void* owner, const void* to)
 
 namespace {
 
+// The entries not known yet of the server database the program is on.
 QStringList notKnownOf(const std::map<QString, Entry>& entries)
 {
+    const List& l = list();
     QStringList names;
     for (const auto& [name, entry] : entries)
-        if (!entry.stored)
+        if (!entry.stored && belongsTo(entry, l.identity, l.identityAddress))
             names << entry.what;
     return names;
 }
@@ -577,11 +703,18 @@ QStringList notKnownOf(const std::map<QString, Entry>& entries)
 
 QStringList UnconfirmedSaves::notKnown(Connection* ask)
 {
-    if (ask && ask->backend() == Backend::PostgreSQL)
-        learn(*ask);
-    else
+    if (!ask || ask->backend() != Backend::PostgreSQL) {
         read();
-    return notKnownOf(list().entries);
+        return notKnownOf(list().entries);
+    }
+    learn(*ask);
+    List& l = list();
+    if (l.identityOf != ask) {
+        l.identityOf = ask;
+        l.identityAddress = addressOf(*ask);
+        l.identity.clear();
+    }
+    return notKnownOf(l.entries);
 }
 
 QStringList UnconfirmedSaves::notKept()

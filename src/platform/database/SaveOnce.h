@@ -61,12 +61,16 @@ void keepLines(std::vector<Row>& rows, const QList<int>& lines)
 SaveContent replacingContent(const QString& kind, const QString& key, const QStringList& values);
 
 // The station's list of saves whose outcome is not known, on the windows' thread. A save is
-// put on it before its COMMIT goes out and taken off once the answer says how it ended; one
-// whose answer was lost stays until the server says committed or rolled back, and one found
-// committed stays a day, so that the same added again is asked about. Each belongs to the
-// server database it was taken on, by that database's own identity. The list is kept in the
-// station's settings, one group an entry, read before each decision and changed an entry at a
-// time, so that the programs of one station share it.
+// put on it before its COMMIT goes out, writing inside its transaction a row of its own (a
+// random key the entry keeps), and taken off once the answer says how it ended; one whose
+// answer was lost stays until the server has ended its transaction: stored only when that row
+// is there, never by the transaction's number alone. One found stored stays a day, so that
+// the same added again is asked about. Each belongs to the server database it was taken on, by
+// that database's own identity; only those of the database the program is on are named, and
+// another's that no start could ask for a day is dropped. The list is kept in the station's
+// settings (digests of what each save writes, and what it stored as a question names it), one
+// group an entry, read before each decision and changed an entry at a time, so that the
+// programs of one station share it.
 class UnconfirmedSaves {
 public:
     // Where the list is kept (the station's settings); unset, it lives as long as the program.
@@ -100,10 +104,8 @@ public:
     // A window's save under way on this thread, from its meeting to its commit.
     class UnderWay {
     public:
-        UnderWay(const void* owner, const Connection& connection, const SaveContent& content,
-                 std::function<QString(const std::any& saved)> what);
+        UnderWay(const void* owner, const SaveContent& content, std::function<QString(const std::any& saved)> what);
         ~UnderWay();
-        bool kept() const { return m_kept; }
         UnderWay(const UnderWay&) = delete;
         UnderWay& operator=(const UnderWay&) = delete;
 
@@ -111,22 +113,23 @@ public:
         friend class UnconfirmedSaves;
         UnderWay* m_previous;
         const void* m_owner;
-        const Connection& m_connection;
         const SaveContent& m_content;
         std::function<QString(const std::any&)> m_what;
-        bool m_kept = false;
     };
-    // The commit of the save under way on `connection` is about to go out: it is kept (in
-    // memory when the station's settings cannot be written: unkeptReason() then says why). False
-    // when no window's save is under way there.
+    // The commit of the save under way on this thread is about to go out on `connection`: the
+    // save's own row is written in its transaction and it is kept (in memory when the station's
+    // settings cannot be written: unkeptReason() then says why). False when no window's save is
+    // under way.
     static bool keepUnderWay(Connection& connection, qint64 transactionId, std::any saved);
     // The commit of `transactionId` answered, committed or not: it goes.
     static void answered(const Connection& connection, qint64 transactionId);
     // Its window moved (`to`) or closed (none).
     static void passOn(const void* owner, const void* to);
-    // Asks the server about the saves not known yet, where it can; then names each still not known.
+    // Asks the server of `ask` about the saves not known yet; then names each still not known of
+    // its database (without a server to ask, of the one last met: none when none was).
     static QStringList notKnown(Connection* ask = nullptr);
-    // The saves of this run that the station's settings could not keep, named.
+    // The saves of this run that the station's settings could not keep yet, named; written
+    // there once they can be.
     static QStringList notKept();
     // Why the station's settings could not keep the list at the last write; empty when they could.
     static QString unkeptReason();
@@ -277,7 +280,7 @@ public:
             if (auto refused = repeated(meeting, steps, outcome))
                 return *refused;
         }
-        const UnconfirmedSaves::UnderWay underWay(this, connection, steps.content, [&steps](const std::any& saved) {
+        const UnconfirmedSaves::UnderWay underWay(this, steps.content, [&steps](const std::any& saved) {
             const Saved* stored = std::any_cast<Saved>(&saved);
             return stored ? steps.what(*stored) : QString();
         });
@@ -286,9 +289,6 @@ public:
             outcome.result = Result::Written;
             return outcome;
         } catch (const SaveNotConfirmed<Saved>& lost) {
-            // A commit past commitSave() (another connection's) is kept now that it is known lost.
-            if (!underWay.kept())
-                UnconfirmedSaves::keepUnderWay(connection, lost.transactionId(), lost.saved());
             return told(std::move(outcome), Result::NotKnown, notConfirmedText({}, lost.why()) + notKeptNote());
         }
     }
@@ -372,8 +372,9 @@ private:
     }
 };
 
-// Commits a save's transaction. A save under way through its window's SaveOnce is put on the
-// station's list before the COMMIT goes out and taken off once it is answered; when the
+// Commits a save's transaction. A save under way through its window's SaveOnce writes its own
+// row and is put on the station's list before the COMMIT goes out, and taken off once it is
+// answered; when the
 // answer is lost, throws SaveNotConfirmed with what the save stored if it was made.
 template <typename Saved>
 void commitSave(Transaction& transaction, const Saved& saved)

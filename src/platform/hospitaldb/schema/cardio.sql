@@ -33,6 +33,15 @@ CREATE TABLE IF NOT EXISTS Cardio..tbHrtCounters (
   CounterValue BIGINT NOT NULL
 );
 
+-- A row each save that a workstation keeps until the server has answered its commit writes
+-- inside its transaction: its key found here proves the save stored. Taken off once the
+-- workstation has learnt the outcome; rows older than a day are purged.
+CREATE TABLE IF NOT EXISTS Cardio..tbSaveProof (
+  ProofKey VARCHAR(40) PRIMARY KEY,
+  SavedAt TIMESTAMP NOT NULL
+);
+CREATE INDEX IF NOT EXISTS ix_saveproof_savedat ON Cardio..tbSaveProof (SavedAt);
+
 -- The schema version the databases were last created or upgraded to: one row.
 CREATE TABLE IF NOT EXISTS Cardio..tbSchemaVersion (
   SchemaVersion VARCHAR(40) NOT NULL

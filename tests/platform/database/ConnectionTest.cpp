@@ -808,6 +808,57 @@ TEST_F(ConnectionTest, ANetworkThatPassesNothingEndsEveryStatementWithinSecondsA
     EXPECT_EQ(conn().scalar(QStringLiteral("SELECT COUNT(*) FROM Cardio..tbHrtMaster WHERE RequestNum LIKE 'N%'")).toInt(), 1);
 }
 
+// A save that holds the slip-number turn (drawn last, held to its commit) when its network goes
+// silent ends as any statement does: its next statement, or its commit's first, fails with the
+// network's sentence well within twice the network's bound of six seconds, and nothing of the
+// save is written. Once the network passes again the next save draws its slip.
+TEST_F(ConnectionTest, ASaveHoldingTheSlipTurnEndsWithinTheNetworksBoundWhenItsNetworkGoesSilent)
+{
+    db::ConnectionOptions options = scratch().options();
+    std::string whyNot;
+    const auto network = test::droppingNetworkTo(options, whyNot);
+    if (!network)
+        GTEST_SKIP() << whyNot;
+    constexpr auto kEndsWithin = std::chrono::seconds(12);
+    const auto workstation = db::Connection::open(options);
+    const auto slipCount = [&] { return conn().scalar(QStringLiteral("SELECT COUNT(*) FROM Cardio..tbHrtMaster WHERE RequestNum = 'SLIP'")).toInt(); };
+    const struct {
+        const char* name;
+        bool atTheCommit;
+    } cases[] = {{"the save's next statement", false}, {"the save's commit", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QElapsedTimer waited;
+        {
+            const PassesAgainAfter passes([&] { network->passAgain(); }, kAnswerWithin + std::chrono::seconds(5));
+            try {
+                db::Transaction transaction(*workstation);
+                workstation->callProcedure(QStringLiteral("Cardio..sp_hrtgetrefnum"));
+                if (c.atTheCommit)
+                    workstation->execute(QStringLiteral("INSERT INTO Cardio..tbHrtMaster (RequestNum) VALUES ('SLIP')"));
+                network->drop();
+                waited.start();
+                if (!c.atTheCommit)
+                    workstation->execute(QStringLiteral("INSERT INTO Cardio..tbHrtMaster (RequestNum) VALUES ('SLIP')"));
+                transaction.commit();
+                ADD_FAILURE() << "the save went through a network that passes nothing";
+            } catch (const DatabaseError& e) {
+                EXPECT_TRUE(e.message().startsWith(kNoAnswer)) << e.what();
+            }
+        }
+        EXPECT_LT(waited.elapsed(), std::chrono::milliseconds(kEndsWithin).count());
+        EXPECT_EQ(workstation->transactionDepth(), 0);
+        network->passAgain();
+        // The relay stands between the server and the silence: the server's own keepalives,
+        // which end the abandoned session on a network without one, are the relay's cut here.
+        network->relay().cut();
+        EXPECT_EQ(slipCount(), 0);
+    }
+    db::Transaction transaction(*workstation);
+    EXPECT_FALSE(workstation->callProcedure(QStringLiteral("Cardio..sp_hrtgetrefnum")).isEmpty());
+    transaction.commit();
+}
+
 // A connection opened while the network passes nothing gives up within seconds, with the one
 // message; one opened once it passes again works.
 TEST_F(ConnectionTest, AConnectionOpenedWhileTheNetworkPassesNothingGivesUpWithinSeconds)
@@ -1394,3 +1445,4 @@ TEST_F(ConnectionTest, UnreachableServerIsAClearError)
 }
 
 } // namespace
+

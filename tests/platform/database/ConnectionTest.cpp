@@ -859,6 +859,48 @@ TEST_F(ConnectionTest, ASaveHoldingTheSlipTurnEndsWithinTheNetworksBoundWhenItsN
     transaction.commit();
 }
 
+// A workstation whose connection the server finds gone (its keepalives ended it, a cable
+// pulled) while its statement still waits on the server, for another's row lock, lets go of the
+// slip-number turn it holds within moments: another workstation drawing a slip waits for the
+// gone one's statement to end on the server no longer than that.
+TEST_F(ConnectionTest, AWorkstationGoneWhileItsStatementWaitsLetsGoOfTheSlipTurnAtOnce)
+{
+    if (test::testBackend() != db::Backend::PostgreSQL)
+        GTEST_SKIP() << "server connections only";
+    constexpr auto kLetGoWithin = std::chrono::seconds(4);
+    conn().execute(QStringLiteral("INSERT INTO Cardio..tbHrtMaster (RequestNum) VALUES ('HELD')"));
+    const auto lockHolder = openAnother();
+    lockHolder->beginTransaction();
+    lockHolder->execute(QStringLiteral("UPDATE Cardio..tbHrtMaster SET RequestStatus = 'X' WHERE RequestNum = 'HELD'"));
+    test::TcpProxy relay(scratch().options().port);
+    std::thread gone([&, options = throughProxy(relay)] {
+        const auto workstation = db::Connection::open(options);
+        try {
+            db::Transaction transaction(*workstation);
+            workstation->callProcedure(QStringLiteral("Cardio..sp_hrtgetrefnum"));
+            workstation->execute(QStringLiteral("UPDATE Cardio..tbHrtMaster SET RequestStatus = 'Y' WHERE RequestNum = 'HELD'"));
+            transaction.commit();
+        } catch (const DatabaseError&) {
+        }
+    });
+    const QString waitsForTheRow = QStringLiteral("SELECT COUNT(*) FROM pg_locks WHERE NOT granted AND locktype = 'transactionid'");
+    QElapsedTimer waited;
+    for (waited.start(); conn().scalar(waitsForTheRow).toInt() == 0 && waited.elapsed() < 5000;)
+        QThread::msleep(20);
+    ASSERT_EQ(conn().scalar(waitsForTheRow).toInt(), 1) << "the workstation never waited for the row";
+    relay.cut();
+    const auto other = openAnother();
+    waited.restart();
+    {
+        db::Transaction transaction(*other);
+        EXPECT_FALSE(other->callProcedure(QStringLiteral("Cardio..sp_hrtgetrefnum")).isEmpty());
+        transaction.commit();
+    }
+    EXPECT_LT(waited.elapsed(), std::chrono::milliseconds(kLetGoWithin).count());
+    lockHolder->rollbackTransaction();
+    gone.join();
+}
+
 // A connection opened while the network passes nothing gives up within seconds, with the one
 // message; one opened once it passes again works.
 TEST_F(ConnectionTest, AConnectionOpenedWhileTheNetworkPassesNothingGivesUpWithinSeconds)

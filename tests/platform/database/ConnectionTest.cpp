@@ -863,7 +863,7 @@ TEST_F(ConnectionTest, ASaveHoldingTheSlipTurnEndsWithinTheNetworksBoundWhenItsN
 // pulled) while its statement still waits on the server, for another's row lock, lets go of the
 // slip-number turn it holds within moments: another workstation drawing a slip waits for the
 // gone one's statement to end on the server no longer than that.
-TEST_F(ConnectionTest, AWorkstationGoneWhileItsStatementWaitsLetsGoOfTheSlipTurnAtOnce)
+TEST_F(ConnectionTest, AWorkstationWhoseNetworkIsGoneWhileItsStatementWaitsLetsGoOfTheSlipTurnAtOnce)
 {
     if (test::testBackend() != db::Backend::PostgreSQL)
         GTEST_SKIP() << "server connections only";

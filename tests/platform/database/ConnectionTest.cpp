@@ -873,9 +873,9 @@ TEST_F(ConnectionTest, AWorkstationWhoseNetworkIsGoneWhileItsStatementWaitsLetsG
     lockHolder->beginTransaction();
     lockHolder->execute(QStringLiteral("UPDATE Cardio..tbHrtMaster SET RequestStatus = 'X' WHERE RequestNum = 'HELD'"));
     test::TcpProxy relay(scratch().options().port);
-    std::thread gone([&, options = throughProxy(relay)] {
-        const auto workstation = db::Connection::open(options);
+    std::jthread gone([options = throughProxy(relay)] {
         try {
+            const auto workstation = db::Connection::open(options);
             db::Transaction transaction(*workstation);
             workstation->callProcedure(QStringLiteral("Cardio..sp_hrtgetrefnum"));
             workstation->execute(QStringLiteral("UPDATE Cardio..tbHrtMaster SET RequestStatus = 'Y' WHERE RequestNum = 'HELD'"));
@@ -883,11 +883,12 @@ TEST_F(ConnectionTest, AWorkstationWhoseNetworkIsGoneWhileItsStatementWaitsLetsG
         } catch (const DatabaseError&) {
         }
     });
-    const QString waitsForTheRow = QStringLiteral("SELECT COUNT(*) FROM pg_locks WHERE NOT granted AND locktype = 'transactionid'");
+    const QString waitsForTheRow = QStringLiteral("SELECT COUNT(*) FROM pg_stat_activity WHERE datname = current_database() "
+                                                  "AND wait_event_type = 'Lock'");
     QElapsedTimer waited;
     for (waited.start(); conn().scalar(waitsForTheRow).toInt() == 0 && waited.elapsed() < 5000;)
         QThread::msleep(20);
-    ASSERT_EQ(conn().scalar(waitsForTheRow).toInt(), 1) << "the workstation never waited for the row";
+    EXPECT_EQ(conn().scalar(waitsForTheRow).toInt(), 1) << "the workstation never waited for the row";
     relay.cut();
     const auto other = openAnother();
     waited.restart();
@@ -898,7 +899,6 @@ TEST_F(ConnectionTest, AWorkstationWhoseNetworkIsGoneWhileItsStatementWaitsLetsG
     }
     EXPECT_LT(waited.elapsed(), std::chrono::milliseconds(kLetGoWithin).count());
     lockHolder->rollbackTransaction();
-    gone.join();
 }
 
 // A connection opened while the network passes nothing gives up within seconds, with the one
@@ -1487,4 +1487,3 @@ TEST_F(ConnectionTest, UnreachableServerIsAClearError)
 }
 
 } // namespace
-

@@ -33,6 +33,12 @@ QString lineNumber(const QListWidgetItem* item)
     return item->text().right(2).trimmed();
 }
 
+// The employee id that a typed or picked text stands for.
+QString employeeId(QString text)
+{
+    return text.remove(QLatin1Char(' '));
+}
+
 } // namespace
 
 namespace {
@@ -103,6 +109,7 @@ frmUserRights::frmUserRights(QWidget* parent) : QDialog(parent), m_saveOnce(kSav
 
     connectGuarded(cmdSearch, &QPushButton::clicked, this, [this] { search(); });
     connectGuarded(txtEmployeeID, &QLineEdit::returnPressed, this, [this] { search(); });
+    connectGuarded(txtEmployeeID, &QLineEdit::textChanged, this, [this] { followEmployeeBox(); });
     connectGuarded(grdUsers, &QTableWidget::cellDoubleClicked, this, [this] { pick(); });
     connectGuarded(chkSelectAll, &QCheckBox::clicked, this, [this](bool checked) {
         for (int i = 0; i < lstRights->count(); ++i)
@@ -153,7 +160,7 @@ void frmUserRights::pick()
     for (int i = 0; i < lstRights->count(); ++i)
         lstRights->item(i)->setCheckState(Qt::Unchecked);
     chkSelectAll->setChecked(false);
-    const QString rights = cardio::login::employeeRights(cardio::userConnection(), txtEmployeeID->text().remove(QLatin1Char(' ')));
+    const QString rights = cardio::login::employeeRights(cardio::userConnection(), employeeId(txtEmployeeID->text()));
     if (rights.size() >= 2) {
         for (const QString& piece : rights.split(QLatin1Char('|'))) {
             const QString number = piece.trimmed();
@@ -167,9 +174,16 @@ void frmUserRights::pick()
             }
         }
     }
+    m_picked = txtEmployeeID->text();
     fmeUsers->hide();
     fmeRights->setEnabled(true);
-    cmdSave->setEnabled(true);
+    followEmployeeBox();
+}
+
+// Save can be clicked while an employee has been picked and the employee box is not empty.
+void frmUserRights::followEmployeeBox()
+{
+    cmdSave->setEnabled(!m_picked.isEmpty() && !txtEmployeeID->text().trimmed().isEmpty());
 }
 
 QString frmUserRights::markedRights() const
@@ -184,8 +198,15 @@ QString frmUserRights::markedRights() const
 
 void frmUserRights::save()
 {
-    cardio::db::Connection& connection = cardio::userConnection();
     const QString employee = txtEmployeeID->text();
+    // The marks are the picked employee's: under another id typed since, they are nobody's.
+    if (employeeId(employee) != employeeId(m_picked)) {
+        Prompts::show(QStringLiteral("Nothing was saved: the marked rights are those of the employee picked from the list, "
+                                     "so pick the employee whose rights these are first."),
+                      QStringLiteral("Message"), Icon::Warning);
+        return;
+    }
+    cardio::db::Connection& connection = cardio::userConnection();
     const QString rights = markedRights();
     // The rights and their log row are one save: a lost answer never writes the row twice.
     const cardio::SaveNaming<bool> naming{
@@ -195,7 +216,7 @@ void frmUserRights::save()
     const std::optional<bool> saved = cardio::saveAndTell(m_saveOnce, connection, naming, [&] {
         cardio::db::Transaction transaction(connection);
         connection.callProcedure(QStringLiteral("Cardio..spHeart_SaveUserRights"),
-                                 {QString(employee).remove(QLatin1Char(' ')), rights, gblCurrentUser->EmployeeCode()});
+                                 {employeeId(employee), rights, gblCurrentUser->EmployeeCode()});
         connection.callProcedure(QStringLiteral("Build_File..spBuild_LogUserUpdate"),
                                  {gblCurrentUser->EmployeeCode(), QStringLiteral("User Rights"),
                                   QStringLiteral("SAVE/EDIT USER RIGHTS; EmployeeCode:") + employee});
@@ -206,6 +227,7 @@ void frmUserRights::save()
         return;
     fillRights();
     chkSelectAll->setChecked(false);
+    m_picked.clear();
     txtEmployeeID->clear();
     txtEmployee->clear();
 }

@@ -40,8 +40,10 @@ private:
     void fillRights();
     void search();
     void pick();
+    void followEmployeeBox();
     void save();
     void openCatalogue();
 
     cardio::db::SaveOnce<bool> m_saveOnce;   // the rights and their log row
+    QString m_picked;   // the id of the employee whose rights are marked; empty before a pick
 };

@@ -537,6 +537,73 @@ TEST_F(UserRightsWindowTest, SelectAllMarksAndClearsEveryLine)
     EXPECT_TRUE(marked(w).isEmpty());
 }
 
+// Rights are saved only for the employee picked and shown in the employee box: after a save has
+// emptied the box, or once the box holds another id than the one picked, ticking and Save write
+// nothing, and a Save that can be clicked says why it wrote nothing.
+TEST_F(UserRightsWindowTest, RightsAreSavedOnlyForTheEmployeePickedAndShown)
+{
+    const auto typeAndPick = [](frmUserRights& w, const QString& id) {
+        QTest::keyClicks(w.txtEmployeeID, id);
+        QTest::keyClick(w.txtEmployeeID, Qt::Key_Return);
+        QTest::keyClick(w.grdUsers, Qt::Key_Return);
+    };
+    const auto tickAll = [](frmUserRights& w) {
+        QTest::mouseClick(w.chkSelectAll, Qt::LeftButton, {}, QPoint(6, w.chkSelectAll->height() / 2));
+        ASSERT_TRUE(w.chkSelectAll->isChecked());
+    };
+    const auto rightsRows = [this] { return value(QStringLiteral("SELECT COUNT(*) FROM Cardio..tbHeartUserRights")).toInt(); };
+    const QString refusal = QStringLiteral("Nothing was saved: the marked rights are those of the employee picked from the list, "
+                                           "so pick the employee whose rights these are first.");
+    const struct {
+        const char* name;
+        std::function<void(frmUserRights&)> afterPick;
+        bool saveEnabled;
+    } cases[] = {
+        {"after a save has emptied the box", [&](frmUserRights& w) {
+             QTest::mouseClick(w.cmdSave, Qt::LeftButton);
+             EXPECT_TRUE(w.txtEmployeeID->text().isEmpty());
+         }, false},
+        {"the box emptied by typing", [](frmUserRights& w) {
+             w.txtEmployeeID->setFocus();
+             QTest::keyClick(w.txtEmployeeID, Qt::Key_End);
+             for (int i = 0; i < 6; ++i)
+                 QTest::keyClick(w.txtEmployeeID, Qt::Key_Backspace);
+             EXPECT_TRUE(w.txtEmployeeID->text().isEmpty());
+         }, false},
+        {"another id typed over the one picked, not picked", [](frmUserRights& w) {
+             QTest::keyClick(w.txtEmployeeID, Qt::Key_Backspace);
+             QTest::keyClicks(w.txtEmployeeID, QStringLiteral("2"));
+         }, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        frmUserRights w;
+        w.show();
+        typeAndPick(w, QStringLiteral("NURSE1"));
+        ASSERT_EQ(w.txtEmployee->text(), QStringLiteral("ALPHA, AMY Q"));
+        c.afterPick(w);
+        const int rowsBefore = rightsRows();
+        const QString nurse1 = savedRights(QStringLiteral("NURSE1"));
+        prompts.clear();
+        tickAll(w);
+        EXPECT_EQ(w.cmdSave->isEnabled(), c.saveEnabled);
+        QTest::mouseClick(w.cmdSave, Qt::LeftButton);
+        EXPECT_EQ(prompts.texts(), c.saveEnabled ? QStringList{refusal} : QStringList{});
+        EXPECT_EQ(rightsRows(), rowsBefore);
+        EXPECT_EQ(savedRights(QStringLiteral("NURSE1")), nurse1);
+        EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM Cardio..tbHeartUserRights WHERE COALESCE(TRIM(EmployeeID), '') = ''")).toInt(), 0);
+        EXPECT_EQ(savedRights(QStringLiteral("NURSE2")), QString());
+
+        typeAndPick(w, w.txtEmployeeID->text().isEmpty() ? QStringLiteral("NURSE2") : QString());
+        EXPECT_EQ(w.txtEmployee->text(), QStringLiteral("BETA, BEN Q"));
+        EXPECT_TRUE(w.cmdSave->isEnabled()) << "a pick enables Save again";
+        tickAll(w);
+        QTest::mouseClick(w.cmdSave, Qt::LeftButton);
+        EXPECT_EQ(savedRights(QStringLiteral("NURSE2")), QStringLiteral("|1|3|14"));
+        run(QStringLiteral("DELETE FROM Cardio..tbHeartUserRights WHERE EmployeeID <> 'NURSE1'"));
+    }
+}
+
 TEST_F(UserRightsWindowTest, CatalogueAddsAndChangesRights)
 {
     frmProgSettings w;

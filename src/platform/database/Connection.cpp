@@ -104,19 +104,26 @@ constexpr std::chrono::seconds kNetworkSilence{6};
 // for nobody inside one, so only a session whose workstation is gone sits that long, holding
 // its locks and turns meanwhile.
 constexpr std::chrono::seconds kIdleInTransactionLimit{20};
+// How often the server looks, while it works on a session's statement or waits on a lock for
+// it, whether the session's workstation is still connected: a session whose connection is gone
+// ends then, and lets go of its locks and turns, instead of at the statement's end.
+constexpr std::chrono::milliseconds kClientCheckInterval{1000};
 
 // The connect options that bound every wait of a server connection on the network, on both
-// sides: the server too gives a session up once its workstation's network is gone, and lets go
-// of what it held. Every statement's wait for a lock gives up as the embedded database's does.
+// sides: the server too gives a session up once its workstation's network is gone, whether the
+// session is idle or at work on a statement, and lets go of what it held. Every statement's
+// wait for a lock gives up as the embedded database's does.
 static QString serverConnectOptions(std::chrono::milliseconds lockWait)
 {
     const auto seconds = kNetworkSilence.count();
     const QString serverSide = QStringLiteral("-c tcp_keepalives_idle=%1 -c tcp_keepalives_interval=1 -c tcp_keepalives_count=%1 "
-                                              "-c tcp_user_timeout=%2 -c idle_in_transaction_session_timeout=%3 -c lock_timeout=%4")
+                                              "-c tcp_user_timeout=%2 -c idle_in_transaction_session_timeout=%3 -c lock_timeout=%4 "
+                                              "-c client_connection_check_interval=%5")
                                    .arg(seconds / 2)
                                    .arg(seconds * 1000)
                                    .arg(std::chrono::milliseconds(kIdleInTransactionLimit).count())
-                                   .arg(lockWait.count());
+                                   .arg(lockWait.count())
+                                   .arg(kClientCheckInterval.count());
     return QStringLiteral("connect_timeout=%1;keepalives=1;keepalives_idle=%2;keepalives_interval=1;keepalives_count=%2;"
                           "tcp_user_timeout=%3;options='%4'")
         .arg(seconds)

@@ -808,6 +808,99 @@ TEST_F(ConnectionTest, ANetworkThatPassesNothingEndsEveryStatementWithinSecondsA
     EXPECT_EQ(conn().scalar(QStringLiteral("SELECT COUNT(*) FROM Cardio..tbHrtMaster WHERE RequestNum LIKE 'N%'")).toInt(), 1);
 }
 
+// A save that holds the slip-number turn (drawn last, held to its commit) when its network goes
+// silent ends as any statement does: its next statement, or its commit's first, fails with the
+// network's sentence well within twice the network's bound of six seconds, and nothing of the
+// save is written. Once the network passes again the next save draws its slip.
+TEST_F(ConnectionTest, ASaveHoldingTheSlipTurnEndsWithinTheNetworksBoundWhenItsNetworkGoesSilent)
+{
+    db::ConnectionOptions options = scratch().options();
+    std::string whyNot;
+    const auto network = test::droppingNetworkTo(options, whyNot);
+    if (!network)
+        GTEST_SKIP() << whyNot;
+    constexpr auto kEndsWithin = std::chrono::seconds(12);
+    const auto workstation = db::Connection::open(options);
+    const auto slipCount = [&] { return conn().scalar(QStringLiteral("SELECT COUNT(*) FROM Cardio..tbHrtMaster WHERE RequestNum = 'SLIP'")).toInt(); };
+    const struct {
+        const char* name;
+        bool atTheCommit;
+    } cases[] = {{"the save's next statement", false}, {"the save's commit", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QElapsedTimer waited;
+        {
+            const PassesAgainAfter passes([&] { network->passAgain(); }, kAnswerWithin + std::chrono::seconds(5));
+            try {
+                db::Transaction transaction(*workstation);
+                workstation->callProcedure(QStringLiteral("Cardio..sp_hrtgetrefnum"));
+                if (c.atTheCommit)
+                    workstation->execute(QStringLiteral("INSERT INTO Cardio..tbHrtMaster (RequestNum) VALUES ('SLIP')"));
+                network->drop();
+                waited.start();
+                if (!c.atTheCommit)
+                    workstation->execute(QStringLiteral("INSERT INTO Cardio..tbHrtMaster (RequestNum) VALUES ('SLIP')"));
+                transaction.commit();
+                ADD_FAILURE() << "the save went through a network that passes nothing";
+            } catch (const DatabaseError& e) {
+                EXPECT_TRUE(e.message().startsWith(kNoAnswer)) << e.what();
+            }
+        }
+        EXPECT_LT(waited.elapsed(), std::chrono::milliseconds(kEndsWithin).count());
+        EXPECT_EQ(workstation->transactionDepth(), 0);
+        network->passAgain();
+        // The relay stands between the server and the silence: the server's own keepalives,
+        // which end the abandoned session on a network without one, are the relay's cut here.
+        network->relay().cut();
+        EXPECT_EQ(slipCount(), 0);
+    }
+    db::Transaction transaction(*workstation);
+    EXPECT_FALSE(workstation->callProcedure(QStringLiteral("Cardio..sp_hrtgetrefnum")).isEmpty());
+    transaction.commit();
+}
+
+// A workstation whose connection the server finds gone (its keepalives ended it, a cable
+// pulled) while its statement still waits on the server, for another's row lock, lets go of the
+// slip-number turn it holds within moments: another workstation drawing a slip waits for the
+// gone one's statement to end on the server no longer than that.
+TEST_F(ConnectionTest, AWorkstationWhoseNetworkIsGoneWhileItsStatementWaitsLetsGoOfTheSlipTurnAtOnce)
+{
+    if (test::testBackend() != db::Backend::PostgreSQL)
+        GTEST_SKIP() << "server connections only";
+    constexpr auto kLetGoWithin = std::chrono::seconds(4);
+    conn().execute(QStringLiteral("INSERT INTO Cardio..tbHrtMaster (RequestNum) VALUES ('HELD')"));
+    const auto lockHolder = openAnother();
+    lockHolder->beginTransaction();
+    lockHolder->execute(QStringLiteral("UPDATE Cardio..tbHrtMaster SET RequestStatus = 'X' WHERE RequestNum = 'HELD'"));
+    test::TcpProxy relay(scratch().options().port);
+    std::jthread gone([options = throughProxy(relay)] {
+        try {
+            const auto workstation = db::Connection::open(options);
+            db::Transaction transaction(*workstation);
+            workstation->callProcedure(QStringLiteral("Cardio..sp_hrtgetrefnum"));
+            workstation->execute(QStringLiteral("UPDATE Cardio..tbHrtMaster SET RequestStatus = 'Y' WHERE RequestNum = 'HELD'"));
+            transaction.commit();
+        } catch (const DatabaseError&) {
+        }
+    });
+    const QString waitsForTheRow = QStringLiteral("SELECT COUNT(*) FROM pg_stat_activity WHERE datname = current_database() "
+                                                  "AND wait_event_type = 'Lock'");
+    QElapsedTimer waited;
+    for (waited.start(); conn().scalar(waitsForTheRow).toInt() == 0 && waited.elapsed() < 5000;)
+        QThread::msleep(20);
+    EXPECT_EQ(conn().scalar(waitsForTheRow).toInt(), 1) << "the workstation never waited for the row";
+    relay.cut();
+    const auto other = openAnother();
+    waited.restart();
+    {
+        db::Transaction transaction(*other);
+        EXPECT_FALSE(other->callProcedure(QStringLiteral("Cardio..sp_hrtgetrefnum")).isEmpty());
+        transaction.commit();
+    }
+    EXPECT_LT(waited.elapsed(), std::chrono::milliseconds(kLetGoWithin).count());
+    lockHolder->rollbackTransaction();
+}
+
 // A connection opened while the network passes nothing gives up within seconds, with the one
 // message; one opened once it passes again works.
 TEST_F(ConnectionTest, AConnectionOpenedWhileTheNetworkPassesNothingGivesUpWithinSeconds)

@@ -75,8 +75,7 @@ const Binding kGrid = [] {
     const FlexShape shape{.columnCaptions = {"", "RIGHT", "", "LEFT", ""},
                           .rowCaptions = {"Common Carotid Artery Proximal", "Mid", "Distal", "Internal Carotid Artery Proximal", "Mid",
                                           "Distal", "External Carotid Artery", "Vertebtal Artery", "Vertebral I", "ICA/CCA", "Bulb"},
-                          .columnWidths = {2500, 2000, 2000, 2000, 2000},
-                          .shownWhole = true};
+                          .columnWidths = {2500, 2000, 2000, 2000, 2000}};
     // Binding cell (row, column) from 0 is the grid's (row + 1, column + 1).
     return Binding::flexGrid(QStringLiteral("flxMode"), QStringLiteral("Result"), shape, kSegments, 4,
                              [](int row, int column) { return frmCarotid_Duplex::cellNumber(row + 1, column + 1); }, {.page = kScreen1});

@@ -22,43 +22,34 @@ struct Measurement {
     const char* normal;   // the normal-value box beside it; none in the Doppler group
 };
 
-// The three groups of the measurement panel side by side under one heading row, each from top to
-// bottom: its headings over the captions, the results and the normal values, and its rows; the
+// The three groups of the measurement panel, each from top to bottom under its headings; the
 // normal-value boxes but kUnlisted stand in the protocol's column order.
 struct Group {
-    const char* captions;
-    const char* results;
-    const char* normals;   // none in the Doppler group
+    StressEchoForm::MeasureGroup headings;
     QList<Measurement> rows;
 };
 const QList<Group> kGroups{
-    {"  M-Mode", "    Result", "Normal Values (cm)",
+    {{"  M-Mode", "    Result", "Normal Values (cm)"},
      {{"txtLVIDed", "LVID (ed)", "LVIDed", "txtLVIDed_N"}, {"txtLVIDes", "LVID (es)", "LVIDes", "txtLVIDes_N"},
       {"txtLVed", "LV Vol (ed)", "LVvolEd", "txtVoled_N"}, {"txtLVes", "LV Vol (es)", "LVvolEs", "txtVoles_N"},
       {"txtFS", "% FS", "Fs", "txtFS_N"}, {"txtEF", "LV%EF", "Ef", "txtEF_N"}, {"txtCardiac", "Cardiac", "Cardiac", "txtCardiac_N"},
       {"txtOutput", "Output", "OutPut", "txtOutput_N"}}},
-    {"  M-Mode", "    Result", "Normal Values (cm)",
+    {{"  M-Mode", "    Result", "Normal Values (cm)"},
      {{"txtAorta", "Aorta (ed)", "AortaEd", "txtAorta_N"}, {"txtLA", "La (es)", "LaEs", "txtLA_N"},
       {"txtRVID", "RVID (ed)", "RVIDed", "txtRVID_N"}, {"txtRA", "RA (es)", "Ra", kUnlisted},
       {"txtIVSTed", "IVST (ed)", "IVSTed", "txtIVSTed_N"}, {"txtIVSTes", "IVST (es)", "IVSTes", "txtIVSTes_N"},
       {"txtPLWTed", "PLWT (ed)", "PLWTed", "txtPLWTed_N"}, {"txtPLWTes", "PLWT (es)", "PLWTes", "txtPLWTes_N"},
       {"txtEPSS", "EPSS", "Epss", "txtEPSS_N"}}},
-    {"            Doppler", "   Result", nullptr,
+    {{"            Doppler", "   Result", {}},
      {{"txtAoVMean", "AoV mean grad (mmHg)", "AoVMean", nullptr}, {"txtAoVOrifice", "AoV orifice (sq cm)", "AoVOrifice", nullptr},
       {"txtMvMean", "MV mean grad (mmHg)", "MVMean", nullptr}, {"txtMvOrifice", "MV orifice (sq cm)", "MVOrifice", nullptr},
       {"txtPlanimetry", "Planimetry", "Planimetry", nullptr}, {"txtPHT", "PHT", "PHT", nullptr},
       {"txtRvSystolic", "RV systolic press(mmHg)", "RVSystolic", nullptr},
       {"txtPaDiastolic", "PA diastolic press(mmHg)", "PADiastolic", nullptr}, {"txtHeartRate", "Heart Rate (/min)", "HeartRate", nullptr}}}};
 
-// Group g takes two places of the panel's row: its captions and results, then its normal values.
-Placement inGroup(int group, int row, int place)
-{
-    return {.page = kDimensions, .row = row, .column = 2 * group + place};
-}
-
 Binding normalBox(int group, int row)
 {
-    return Binding::fixedBox({}, inGroup(group, row + 1, 1), QString::fromLatin1(kGroups[group].rows[row].normal));
+    return Binding::fixedBox({}, StressEchoForm::inGroup(kDimensions, group, row + 1, 1), QString::fromLatin1(kGroups[group].rows[row].normal));
 }
 
 // The valve Doppler grid: measurements down, valves across; Esc closes its entry box.
@@ -91,19 +82,17 @@ ResultFormProfile TreadmillEchoForm::family(const Member& member)
     p.bindings << headerBoxes() << member.study << clinical(kClinical, member.clinicalCodec);
     for (int g = 0; g < kGroups.size(); ++g) {
         const Group& group = kGroups[g];
-        p.bindings << Binding::captionHeading(QString::fromLatin1(group.captions), inGroup(g, 0, 0))
-                   << Binding::heading(QString::fromLatin1(group.results), inGroup(g, 0, 0));
-        if (group.normals)
-            p.bindings << Binding::heading(QString::fromLatin1(group.normals), inGroup(g, 0, 1));
+        p.bindings << groupHeadings(kDimensions, g, group.headings);
         for (int row = 0; row < group.rows.size(); ++row) {
             const Measurement& m = group.rows[row];
             p.bindings << Binding::box(QString::fromLatin1(m.control), QString::fromLatin1(m.caption), QString::fromLatin1(m.column),
-                                       Codec::AsTyped, inGroup(g, row + 1, 0));
+                                       Codec::AsTyped, inGroup(kDimensions, g, row + 1, 0));
         }
     }
     for (int g = 0; g < kGroups.size(); ++g)
-        for (int row = 0; kGroups[g].normals && row < kGroups[g].rows.size(); ++row)
-            p.bindings << normalBox(g, row);
+        for (int row = 0; row < kGroups[g].rows.size(); ++row)
+            if (kGroups[g].rows[row].normal)
+                p.bindings << normalBox(g, row);
     p.bindings << threeToARow({{"txtStudies", "Studies Performed", "Studies"}, {"txtColor", "Color Doppler", "ColorDoppler"},
                                {"txtStress", "Stress", "Stress"}, {"txtMode", "2-D/M Mode Echo", "ModeEcho"},
                                {"txtContrast", "Contrast", "Contrast"}, {"txtTrans", "Transesophageal", "Trans"}},
@@ -123,8 +112,8 @@ TreadmillEchoForm::TreadmillEchoForm(const ResultFormProfile& profile, QWidget* 
     cmbType->setObjectName(QStringLiteral("cmbType"));
     cmbType->setVisible(false);
     for (int g = 0; g < kGroups.size(); ++g)
-        for (int row = 0; kGroups[g].normals && row < kGroups[g].rows.size(); ++row)
-            if (qstrcmp(kGroups[g].rows[row].normal, kUnlisted) != 0)
+        for (int row = 0; row < kGroups[g].rows.size(); ++row)
+            if (kGroups[g].rows[row].normal && qstrcmp(kGroups[g].rows[row].normal, kUnlisted) != 0)
                 normalBoxes << control<QLineEdit>(normalBox(g, row));
 }
 

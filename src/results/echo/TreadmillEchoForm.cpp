@@ -2,7 +2,6 @@
 #include "results/echo/StressEchoRecord.h"
 #include "shared/Connections.h"
 
-#include <QGridLayout>
 #include <QLineEdit>
 
 namespace cardio::results::echo {

@@ -1554,10 +1554,10 @@ QStringList unheadedBoxColumns(QWidget* page, const QString& where)
         QMap<int, int> headings;                  // layout column: the row of its top label
         for (int i = 0; i < layout->count(); ++i) {
             QWidget* widget = layout->itemAt(i)->widget();
-            int row, column, rows, columns_;
-            layout->getItemPosition(i, &row, &column, &rows, &columns_);
+            int row, column, rows, span;
+            layout->getItemPosition(i, &row, &column, &rows, &span);
             if (textLabel(widget))
-                for (int c = column; c < column + columns_; ++c)
+                for (int c = column; c < column + span; ++c)
                     headings[c] = std::min(headings.value(c, row), row);
             if (!widget || !widget->isVisible() || !test::typedInto(widget))
                 continue;
@@ -1568,13 +1568,16 @@ QStringList unheadedBoxColumns(QWidget* page, const QString& where)
             if (!left || !left->widget() || !left->widget()->isVisible() || !test::typedInto(left->widget()))
                 captioned << column;
         }
-        for (auto it = columns.cbegin(); it != columns.cend(); ++it)
-            if (it.value().size() >= 2 && !captioned.contains(it.key()) && !fixedTexts(it.value().values()) && headings.value(it.key(), it.value().firstKey()) >= it.value().firstKey()
-                && !headed(it.value().first(), labels))
+        for (auto it = columns.cbegin(); it != columns.cend(); ++it) {
+            const int top = it.value().firstKey();
+            const bool besideBoxes = it.value().size() >= 2 && !captioned.contains(it.key()) && !fixedTexts(it.value().values());
+            const bool headingAbove = headings.value(it.key(), top) < top || headed(it.value().first(), labels);
+            if (besideBoxes && !headingAbove)
                 faults << QStringLiteral("%1: a column of %2 boxes (%3 ...) stands under no heading")
                               .arg(where)
                               .arg(it.value().size())
                               .arg(it.value().first()->objectName());
+        }
     }
     return faults;
 }

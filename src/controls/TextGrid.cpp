@@ -226,20 +226,28 @@ void TextGrid::setRowHeight(int row, int twips)
     keepRoomForNames();
 }
 
+void TextGrid::setShownWhole(bool whole)
+{
+    m_shownWhole = whole;
+    m_table->setHorizontalScrollBarPolicy(whole ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
+    m_table->setVerticalScrollBarPolicy(whole ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
+    keepRoomForNames();
+}
+
 // The table is never narrower or lower than its caption columns and rows with the first value
 // column and row beside them (and the scroll bar that the rest needs), so that it opens on its
-// first value cell with the names in view.
+// first value cell with the names in view; a grid shown whole has room for all its cells.
 void TextGrid::keepRoomForNames()
 {
+    const int lastCol = m_shownWhole ? Cols() - 1 : m_fixedCols, lastRow = m_shownWhole ? Rows() - 1 : m_fixedRows;
     int width = 0, height = 0;
-    for (int col = 0; col <= m_fixedCols && col < Cols(); ++col)
-        width += m_table->columnWidth(col);
-    for (int row = 0; row <= m_fixedRows && row < Rows(); ++row)
-        height += m_table->rowHeight(row);
+    for (int col = 0; col <= lastCol && col < Cols(); ++col)
+        width += m_table->isColumnHidden(col) ? 0 : m_table->columnWidth(col);
+    for (int row = 0; row <= lastRow && row < Rows(); ++row)
+        height += m_table->isRowHidden(row) ? 0 : m_table->rowHeight(row);
     const int frame = 2 * m_table->frameWidth();
     const int bar = m_table->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_table);
-    m_table->setMinimumSize(width + frame + (Rows() > m_fixedRows + 1 ? bar : 0),
-                            height + frame + (Cols() > m_fixedCols + 1 ? bar : 0));
+    m_table->setMinimumSize(width + frame + (Rows() > lastRow + 1 ? bar : 0), height + frame + (Cols() > lastCol + 1 ? bar : 0));
 }
 
 void TextGrid::setColAlignment(int col, int code)

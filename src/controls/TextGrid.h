@@ -39,6 +39,8 @@ public:
     };
     void setSpanCaptions(const QList<SpanCaption>& captions);
     const QList<SpanCaption>& spanCaptions() const { return m_spanCaptions; }
+    // The grid asks for room to show every row and column at once, without scrolling.
+    void setShownWhole(bool whole);
 
 protected:
     QTableWidget* table() const { return m_table; }
@@ -62,4 +64,5 @@ private:
     QHash<int, int> m_alignment;
     QHash<QPair<int, int>, int> m_maxLengths;
     int m_fixedRows = 1, m_fixedCols = 1;
+    bool m_shownWhole = false;
 };

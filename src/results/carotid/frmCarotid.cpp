@@ -37,11 +37,12 @@ RecordDeclaration carotidRecord()
     return exam;
 }
 
-// The grid of PSV and ED on each side.
+// The grid of PSV and ED under each side.
 const QList<Binding> kGrid = columnGrid(QStringLiteral("gdTrans"), kMeasures, 6, kDetails,
                                         {.columnCaptions = {"", "PSV", "ED", "PSV", "ED"},
                                          .rowCaptions = {"CCA", "BULB", "ICA", "ECA", "IC/CC", "VERT"},
-                                         .columnWidths = {2800, 1800, 1800, 1800, 1800}});
+                                         .columnWidths = {2800, 1800, 1800, 1800, 1800},
+                                         .spanCaptions = {{"RIGHT", {}, 1, 2}, {"LEFT", {}, 3, 2}}});
 
 } // namespace
 

@@ -41,11 +41,13 @@ RecordDeclaration cerebroRecord()
     return exam;
 }
 
-// The grid of the eight vessels' two values.
+// The grid of the eight vessels' two values, each side under its name, all in view.
 const QList<Binding> kGrid =
     columnGrid(QStringLiteral("gdCarotid"), kVessels, 2, kDetails,
                {.columnCaptions = {"", "Common", "Internal", "External", "Vert", "Common", "Internal", "External", "Vert"},
-                .columnWidths = {-1, 1000, 1000, 1000, 1000, 1000, 1000, 1000, 1000}});
+                .columnWidths = {-1, 1000, 1000, 1000, 1000, 1000, 1000, 1000, 1000},
+                .spanCaptions = {{"RIGHT CATORID", {}, 1, 4}, {"LEFT CATORID", {}, 5, 4}},
+                .shownWhole = true});
 
 } // namespace
 

@@ -32,14 +32,17 @@ RecordDeclaration transcranialRecord()
     return exam;
 }
 
-// The grid of the three measures, right and left, one binding per measure.
+// The grid of the three measures, right and left under each, one binding per measure; all its
+// rows and columns in view.
 QList<Binding> arteryGrid()
 {
     const FlexShape shape{.columnCaptions = {"CEREBRAL ARTERY", "Right", "Left", "Right", "Left", "Right", "Left"},
                           .rowCaptions = {"MCA (Prox.)  - M1", "    (Distal) - M2", "PCA              ", "ACA              ",
                                           "ICA (Terminal)", "Ophthalmic       ", "Vertebral        ", "Basilar          ",
                                           "Carotid (Siphon)", "PCoA            ", "ACoa            "},
-                          .columnWidths = {2900, 1000, 1000, 1000, 1000, 1000, 1000}};
+                          .columnWidths = {2900, 1000, 1000, 1000, 1000, 1000, 1000},
+                          .spanCaptions = {{"Depth", {}, 1, 2}, {"Mean Velocity(cm/s)", {}, 3, 2}, {"Pulsatility Index", {}, 5, 2}},
+                          .shownWhole = true};
     QList<Binding> grid;
     for (int m = 0; m < kMeasures.size(); ++m)
         grid << Binding::grid(QStringLiteral("gdTrans"), kMeasures[m], kArteries, 6, [m](int r, int c) {

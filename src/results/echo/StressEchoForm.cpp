@@ -45,6 +45,20 @@ Binding StressEchoForm::clinical(const QString& caption, Codec codec)
     return Binding::rich(QStringLiteral("rtfClinical"), caption, QStringLiteral("ClinicalInfo"), codec, {.page = caption});
 }
 
+Placement StressEchoForm::inGroup(const QString& page, int group, int row, int place)
+{
+    return {.page = page, .row = row, .column = 2 * group + place};
+}
+
+QList<Binding> StressEchoForm::groupHeadings(const QString& page, int group, const MeasureGroup& headings)
+{
+    QList<Binding> bindings{Binding::captionHeading(headings.captions, inGroup(page, group, 0, 0)),
+                            Binding::heading(headings.results, inGroup(page, group, 0, 0))};
+    if (!headings.normals.isEmpty())
+        bindings << Binding::heading(headings.normals, inGroup(page, group, 0, 1));
+    return bindings;
+}
+
 Binding StressEchoForm::stressTest(const QString& page)
 {
     return narrative("rtfStressTest", "EXERCISE STRESS TEST", "StressTest", page);

@@ -24,6 +24,14 @@ public:
     static Binding stressTest(const QString& page);
     static QString stressTestSentence();
 
+    // The measurement panel's column groups stand side by side under one heading row: group g's
+    // captions and results at place 0, its normal values at place 1, row 0 their headings.
+    struct MeasureGroup {
+        QString captions, results, normals;   // the headings; no normals heading: no normal values
+    };
+    static Placement inGroup(const QString& page, int group, int row, int place);
+    static QList<Binding> groupHeadings(const QString& page, int group, const MeasureGroup& headings);
+
     // The patient's phone number, shown only (none on a form that does not show it).
     QLineEdit* txtPhoneNum = nullptr;
 

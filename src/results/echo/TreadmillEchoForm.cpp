@@ -2,7 +2,6 @@
 #include "results/echo/StressEchoRecord.h"
 #include "shared/Connections.h"
 
-#include <QGridLayout>
 #include <QLineEdit>
 
 namespace cardio::results::echo {
@@ -22,26 +21,35 @@ struct Measurement {
     const char* normal;   // the normal-value box beside it; none in the Doppler group
 };
 
-// The three groups of the measurement panel, each from top to bottom; the normal-value boxes
-// but kUnlisted stand in the protocol's column order.
-const QList<QPair<QString, QList<Measurement>>> kGroups{
-    {QStringLiteral("M-Mode"),
+// The three groups of the measurement panel, each from top to bottom under its headings; the
+// normal-value boxes but kUnlisted stand in the protocol's column order.
+struct Group {
+    StressEchoForm::MeasureGroup headings;
+    QList<Measurement> rows;
+};
+const QList<Group> kGroups{
+    {{"  M-Mode", "    Result", "Normal Values (cm)"},
      {{"txtLVIDed", "LVID (ed)", "LVIDed", "txtLVIDed_N"}, {"txtLVIDes", "LVID (es)", "LVIDes", "txtLVIDes_N"},
       {"txtLVed", "LV Vol (ed)", "LVvolEd", "txtVoled_N"}, {"txtLVes", "LV Vol (es)", "LVvolEs", "txtVoles_N"},
       {"txtFS", "% FS", "Fs", "txtFS_N"}, {"txtEF", "LV%EF", "Ef", "txtEF_N"}, {"txtCardiac", "Cardiac", "Cardiac", "txtCardiac_N"},
       {"txtOutput", "Output", "OutPut", "txtOutput_N"}}},
-    {QStringLiteral("M-Mode "),
+    {{"  M-Mode", "    Result", "Normal Values (cm)"},
      {{"txtAorta", "Aorta (ed)", "AortaEd", "txtAorta_N"}, {"txtLA", "La (es)", "LaEs", "txtLA_N"},
       {"txtRVID", "RVID (ed)", "RVIDed", "txtRVID_N"}, {"txtRA", "RA (es)", "Ra", kUnlisted},
       {"txtIVSTed", "IVST (ed)", "IVSTed", "txtIVSTed_N"}, {"txtIVSTes", "IVST (es)", "IVSTes", "txtIVSTes_N"},
       {"txtPLWTed", "PLWT (ed)", "PLWTed", "txtPLWTed_N"}, {"txtPLWTes", "PLWT (es)", "PLWTes", "txtPLWTes_N"},
       {"txtEPSS", "EPSS", "Epss", "txtEPSS_N"}}},
-    {QStringLiteral("            Doppler"),
+    {{"            Doppler", "   Result", {}},
      {{"txtAoVMean", "AoV mean grad (mmHg)", "AoVMean", nullptr}, {"txtAoVOrifice", "AoV orifice (sq cm)", "AoVOrifice", nullptr},
       {"txtMvMean", "MV mean grad (mmHg)", "MVMean", nullptr}, {"txtMvOrifice", "MV orifice (sq cm)", "MVOrifice", nullptr},
       {"txtPlanimetry", "Planimetry", "Planimetry", nullptr}, {"txtPHT", "PHT", "PHT", nullptr},
       {"txtRvSystolic", "RV systolic press(mmHg)", "RVSystolic", nullptr},
       {"txtPaDiastolic", "PA diastolic press(mmHg)", "PADiastolic", nullptr}, {"txtHeartRate", "Heart Rate (/min)", "HeartRate", nullptr}}}};
+
+Binding normalBox(int group, int row)
+{
+    return Binding::fixedBox({}, StressEchoForm::inGroup(kDimensions, group, row + 1, 1), QString::fromLatin1(kGroups[group].rows[row].normal));
+}
 
 // The valve Doppler grid: measurements down, valves across; Esc closes its entry box.
 const FlexShape kDopplerShape{
@@ -71,12 +79,19 @@ ResultFormProfile TreadmillEchoForm::family(const Member& member)
 {
     ResultFormProfile p = StressEchoForm::family(member.caption, member.exam);
     p.bindings << headerBoxes() << member.study << clinical(kClinical, member.clinicalCodec);
-    for (const auto& [group, measurements] : kGroups)
-        for (int row = 0; row < measurements.size(); ++row) {
-            const Measurement& m = measurements[row];
+    for (int g = 0; g < kGroups.size(); ++g) {
+        const Group& group = kGroups[g];
+        p.bindings << groupHeadings(kDimensions, g, group.headings);
+        for (int row = 0; row < group.rows.size(); ++row) {
+            const Measurement& m = group.rows[row];
             p.bindings << Binding::box(QString::fromLatin1(m.control), QString::fromLatin1(m.caption), QString::fromLatin1(m.column),
-                                       Codec::AsTyped, {.page = kDimensions, .frame = group, .row = row});
+                                       Codec::AsTyped, inGroup(kDimensions, g, row + 1, 0));
         }
+    }
+    for (int g = 0; g < kGroups.size(); ++g)
+        for (int row = 0; row < kGroups[g].rows.size(); ++row)
+            if (kGroups[g].rows[row].normal)
+                p.bindings << normalBox(g, row);
     p.bindings << threeToARow({{"txtStudies", "Studies Performed", "Studies"}, {"txtColor", "Color Doppler", "ColorDoppler"},
                                {"txtStress", "Stress", "Stress"}, {"txtMode", "2-D/M Mode Echo", "ModeEcho"},
                                {"txtContrast", "Contrast", "Contrast"}, {"txtTrans", "Transesophageal", "Trans"}},
@@ -95,18 +110,10 @@ TreadmillEchoForm::TreadmillEchoForm(const ResultFormProfile& profile, QWidget* 
     cmbType = new QLineEdit(QStringLiteral("ADULT"), this);
     cmbType->setObjectName(QStringLiteral("cmbType"));
     cmbType->setVisible(false);
-    // The normal values stand beside their measurements, read-only.
-    for (const auto& [group, measurements] : kGroups)
-        for (int row = 0; row < measurements.size(); ++row) {
-            if (!measurements[row].normal)
-                continue;
-            auto* box = new QLineEdit;
-            box->setObjectName(QString::fromLatin1(measurements[row].normal));
-            box->setReadOnly(true);
-            page(kDimensions, group)->addWidget(box, row, 2);
-            if (box->objectName() != QLatin1String(kUnlisted))
-                normalBoxes << box;
-        }
+    for (int g = 0; g < kGroups.size(); ++g)
+        for (int row = 0; row < kGroups[g].rows.size(); ++row)
+            if (kGroups[g].rows[row].normal && qstrcmp(kGroups[g].rows[row].normal, kUnlisted) != 0)
+                normalBoxes << control<QLineEdit>(normalBox(g, row));
 }
 
 void TreadmillEchoForm::loaded()

@@ -23,20 +23,20 @@ struct Measurement {
     const char* normal;
 };
 
-// The three column groups of the M-mode tab, each from top to bottom, with the fixed
-// normal value beside each result box.
-const QList<QPair<QString, QList<Measurement>>> kGroups{
-    {QStringLiteral("  M-Mode"),
+// The three column groups of the M-mode tab, each from top to bottom under its headings, with
+// the fixed normal value beside each result box.
+const QList<QPair<StressEchoForm::MeasureGroup, QList<Measurement>>> kGroups{
+    {{"  M-Mode", "    Result", "Normal Values (cm)"},
      {{"LVEDD", "txtLVIDed", "LVIDed", "40-50mm"}, {"LVESD", "txtLVIDes", "LVIDes", "mm"}, {"LVEDV", "txtLVed", "LVvolEd", "cc"},
       {"LVESV", "txtLVes", "LVvolEs", "cc"}, {"IVS(D)", "txtFS", "Fs", "7-11mm"}, {"IVS(S)", "txtEF", "Ef", ""},
       {"LVPW(D)", "txtCardiac", "Cardiac", "7-11mm"}, {"LVPW(S)", "txtOutput", "OutPut", ""}, {"SV", "txtSV", "SV", "cc/beat"},
       {"CO", "txtCO", "Co", "1/min"}}},
-    {QStringLiteral("  M-Mode "),
+    {{"  M-Mode", "    Result", "Normal Values (cm)"},
      {{"Cube", "txtAorta", "AortaEd", "55-77%"}, {"Teichholz", "txtLA", "LaEs", "55-77%"}, {"Simpson's", "txtRVID", "RVIDed", "55-77%"},
       {"FS", "txtRA", "Ra", "28-41%"}, {"EPSS", "txtIVSTed", "IVSTed", "<1cm"}, {"LVOT", "txtIVSTes", "IVSTes", "cm"},
       {"LV Mass Index", "txtPLWTed", "PLWTed", "M(<=134g/m)2"}, {"(g/BSA)", "txtPLWTes", "PLWTes", "F(<=110g/m)2"},
       {"LV Mass Index", "txtEPSS", "Epss", "M(<=140g/m)"}, {"(g/Ht)", "txtgHT", "gHTMe", "F(<=98g/m)"}}},
-    {QStringLiteral("M-Mode"),
+    {{"M-Mode", "   Result", "Normal Values (cm)"},
      {{"RV(R-L)", "txtAoVMean", "AoVMean", "22-35mm"}, {"RA(R-L)", "txtAoVOrifice", "AoVOrifice", "30-35mm"},
       {"LA(A-P)", "txtMvMean", "MVMean", "26-35mm"}, {"LA(R-L)", "txtMvOrifice", "MVOrifice", "30-35mm"},
       {"AORTA", "txtPlanimetry", "Planimetry", "30-35mm"}, {"Annulus", "txtPHT", "PHT", ""}, {"Sinus", "txtRvSystolic", "RVSystolic", ""},
@@ -88,13 +88,16 @@ ResultFormProfile frmDobuStressEcho::family(const QString& caption, const QList<
 {
     ResultFormProfile p = StressEchoForm::family(caption, exam);
     // Each result box with its fixed normal value beside it.
-    for (const auto& [heading, measurements] : kGroups)
+    for (int g = 0; g < kGroups.size(); ++g) {
+        const auto& [headings, measurements] = kGroups[g];
+        p.bindings << groupHeadings(kMMode, g, headings);
         for (int row = 0; row < measurements.size(); ++row) {
             const Measurement& m = measurements[row];
-            p.bindings << line(m.control, m.caption, m.column, {.page = kMMode, .frame = heading, .row = row})
-                       << Binding::fixedBox(QString::fromLatin1(m.normal), {.page = kMMode, .frame = heading, .row = row, .column = 1},
+            p.bindings << line(m.control, m.caption, m.column, inGroup(kMMode, g, row + 1, 0))
+                       << Binding::fixedBox(QString::fromLatin1(m.normal), inGroup(kMMode, g, row + 1, 1),
                                             QString::fromLatin1(m.control) + QStringLiteral("_N"));
         }
+    }
     const Placement inHeader{.page = header::Page};
     p.bindings << line("txtHeight", "Height", "Height", inHeader) << line("txtWeight", "Weight", "Weight", inHeader)
                << line("txtFileNum", "Study No.", "FileNum", inHeader) << line("txtTapeNum", "DVD #", "TapeNum", inHeader)

@@ -26,7 +26,7 @@ const ResultFormProfile& frm2DEchoVer9::declaration()
 {
     static const ResultFormProfile layout = dopplerLayout(
         9, dopplerMeasures(true, QStringLiteral("Normal")),
-        {dopplerRows(1, 4, QStringLiteral("Cell"), 1), dopplerRows(5, 9, QStringLiteral("Cell"), 29)}, kNormals9,
+        {dopplerRows(1, 4, QStringLiteral("Cell"), 1, true), dopplerRows(5, 9, QStringLiteral("Cell"), 29, true)}, kNormals9,
         QStringLiteral("Cardio..tbhrtResults2"));
     return layout;
 }
@@ -42,7 +42,7 @@ const ResultFormProfile& frm2DEchoVer8::declaration()
 {
     static const ResultFormProfile layout = dopplerLayout(
         8, dopplerMeasures(false, QStringLiteral("Result")),
-        {dopplerRows(1, 4, QStringLiteral("Cell"), 1), dopplerRows(5, 9, QStringLiteral("Result"), 27)}, kNormals8,
+        {dopplerRows(1, 4, QStringLiteral("Cell"), 1, false), dopplerRows(5, 9, QStringLiteral("Result"), 27, false)}, kNormals8,
         QStringLiteral("Cardio..tbhrtResults"));
     return layout;
 }

@@ -80,8 +80,9 @@ QList<Binding> dopplerMeasures(bool tapse, const QString& normalPrefix)
                                            pair("RCA", 17), pair("LCA", 18), row("AV Annulus", box(true, 19), 21),
                                            row("PV Annulus", box(true, 20), 22), row("MV Annulus", box(false, 19), 23),
                                            row("TV Annulus", box(false, 20), 24), row("Abdominal Ao", box(false, 21), 25)};
-    return measureTable(FlexEchoForm::Screen1, QStringLiteral("Dimensions"), {}, dimensions)
-           + measureTable(FlexEchoForm::Screen1, QStringLiteral("Parameters"), {}, parameters);
+    const QStringList headings{QString(), QStringLiteral("Measurements"), QStringLiteral("Normal Values")};
+    return measureTable(FlexEchoForm::Screen1, QStringLiteral("Dimensions"), headings, dimensions)
+           + measureTable(FlexEchoForm::Screen1, QStringLiteral("Parameters"), headings, parameters);
 }
 
 RecordDeclaration normalsRow(const QString& table, const QString& key, const QStringList& columns)
@@ -108,11 +109,7 @@ ResultFormProfile dopplerLayout7()
                        {measure("MPA", 12), measure("RPA", 13), measure("LPA", 14), measure("RVOT", 15), measure("LVOT", 16), title(),
                         measure("RCA", 17), measure("LCA", 18), title(), measure("LV Annulus", 19), measure("TV Annulus", 20),
                         measure("Abdominal Ao", 21)});
-    // The grid's own caption row is one twip high: its captions stand above it, over their columns.
-    FlexShape shape = dopplerShape(4);
-    shape.spanCaptions = {{"VALVE", {}, 0, 1}, {"MAX VELOCITY M/SEC", {}, 1, 1}, {"PEAK GRADIENT mmHG", {}, 2, 1},
-                          {"ORIFICE AREA   cm", {}, 3, 1}, {"VTI", {}, 4, 1},          {"REGURGITATION", {}, 5, 3}};
-    const Binding grid = Binding::flexGrid(QStringLiteral("flxDoppler"), QStringLiteral("Cell"), shape, 4, 7,
+    const Binding grid = Binding::flexGrid(QStringLiteral("flxDoppler"), QStringLiteral("Cell"), dopplerShape(4), 4, 7,
                                            [](int r, int c) { return 1 + 7 * r + c; }, {FlexEchoForm::Screen2, doppler, 0});
     return dopplerLayout(7, page1, {grid});
 }

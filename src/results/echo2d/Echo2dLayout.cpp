@@ -24,13 +24,17 @@ FlexShape dopplerShape(int gridRows)
     shape.rowCaptions = QStringList{"Aortic", "Mitral", "Tricuspid", "Pulmonic", "RVET", "LVET", "RPA", "LPA", "DESC AO"}.mid(0, gridRows);
     shape.columnWidths = {1400, 1500, 1500, 1500, 1500, 1200, 1200, 1200};
     shape.captionRowHeight = 1;
+    shape.spanCaptions = {{"VALVE", {}, 0, 1}, {"MAX VELOCITY M/SEC", {}, 1, 1}, {"PEAK GRADIENT mmHG", {}, 2, 1},
+                          {"ORIFICE AREA   cm", {}, 3, 1}, {"VTI", {}, 4, 1},          {"REGURGITATION", {}, 5, 3}};
     return shape;
 }
 
-Binding dopplerRows(int first, int last, const QString& prefix, int number)
+Binding dopplerRows(int first, int last, const QString& prefix, int number, bool shownWhole)
 {
     constexpr int kRows = 9;
-    return Binding::flexGrid(QStringLiteral("flxDoppler"), prefix, dopplerShape(kRows), kRows, 7,
+    FlexShape shape = dopplerShape(kRows);
+    shape.shownWhole = shownWhole;
+    return Binding::flexGrid(QStringLiteral("flxDoppler"), prefix, shape, kRows, 7,
                              [first, last, number](int r, int c) {
                                  return r + 1 >= first && r + 1 <= last ? number + (r + 1 - first) * 7 + c : -1;
                              },

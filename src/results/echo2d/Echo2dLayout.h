@@ -12,12 +12,13 @@ class QTabWidget;
 // and normal values, the Doppler and valve grids.
 namespace cardio::results::echo2d {
 
-// The Doppler grid's shape over gridRows valve rows by 7 value columns, its caption row unseen.
+// The Doppler grid's shape over gridRows valve rows by 7 value columns, its caption row unseen:
+// the names over it title its columns.
 FlexShape dopplerShape(int gridRows);
 // The Doppler grid of layouts 8 and 9 (9 value rows by 7 columns), in the next row of its frame:
 // its rows first to last (1-based), cell (first, 1) the column prefix<number>, the others row by
-// row after it.
-Binding dopplerRows(int first, int last, const QString& prefix, int number);
+// row after it; shown whole, or scrolling down its rows.
+Binding dopplerRows(int first, int last, const QString& prefix, int number, bool shownWhole);
 
 // The valve grid of the grid-based adult and pediatric results: the valves locked in column 1
 // under "VALVE", four values walked in columns 2 to 5; Esc hides the entry box.

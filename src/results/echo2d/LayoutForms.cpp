@@ -74,6 +74,7 @@ FlexShape doppler6Shape()
     shape.rowCaptions = {"Aortic", "Mitral", "Tricuspid", "Pulmonic"};
     shape.columnWidths = QList<int>{1350} + QList<int>(8, 1180);
     shape.captionRowHeight = 700;
+    shape.spanCaptions = {{"REGURGITATION", {}, 5, 4}};
     return shape;
 }
 
@@ -201,9 +202,8 @@ const ResultFormProfile& frm2DEchoVer6::declaration()
                    << header::box(QStringLiteral("txtClinical"), QStringLiteral("Clinical Diagnosis"), QStringLiteral("Clinical"), Codec::Backticks)
                    << layout6Tables()
                    << Binding::label(QStringLiteral("SPECTRAL and COLOR FLOW DOPPLER STUDY"), {FlexEchoForm::Screen2, doppler, 0, 0, 1, 3})
-                   << Binding::label(QStringLiteral("REGURGITATION"), {FlexEchoForm::Screen2, doppler, 1, 2})
                    << Binding::flexGrid(QStringLiteral("flxDoppler"), QStringLiteral("Cell"), doppler6Shape(), 4, 8,
-                                        [](int r, int c) { return 1 + 8 * r + c; }, {FlexEchoForm::Screen2, doppler, 2, 0, 1, 3});
+                                        [](int r, int c) { return 1 + 8 * r + c; }, {FlexEchoForm::Screen2, doppler, 1, 0, 1, 3});
         const QStringList pressures{"PAT:", "TR Jet", "QP:QS"};
         for (int i = 0; i < 3; ++i)
             p.bindings << Binding::box(QStringLiteral("Result(%1)").arg(37 + i), pressures[i], QStringLiteral("Measurement%1").arg(38 + i),

@@ -83,14 +83,16 @@ void setWidths(TextGrid& grid, const QList<int>& widths)
             grid.setColWidth(c, widths[c]);
 }
 
-// The fixed texts of the shape's columns from row 1, and the names over its groups of columns.
-void setColumnTexts(TextGrid& grid, const FlexShape& shape)
+// The fixed texts of the shape's columns from row 1, the names over its groups of columns, and
+// whether it shows whole.
+void setFixedTextsAndView(TextGrid& grid, const FlexShape& shape)
 {
     for (auto it = shape.columnTexts.cbegin(); it != shape.columnTexts.cend(); ++it)
         for (int r = 0; r < it.value().size(); ++r)
             grid.setTextMatrix(r + 1, it.key(), it.value()[r]);
     if (!shape.spanCaptions.isEmpty())
         grid.setSpanCaptions(shape.spanCaptions);
+    grid.setShownWhole(shape.shownWhole);
 }
 
 // The result-entry grid of a grid binding: its caption row and column hold the cells' places,
@@ -112,7 +114,7 @@ public:
             setCellText(0, c, shape.columnCaptions[c]);
         for (int r = 0; r < shape.rowCaptions.size(); ++r)
             setCellText(r + 1, 0, shape.rowCaptions[r]);
-        setColumnTexts(*this, shape);
+        setFixedTextsAndView(*this, shape);
         if (!shape.subCaptions.isEmpty()) {
             for (int c = 0; c < shape.subCaptions.size(); ++c)
                 setCellText(1, c + 1, shape.subCaptions[c]);
@@ -149,7 +151,7 @@ public:
             setTextMatrix(0, c, shape.columnCaptions[c]);
         for (int r = 0; r < shape.rowCaptions.size(); ++r)
             setTextMatrix(r + 1, 0, shape.rowCaptions[r]);
-        setColumnTexts(*this, shape);
+        setFixedTextsAndView(*this, shape);
         EntryRules rules;
         rules.columns = shape.walkColumns;
         rules.lockedColumns = shape.lockedColumns;

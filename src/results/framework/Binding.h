@@ -79,6 +79,8 @@ struct FlexShape {
     QString entryName = {};
     // Names over groups of columns (a heading over a group of measures), in a strip of the grid's own.
     QList<TextGrid::SpanCaption> spanCaptions = {};
+    // The grid shows every row and column at once, without scrolling.
+    bool shownWhole = false;
 };
 
 // Where a binding's control stands: a tab page, a frame on it (none: the page itself) and a

@@ -58,13 +58,25 @@ FlexShape conductionShape(const QString& corner, const QStringList& headings, co
             .lockedColumns = {0}};
 }
 
-// The sensory grid, under the side headings of both grids: "NERVE" over the nerves, "LEFT" over
-// the left side's three values and "RIGHT" over the right side's.
+// The side headings of both grids: "NERVE" over the nerves, "LEFT" over the left side's three
+// values and "RIGHT" over the right side's.
+const QList<TextGrid::SpanCaption> kSides{{"NERVE", {}, 0, 1}, {"LEFT", {}, 1, 3}, {"RIGHT", {}, 4, 3}};
+
+// The sensory grid, under the side headings.
 FlexShape sensoryShape()
 {
     FlexShape shape = conductionShape(QStringLiteral("             SENSORY"),
                                       {"LATENCY (ms)", "AMP (uV)", "NCV (m/s)", "LATENCY (ms)", "AMP (uV)", "NCV (m/s)"}, kSensoryCaptions);
-    shape.spanCaptions = {{"NERVE", {}, 0, 1}, {"LEFT", {}, 1, 3}, {"RIGHT", {}, 4, 3}};
+    shape.spanCaptions = kSides;
+    return shape;
+}
+
+// The motor grid, under the same side headings, so that its columns read apart whatever of the
+// sensory grid is in view.
+FlexShape motorShape()
+{
+    FlexShape shape = conductionShape(QStringLiteral("            MOTOR"), {"", "mV", "", "", "mV", ""}, kMotorCaptions);
+    shape.spanCaptions = kSides;
     return shape;
 }
 
@@ -94,8 +106,7 @@ const ResultFormProfile& frmEMG::declaration()
             Binding::grid(QStringLiteral("grdLeg(0)"), kValue, kSensoryRows, kValueColumns, sensoryValue, {.page = kConduction, .row = 0},
                           sensoryShape()),
             Binding::grid(QStringLiteral("grdLeg(1)"), kValue, kMotorRows, kValueColumns,
-                          motorValue, {.page = kConduction, .row = 1},
-                          conductionShape(QStringLiteral("            MOTOR"), {"", "mV", "", "", "mV", ""}, kMotorCaptions)),
+                          motorValue, {.page = kConduction, .row = 1}, motorShape()),
             Binding::rich(QStringLiteral("rtfFindings"), QStringLiteral("FINDINGS"), QStringLiteral("Findings"), Codec::PlainText,
                           {.page = kFindings})};
         const QList<Binding> interpretation{

@@ -29,7 +29,9 @@ constexpr int kValves = 5;
 // column `column` on.
 BoxTable dimensionTable(int first, int column)
 {
-    BoxTable table{kPart1, QStringLiteral("Clinical Diagnosis/Indication:"), QString(), {"DIMENSIONS", "", "PATIENT", "Normal Values"}, {}};
+    // "DIMENSIONS" stands over both description boxes of a row.
+    BoxTable table{kPart1, QStringLiteral("Clinical Diagnosis/Indication:"), QString(), {"", "", "PATIENT", "Normal Values"}, {},
+                   {{"DIMENSIONS", 2}}};
     for (int r = 0; r < 12; ++r)
         table.rows << BoxRow{QString(), {first + r, first + 12 + r, first + 24 + r, first + 36 + r}};
     table.row = 2;

@@ -11,9 +11,10 @@ const QString kDetails = QStringLiteral("&Details");
 const QString kImpression = QStringLiteral("&Impression");
 
 // A grid of both sides: value n of a side runs down the side's three columns, four rows each,
-// the right side's columns first.
-QList<Binding> bothSides(const char* grid, const char* right, const char* left, const FlexShape& shape)
+// the right side's columns first, each side under its name.
+QList<Binding> bothSides(const char* grid, const char* right, const char* left, FlexShape shape)
 {
+    shape.spanCaptions = {{"Right", {}, 1, 3}, {"Left", {}, 4, 3}};
     QList<Binding> sides;
     for (const auto& [prefix, first] : {std::pair{right, 0}, {left, 3}})
         sides << Binding::grid(QString::fromLatin1(grid), QString::fromLatin1(prefix), 4, 6,

@@ -73,7 +73,7 @@ VenousGrid findingsGrid(const QStringList& veins, bool rowWise)
     return g;
 }
 
-// B-mode and colour flow, right and left, walked down the columns.
+// B-mode and colour flow under right and left, walked down the columns.
 VenousGrid sidesGrid(const QStringList& veins, int firstWidth, int width)
 {
     VenousGrid g;
@@ -86,6 +86,7 @@ VenousGrid sidesGrid(const QStringList& veins, int firstWidth, int width)
     g.columnWidths = widths(firstWidth, width, 4);
     g.captionRowHeight = 500;
     g.rowWise = false;
+    g.pairNames = {"Right", "Left"};
     return g;
 }
 

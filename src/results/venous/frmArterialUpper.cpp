@@ -64,7 +64,7 @@ const QList<Binding> kMemos{memo("txtReason", "Reason For Referral", "ReasonForE
                             memo("txtPhysical", "Physical Examination", "PhysicalExam", 2), memo("txtRemarks", "Comments:", "Comments", 3),
                             memo("txtInterpretation", "Concusions:", "Conclusion", 4)};
 
-// The measures over each arm's columns, the segments down column 0.
+// The measures over each arm's columns under its side, the segments down column 0.
 FlexShape segmentsShape()
 {
     const QString mid = QStringLiteral("(Mid)"), dist = QStringLiteral("(Dist)");
@@ -72,7 +72,8 @@ FlexShape segmentsShape()
             .rowCaptions = {" SUBCLAVIAN ARTERY", " AXILLARY ARTERY", " BRACHIAL ARTERY (Prox)", QString(38, ' ') + mid,
                             QString(38, ' ') + dist, " RADIAL (Prox)", QString(16, ' ') + mid, QString(16, ' ') + dist, " ULNAR (Prox)",
                             QString(16, ' ') + mid, QString(16, ' ') + dist},
-            .columnWidths = {2500, 1500, 1500, 1500, 1500, 1500, 1500}};
+            .columnWidths = {2500, 1500, 1500, 1500, 1500, 1500, 1500},
+            .spanCaptions = {{"RIGHT", {}, 1, 3}, {"LEFT", {}, 4, 3}}};
 }
 
 } // namespace

@@ -64,8 +64,8 @@ inline bool typedInto(const QWidget* box)
 
 // The names in the row nearest above the grid's cells: every label its page shows, and every
 // caption cell of another grid of the page, whose lower edge lies within a line or two above the
-// grid's first row, taken with the others of its line; a line of at least two names, one of
-// which stands over the grid. No such line: none.
+// grid's first row, taken with the others of its line; a line of names of which one stands over
+// the grid, and that is no lone title over its first columns. No such line: none.
 inline QList<ShownName> namesOver(const QAbstractItemView* grid)
 {
     constexpr int kReach = 40;
@@ -99,22 +99,27 @@ inline QList<ShownName> namesOver(const QAbstractItemView* grid)
         return a.rect.bottom() < b.rect.bottom();
     });
     const int line = nearest->rect.center().y();
-    // A line that holds a box to type into is a line of captioned boxes, no row of names.
+    // A line that holds a box to type into over the grid is a line of captioned boxes, no row of
+    // names.
     for (QWidget* box : page->findChildren<QWidget*>())
         if (box->isVisible() && !insideItemView(box) && typedInto(box)) {
             const QRect r = inViewport(grid, box, box->rect());
-            if (r.top() <= line && r.bottom() >= line)
+            if (r.top() <= line && r.bottom() >= line && r.left() < grid->viewport()->width() && r.right() >= 0)
                 return {};
         }
     QList<ShownName> names;
     bool overGrid = false;
     for (const Candidate& c : found)
-        if (std::abs(c.rect.center().y() - line) <= 4) {
+        if (std::abs(c.rect.center().y() - line) <= 4 && c.rect.left() < grid->viewport()->width() && c.rect.right() >= 0) {
             names << ShownName{c.text, c.rect.left(), c.rect.right() + 1, c.cut};
             overGrid = overGrid || (c.rect.right() >= 0 && c.rect.left() < grid->viewport()->width());
         }
     std::sort(names.begin(), names.end(), [](const ShownName& a, const ShownName& b) { return a.from < b.from; });
-    return names.size() >= 2 && overGrid ? names : QList<ShownName>{};
+    // One name alone heads a group of the grid's later columns; over its first columns it is
+    // the grid's title.
+    const int firstRight = grid->model()->columnCount() > 1 ? grid->visualRect(grid->model()->index(0, 1)).right() : 0;
+    const bool group = names.size() >= 2 || (names.size() == 1 && names[0].from >= firstRight);
+    return group && overGrid ? names : QList<ShownName>{};
 }
 
 // The grid's groups of columns under names: each right and left pair, "R" over the first

@@ -22,6 +22,11 @@
 #include <QSpinBox>
 #include <QTabBar>
 #include <QTableWidget>
+#include <QGridLayout>
+#include <QMap>
+#include <QLabel>
+#include <QScrollBar>
+#include <QTableView>
 #include <QToolButton>
 #include <QComboBox>
 #include <QDateTime>
@@ -1254,6 +1259,20 @@ QStringList columnNames(QAbstractItemView* grid, QStringList& faults)
     return names;
 }
 
+// Whether a save stores the grid's cell (row, column): a declared grid stores only the cells that
+// its bindings map; another, every cell.
+bool saved(const ResultFormProfile& profile, const QString& grid, int row, int column)
+{
+    bool declared = false;
+    for (const Binding& b : profile.bindings)
+        if (b.control == grid && b.kind == BindingKind::Grid) {
+            declared = true;
+            if (!b.cell || b.cell(row - 1, column - 1) >= 0)
+                return true;
+        }
+    return !declared;
+}
+
 // A cell of a printed table: its text and where it stands.
 struct PrintedCell {
     const QTextTable* table;
@@ -1343,7 +1362,8 @@ TEST_P(RegistryPrintTest, EachNameOverAGridsColumnsStandsOverThemAndPrintsItsVal
                 --first;
             for (int row = 1; row < cells->Rows(); ++row) {
                 const QString text = QStringLiteral("%1%2-%3").arg(QChar(u'k' + g)).arg(column).arg(row);
-                const bool valueCell = model->index(row, column).flags() & Qt::ItemIsSelectable;
+                const bool valueCell = (model->index(row, column).flags() & Qt::ItemIsSelectable)
+                                       && saved(form->profile(), named[g].first->parentWidget()->objectName(), row, column);
                 if (!valueCell || (cells->maxLength(row, column) > 0 && cells->maxLength(row, column) < text.size()))
                     continue;
                 cells->setTextMatrix(row, column, text);
@@ -1382,6 +1402,235 @@ TEST_P(RegistryPrintTest, EachNameOverAGridsColumnsStandsOverThemAndPrintsItsVal
             misprinted << where + QStringLiteral(": printed under \"%1\"").arg(headings.join(QStringLiteral("\", \"")));
     }
     EXPECT_EQ(misprinted, QStringList()) << misprinted.join(QStringLiteral("\n")).toStdString();
+}
+
+namespace {
+
+// The grids that the forms' descriptions size to show every row and column at once.
+struct WholeGrid {
+    const char* form;
+    const char* grid;
+};
+const WholeGrid kWholeGrids[] = {{"frm2DEchoVer9", "flxDoppler"}, {"frmTranscranial", "gdTrans"}, {"frmCerebro", "gdCarotid"}};
+
+// The forms whose value columns the walk still finds unnamed, each with what it lacks.
+const KnownGap kUnnamedColumns[] = {
+    {"frmPEDIATRIC_ECHOCARDIOGRAPHY_QRN", "grdDimension, grdFunction and grdSHUNTS: their caption rows are of no height or "
+                                          "absent, and no text stands over their two and three columns"},
+    {"frmStress", "grdBP: the recovery grid's caption row is all but hidden and nothing names its six columns of readings"},
+};
+
+// A column's name as the user reads it: the headings over its group (a name over its columns,
+// or a caption cell that the empty caption cells beside it continue) and its own title.
+struct ColumnName {
+    int column;
+    QString heading, title;
+};
+
+// The value columns of a grid with their names: a value cell is one the user may select that
+// a new result leaves empty and a save stores; its title is what the caption rows above its
+// first value cell show, each row high enough for its text. A column of fixed texts (row names
+// within the grid) starts a new set of columns, which its own names tell apart.
+QList<QList<ColumnName>> valueColumns(QTableView* grid, const QStringList& headings, const ResultFormProfile& profile)
+{
+    const QString name = grid->parentWidget()->objectName();
+    const QAbstractItemModel* model = grid->model();
+    const int lineHeight = grid->fontMetrics().height();
+    const auto text = [model](int r, int c) { return model->index(r, c).data().toString().simplified(); };
+    QList<QList<ColumnName>> sets{QList<ColumnName>()};
+    QHash<int, QString> continued;   // caption row: the caption that its empty cells continue
+    for (int c = 0; c < model->columnCount(); ++c) {
+        if (grid->isColumnHidden(c) || grid->columnWidth(c) == 0)
+            continue;
+        int first = -1;
+        bool texts = false;
+        for (int r = 0; r < model->rowCount() && first < 0; ++r) {
+            const QModelIndex cell = model->index(r, c);
+            if ((cell.flags() & Qt::ItemIsSelectable) && text(r, c).isEmpty() && saved(profile, name, r, c))
+                first = r;
+            texts = texts || (r > 0 && !text(r, c).isEmpty());
+        }
+        if (first < 0) {
+            if (texts && !sets.last().isEmpty())
+                sets.append(QList<ColumnName>());
+            continued.clear();
+            continue;
+        }
+        QStringList heading{headings.value(c).simplified()}, title;
+        for (int r = 0; r < first; ++r) {
+            if (grid->rowHeight(r) < lineHeight || grid->isRowHidden(r))
+                continue;
+            if (!text(r, c).isEmpty()) {
+                title << text(r, c);
+                continued[r] = text(r, c);
+            } else {
+                heading << continued.value(r);
+            }
+        }
+        heading.removeAll(QString());
+        sets.last() << ColumnName{c, heading.join(QLatin1Char(' ')), title.join(QLatin1Char(' '))};
+    }
+    return sets;
+}
+
+// The value columns that the screen names by no title and no heading, and the columns whose
+// titles read alike under the same headings. A value column alone beside its row names needs
+// no name: the rows name its cells.
+QStringList unnamedColumns(QTableView* grid, const QStringList& headings, const ResultFormProfile& profile, const QString& where)
+{
+    QStringList faults;
+    for (const QList<ColumnName>& set : valueColumns(grid, headings, profile)) {
+        QHash<QString, int> seen;
+        for (const ColumnName& column : set) {
+            if (column.heading.isEmpty() && column.title.isEmpty() && set.size() > 1)
+                faults << QStringLiteral("%1: column %2 has no title on the screen").arg(where).arg(column.column);
+            if (column.title.isEmpty())
+                continue;
+            const QString name = QStringLiteral("\"%1\" / \"%2\"").arg(column.heading, column.title);
+            if (seen.contains(name))
+                faults << QStringLiteral("%1: columns %2 and %3 both read %4").arg(where).arg(seen[name]).arg(column.column).arg(name);
+            seen.insert(name, column.column);
+        }
+    }
+    return faults;
+}
+
+// A grid that shows every row and column at once: no scroll bar, the last cell within view.
+QStringList scrolledGrid(QTableView* grid, const QString& where)
+{
+    const QAbstractItemModel* model = grid->model();
+    const QRect last = grid->visualRect(model->index(model->rowCount() - 1, model->columnCount() - 1));
+    if (grid->horizontalScrollBar()->isVisible() || grid->verticalScrollBar()->isVisible() || last.right() >= grid->viewport()->width()
+        || last.bottom() >= grid->viewport()->height())
+        return {QStringLiteral("%1: scrolls (its last cell ends at %2 x %3 px in a view of %4 x %5)")
+                    .arg(where)
+                    .arg(last.right() + 1)
+                    .arg(last.bottom() + 1)
+                    .arg(grid->viewport()->width())
+                    .arg(grid->viewport()->height())};
+    return {};
+}
+
+bool fixedTexts(const QList<QWidget*>& boxes)
+{
+    return std::all_of(boxes.begin(), boxes.end(), [](const QWidget* box) {
+        const auto* line = qobject_cast<const QLineEdit*>(box);
+        return line && line->isReadOnly() && !line->text().trimmed().isEmpty();
+    });
+}
+
+bool textLabel(const QWidget* widget)
+{
+    const auto* label = qobject_cast<const QLabel*>(widget);
+    return label && label->isVisible() && !label->text().trimmed().isEmpty();
+}
+
+// A label that stands over the box, its lower edge at most two lines above the box's top, with
+// no other box between.
+bool headed(const QWidget* box, const QList<QLabel*>& labels)
+{
+    const QRect at(box->mapTo(box->window(), QPoint(0, 0)), box->size());
+    const int reach = 2 * box->fontMetrics().height() + 8;
+    return std::any_of(labels.begin(), labels.end(), [&](const QLabel* label) {
+        const QRect r(label->mapTo(label->window(), QPoint(0, 0)), label->size());
+        return r.bottom() <= at.top() + 2 && r.bottom() >= at.top() - reach && r.left() < at.right() && r.right() > at.left();
+    });
+}
+
+// The columns of boxes in a table of boxes that stand beside other boxes (a normal value beside
+// its measurement, whose caption names the row) and whose top box stands under no heading: the
+// user cannot tell what they hold. A column of fixed texts (each box showing its unit or range
+// on a new result, closed to typing) names itself.
+QStringList unheadedBoxColumns(QWidget* page, const QString& where)
+{
+    QList<QLabel*> labels;
+    for (QLabel* label : page->findChildren<QLabel*>())
+        if (textLabel(label) && !test::insideItemView(label))
+            labels << label;
+    QStringList faults;
+    for (QGridLayout* layout : page->findChildren<QGridLayout*>()) {
+        QMap<int, QMap<int, QWidget*>> columns;   // layout column: its boxes by row
+        QSet<int> captioned;                      // layout columns of which a box has no box beside it
+        QMap<int, int> headings;                  // layout column: the row of its top label
+        for (int i = 0; i < layout->count(); ++i) {
+            QWidget* widget = layout->itemAt(i)->widget();
+            int row, column, rows, span;
+            layout->getItemPosition(i, &row, &column, &rows, &span);
+            if (textLabel(widget))
+                for (int c = column; c < column + span; ++c)
+                    headings[c] = std::min(headings.value(c, row), row);
+            if (!widget || !widget->isVisible() || !test::typedInto(widget))
+                continue;
+            columns[column][row] = widget;
+            QLayoutItem* left = nullptr;
+            for (int c = column - 1; c >= 0 && !left; --c)
+                left = layout->itemAtPosition(row, c);
+            if (!left || !left->widget() || !left->widget()->isVisible() || !test::typedInto(left->widget()))
+                captioned << column;
+        }
+        for (auto it = columns.cbegin(); it != columns.cend(); ++it) {
+            const int top = it.value().firstKey();
+            const bool besideBoxes = it.value().size() >= 2 && !captioned.contains(it.key()) && !fixedTexts(it.value().values());
+            const bool headingAbove = headings.value(it.key(), top) < top || headed(it.value().first(), labels);
+            if (besideBoxes && !headingAbove)
+                faults << QStringLiteral("%1: a column of %2 boxes (%3 ...) stands under no heading")
+                              .arg(where)
+                              .arg(it.value().size())
+                              .arg(it.value().first()->objectName());
+        }
+    }
+    return faults;
+}
+
+} // namespace
+
+// Every value column of every grid and every table of boxes is named on the screen, by a title
+// of its own or by a heading over its group, so that no two read alike; and a grid sized to
+// show whole shows every row and column without scrolling, on every page as it is shown.
+TEST_P(RegistryPrintTest, EveryValueColumnIsNamedOnTheScreen)
+{
+    if (const char* gap = lacksOf(kUnnamedColumns, GetParam()))
+        GTEST_SKIP() << gap;
+    auto form = open(false);
+    ASSERT_TRUE(form);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    QApplication::processEvents();
+    QStringList faults;
+    const auto look = [&](const QString& when) {
+        for (TextGrid* cells : form->findChildren<TextGrid*>()) {
+            auto* grid = cells->findChild<QTableView*>();
+            if (!grid || !grid->isVisible())
+                continue;
+            const QString where = cells->objectName() + QStringLiteral(", ") + when;
+            faults << unnamedColumns(grid, columnNames(grid, faults), form->profile(), where);
+            for (const WholeGrid& whole : kWholeGrids)
+                if (GetParam() == QLatin1String(whole.form) && cells->objectName() == QLatin1String(whole.grid))
+                    faults << scrolledGrid(grid, where);
+        }
+        QSet<QWidget*> pages;
+        for (QWidget* box : form->findChildren<QWidget*>())
+            if (box->isVisible() && test::typedInto(box))
+                pages << test::pageOf(box);
+        for (QWidget* page : pages)
+            faults << unheadedBoxColumns(page, page->objectName() + QStringLiteral(", ") + when);
+    };
+    look(QStringLiteral("shown"));
+    for (QTabWidget* tabs : form->findChildren<QTabWidget*>())
+        for (int i = 0; i < tabs->count(); ++i) {
+            tabs->setCurrentIndex(i);
+            QApplication::processEvents();
+            look(QStringLiteral("page \"%1\"").arg(tabs->tabText(i)));
+        }
+    faults.removeDuplicates();
+    EXPECT_EQ(faults, QStringList()) << faults.join(QStringLiteral("\n")).toStdString();
+}
+
+// The table of forms with unnamed columns names registered result forms only.
+TEST(RegistryUnnamedColumns, NameRegisteredResultForms)
+{
+    const std::vector<QString> forms = registeredForms();
+    for (const KnownGap& gap : kUnnamedColumns)
+        EXPECT_NE(std::find(forms.begin(), forms.end(), QString::fromLatin1(gap.form)), forms.end()) << gap.form;
 }
 
 // The table of known losses names registered result forms only.

@@ -79,8 +79,9 @@ public:
         table->viewport()->installEventFilter(this);
     }
 
-    void setCaptions(const QList<TextGrid::SpanCaption>& captions)
+    void setCaptions(const QList<TextGrid::SpanCaption>& captions, bool spansScroll)
     {
+        m_spansScroll = spansScroll;
         qDeleteAll(m_labels);
         m_labels.clear();
         m_spans = captions;
@@ -106,16 +107,28 @@ protected:
     void resizeEvent(QResizeEvent*) override { place(); }
 
 private:
-    // Room for the table to show every captioned column beside the columns before them.
+    // Room for the table to show every captioned column beside the columns before them; or, where
+    // the spans may scroll, enough of each span for its caption to read whole over its own columns
+    // (wrapped at its spaces), the rest of it scrolling into view under the caption.
     void keepRoom()
     {
-        int last = 0;
-        for (const TextGrid::SpanCaption& span : m_spans)
-            last = std::max(last, span.first + span.count - 1);
-        int width = 2 * m_table->frameWidth() + m_table->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_table);
-        for (int col = 0; col <= last && col < m_table->columnCount(); ++col)
-            width += m_table->isColumnHidden(col) ? 0 : m_table->columnWidth(col);
-        setMinimumWidth(width);
+        int needed = 0;
+        for (int i = 0; i < m_spans.size(); ++i) {
+            const TextGrid::SpanCaption& span = m_spans[i];
+            int before = 0;
+            for (int col = 0; col < span.first && col < m_table->columnCount(); ++col)
+                before += m_table->isColumnHidden(col) ? 0 : m_table->columnWidth(col);
+            needed = std::max(needed, before + (m_spansScroll ? std::min(spanWidth(span), longestWord(*m_labels[i])) : spanWidth(span)));
+        }
+        setMinimumWidth(needed + 2 * m_table->frameWidth() + m_table->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_table));
+    }
+
+    static int longestWord(const QLabel& label)
+    {
+        int widest = 0;
+        for (const QString& word : label.text().split(QLatin1Char(' '), Qt::SkipEmptyParts))
+            widest = std::max(widest, label.fontMetrics().horizontalAdvance(word));
+        return widest + 2 * label.margin() + 2 * label.frameWidth() + 4;   // and the few pixels a label keeps free
     }
 
     int spanWidth(const TextGrid::SpanCaption& span) const
@@ -156,6 +169,7 @@ private:
     QTableWidget* m_table;
     QList<TextGrid::SpanCaption> m_spans;
     QList<QLabel*> m_labels;
+    bool m_spansScroll = false;
 };
 
 } // namespace
@@ -209,14 +223,14 @@ void TextGrid::keepCaptionsWhole(int col)
         m_table->setColumnWidth(col, needed);
 }
 
-void TextGrid::setSpanCaptions(const QList<SpanCaption>& captions)
+void TextGrid::setSpanCaptions(const QList<SpanCaption>& captions, bool spansScroll)
 {
     if (!m_spanStrip) {
         auto* strip = new SpanStrip(this, m_table);
         static_cast<QVBoxLayout*>(layout())->insertWidget(0, strip);
         m_spanStrip = strip;
     }
-    static_cast<SpanStrip*>(m_spanStrip)->setCaptions(captions);
+    static_cast<SpanStrip*>(m_spanStrip)->setCaptions(captions, spansScroll);
     m_spanCaptions = captions;
 }
 

@@ -32,12 +32,13 @@ public:
 
     // A caption over a span of columns (a vessel over its right and left columns): a label of
     // that name, in a strip above the grid, that stands over its columns as they scroll and as
-    // their widths change. The grid asks for room to show every captioned column.
+    // their widths change. The grid asks for room to show every captioned column; where the spans
+    // may scroll, only for each caption to read whole over the part of its span shown.
     struct SpanCaption {
         QString text, name;
         int first = 0, count = 1;   // the span's first column and its number of columns
     };
-    void setSpanCaptions(const QList<SpanCaption>& captions);
+    void setSpanCaptions(const QList<SpanCaption>& captions, bool spansScroll = false);
     const QList<SpanCaption>& spanCaptions() const { return m_spanCaptions; }
     // The grid asks for room to show every row and column at once, without scrolling.
     void setShownWhole(bool whole);

@@ -75,6 +75,7 @@ FlexShape doppler6Shape()
     shape.columnWidths = QList<int>{1350} + QList<int>(8, 1180);
     shape.captionRowHeight = 700;
     shape.spanCaptions = {{"REGURGITATION", {}, 5, 4}};
+    shape.spansScroll = true;   // beside the header, the page has no room for all nine columns
     return shape;
 }
 

@@ -91,7 +91,7 @@ void setFixedTextsAndView(TextGrid& grid, const FlexShape& shape)
         for (int r = 0; r < it.value().size(); ++r)
             grid.setTextMatrix(r + 1, it.key(), it.value()[r]);
     if (!shape.spanCaptions.isEmpty())
-        grid.setSpanCaptions(shape.spanCaptions);
+        grid.setSpanCaptions(shape.spanCaptions, shape.spansScroll);
     grid.setShownWhole(shape.shownWhole);
 }
 

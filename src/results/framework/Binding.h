@@ -79,6 +79,8 @@ struct FlexShape {
     QString entryName = {};
     // Names over groups of columns (a heading over a group of measures), in a strip of the grid's own.
     QList<TextGrid::SpanCaption> spanCaptions = {};
+    // A span wider than the room its page leaves scrolls into view under its name.
+    bool spansScroll = false;
     // The grid shows every row and column at once, without scrolling.
     bool shownWhole = false;
 };

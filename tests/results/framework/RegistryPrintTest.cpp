@@ -1189,7 +1189,8 @@ int columnRight(const QAbstractItemView* grid, int column) { return grid->visual
 bool near(int a, int b) { return std::abs(a - b) <= 2; }
 
 // The names shown over the grid that stand over no whole columns of it: on a grid of right and
-// left pairs, over no one pair; on another, with an edge between two column edges.
+// left pairs, over no one pair; on another, with an edge between two column edges (or at the
+// edge of the view, where a column runs on out of it).
 QStringList namesOffTheirColumns(const QAbstractItemView* grid, const QString& when)
 {
     QStringList faults;
@@ -1201,9 +1202,11 @@ QStringList namesOffTheirColumns(const QAbstractItemView* grid, const QString& w
                 whole = whole || (near(name.from, columnLeft(grid, right)) && near(name.to, columnRight(grid, left)));
         } else {
             bool fromEdge = false, toEdge = false;
+            const int viewRight = grid->viewport()->width();
             for (int c = 0; c < grid->model()->columnCount(); ++c) {
+                const bool runsOut = columnLeft(grid, c) < viewRight && columnRight(grid, c) > viewRight;
                 fromEdge = fromEdge || near(name.from, columnLeft(grid, c));
-                toEdge = toEdge || near(name.to, columnRight(grid, c));
+                toEdge = toEdge || near(name.to, columnRight(grid, c)) || (runsOut && near(name.to, viewRight));
             }
             whole = fromEdge && toEdge;
         }

@@ -75,9 +75,6 @@ const Exception kExceptions[] = {
     {"frm2dDoppler", Scrolls,
      "its page \"2 DIMENSIONAL ECHO\" holds a frame 1020 x 405 px (two blocks of 14 rows with their normal values): "
      "1347 x 727 with the header above, 1432 x 658 beside"},
-    {"frm2DEchoVer6", Scrolls,
-     "its page \"Screen 2\" holds the Doppler grid's nine columns whole (735 px) under \"REGURGITATION\" over its own four "
-     "columns, beside the Add block of five rows of four boxes: 1398 x 1587 as laid out"},
     {"frmBLV_Echocardiograph", Scrolls,
      "its page \"PART1\" holds a frame 1110 x 625 px (three blocks of measurements): 1213 x 1036 with the header above, "
      "1522 x 819 beside"},

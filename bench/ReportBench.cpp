@@ -11,6 +11,7 @@
 #include "platform/hospitaldb/HospitalDatabases.h"
 #include "platform/reportengine/Report.h"
 #include "platform/reportengine/ReportExport.h"
+#include "platform/reportengine/ReportMemory.h"
 #include "platform/reportengine/ReportView.h"
 #include "reports/ReportRoutines.h"
 #include "reports/frmReportViewer.h"
@@ -27,6 +28,8 @@
 #include <QTemporaryDir>
 #include <QTextDocument>
 #include <benchmark/benchmark.h>
+
+#include <atomic>
 
 using namespace cardio;
 
@@ -254,11 +257,28 @@ void openDailyReport(const std::shared_ptr<db::Connection>& connection)
         gblReport->setParameterValue(i, values[i]);
 }
 
+// The daily report's data set reads eight columns a row.
+constexpr int kDailyColumns = 8;
+
 void ViewerMemory(benchmark::State& state)
 {
     const int rows = int(state.range(0));
     QTemporaryDir folder;
     const std::shared_ptr<db::Connection> connection = requestsDatabase(folder, rows);
+    // What the program held as the report was weighed before its layout, its rows read; the
+    // weighing is told that nothing limits it.
+    std::atomic<double> residentWeighed = -1;
+    std::atomic<double> addressSpaceWeighed = -1;
+    report::setMemoryReading([&] {
+        residentWeighed = residentMegabytes();
+        addressSpaceWeighed = residentMegabytes("VmSize:");
+        resetPeakMemory();
+        return report::MemoryRoom{};
+    });
+    constexpr double megabyte = 1024 * 1024;
+    const report::MemoryNeed estimate = report::ReportDocument::memoryNeed(rows, qint64(rows) * kDailyColumns, rows);
+    state.counters["estimate MB"] = double(estimate.resident) / megabyte;
+    state.counters["estimate address MB"] = double(estimate.addressSpace) / megabyte;
     for (auto _ : state) {
         const double before = residentMegabytes();
         for (const char* opening : {"first", "second"}) {
@@ -287,12 +307,17 @@ void ViewerMemory(benchmark::State& state)
             awaitLayoutThreadsEnd();
             const std::string name(opening);
             state.counters[name + " most MB"] = most;
+            state.counters[name + " layout MB"] = most - residentWeighed;
+            // The process's address space at its most is not reset: the first opening's only.
+            if (name == "first")
+                state.counters["layout address MB"] = residentMegabytes("VmPeak:") - addressSpaceWeighed;
             state.counters[name + " shown MB"] = shown;
             state.counters[name + " closed MB"] = residentMegabytes();
             state.counters[name + " held ms"] = double(held.longest());
         }
         state.counters["before MB"] = before;
     }
+    report::setMemoryReading({});
 }
 BENCHMARK(ViewerMemory)->ArgName("rows")->Arg(10000)->Arg(100000)->Arg(400000)->Iterations(1)->Unit(benchmark::kMillisecond);
 

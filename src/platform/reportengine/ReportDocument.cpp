@@ -543,17 +543,17 @@ MemoryNeed ReportDocument::memoryNeed(qint64 rows, qint64 cells, qsizetype table
     // and on 15, at 10,000, 100,000 and 400,000 rows. Resident: what the program takes at its
     // most while the viewer lays the report out, beyond what it held once the rows were read,
     // with the estimate at most a third above it. A row's layout data, HTML and copy for the
-    // report's own text take about 450 bytes and 200 a cell; the rows of the parts kept measured
-    // take about as much again, and those of the parts under way side by side four times as
-    // much; each thread a little of its own. Address space: the least limit (`ulimit -v`) under
+    // report's own text take about 200 bytes and 240 a cell; the rows of the parts kept measured
+    // take about as much again, and those of the parts under way side by side three and a half
+    // times as much; each thread a little of its own. Address space: the least limit (`ulimit -v`) under
     // which the layout ends whole, its stages' claims (MemoryClaim) included, with the estimate
     // at most a third above that too: about twice the resident memory, and each thread's stack
     // and heap reserved whole, of which the heap holds about 19 MB of that memory.
-    constexpr double kBytesPerRow = 450;
-    constexpr double kBytesPerCell = 200;
-    constexpr double kKeptMeasured = 1.1;
-    constexpr double kSideBySide = 4;
-    constexpr qint64 kPerThread = 2 * 1024 * 1024;
+    constexpr double kBytesPerRow = 200;
+    constexpr double kBytesPerCell = 240;
+    constexpr double kKeptMeasured = 1.2;
+    constexpr double kSideBySide = 3.5;
+    constexpr qint64 kPerThread = 4 * 1024 * 1024;
     constexpr double kAddressSpacePerResident = 2.1;
     constexpr qint64 kHeldInAThreadsHeap = 19 * 1024 * 1024;
     if (rows <= 0)

@@ -11,6 +11,7 @@
 #include "platform/hospitaldb/HospitalDatabases.h"
 #include "platform/reportengine/Report.h"
 #include "platform/reportengine/ReportExport.h"
+#include "platform/reportengine/ReportMemory.h"
 #include "platform/reportengine/ReportView.h"
 #include "reports/ReportRoutines.h"
 #include "reports/frmReportViewer.h"
@@ -27,6 +28,8 @@
 #include <QTemporaryDir>
 #include <QTextDocument>
 #include <benchmark/benchmark.h>
+
+#include <atomic>
 
 using namespace cardio;
 
@@ -208,10 +211,16 @@ std::shared_ptr<db::Connection> requestsDatabase(QTemporaryDir& folder, int rows
 // At 100,000 rows on 2 cores (release build, machine shared): 537-564 MB at most, 329 MB shown,
 // 51 MB after each close; the layout of the round before the parts of about 1,000 rows (parts of
 // 6,250, every part's document kept) took 1,746-1,960 MB at most, 1,656 MB shown and kept
-// 1,273 MB after the close, in 1.11 times the wall time of the whole benchmark. The peak is the
-// layout's data and HTML (about 450 bytes a cell), then the parts' documents with the report's own
-// text made of their rows (about 850 bytes a cell at 4 columns); the estimate before the layout
-// (Report.cpp) is set from it.
+// 1,273 MB after the close, in 1.11 times the wall time of the whole benchmark. The most the
+// layout takes beyond what the program held once the rows were read (`layout MB`), against the
+// estimate the report is weighed by (ReportDocument::memoryNeed, fitted to these and to the
+// tests' reports of 4 columns on 2 cores), each size a process of its own on 15 cores: 129-133 MB
+// at 10,000 rows against 155, 522-580 MB at 100,000 against 611, 972-1,061 MB at 400,000 against
+// 1,218; of address space without a limit 784-806, 1,421 and 2,157-2,373 MB against 856, 2,078
+// and 3,352, where the least limit that shows a report whole lies above that peak by what its
+// stages claim before they begin (between 1,800 and 1,950 MB at 100,000 rows). The peak is the
+// layout's data and HTML at 400,000 rows, and the parts' documents with the report's own text
+// made of their rows below.
 // The longest the window's event loop went without running a 5 ms timer while it watched.
 class LoopHold {
 public:
@@ -254,18 +263,37 @@ void openDailyReport(const std::shared_ptr<db::Connection>& connection)
         gblReport->setParameterValue(i, values[i]);
 }
 
+// The daily report's data set reads eight columns a row.
+constexpr int kDailyColumns = 8;
+
 void ViewerMemory(benchmark::State& state)
 {
     const int rows = int(state.range(0));
     QTemporaryDir folder;
     const std::shared_ptr<db::Connection> connection = requestsDatabase(folder, rows);
+    // What the program held as the report was weighed before its layout, its rows read, and the
+    // most it held while they were read; the weighing is told that nothing limits it.
+    std::atomic<double> residentWeighed = -1;
+    std::atomic<double> addressSpaceWeighed = -1;
+    std::atomic<double> mostWhileRead = -1;
+    report::setMemoryReading([&] {
+        residentWeighed = residentMegabytes();
+        addressSpaceWeighed = residentMegabytes("VmSize:");
+        mostWhileRead = residentMegabytes("VmHWM:");
+        resetPeakMemory();
+        return report::MemoryRoom{};
+    });
+    constexpr double megabyte = 1024 * 1024;
+    const report::MemoryNeed estimate = report::ReportDocument::memoryNeed(rows, qint64(rows) * kDailyColumns, rows);
+    state.counters["estimate MB"] = double(estimate.resident) / megabyte;
+    state.counters["estimate address MB"] = double(estimate.addressSpace) / megabyte;
     for (auto _ : state) {
         const double before = residentMegabytes();
         for (const char* opening : {"first", "second"}) {
             openDailyReport(connection);
             resetPeakMemory();
             double shown = -1;
-            double most = -1;
+            double mostLaidOut = -1;   // since the weighing
             // The longest the window's event loop was held until the whole report was shown.
             LoopHold held;
             {
@@ -277,7 +305,7 @@ void ViewerMemory(benchmark::State& state)
                     whole.stop();
                     held.stop();
                     shown = residentMegabytes();
-                    most = residentMegabytes("VmHWM:");
+                    mostLaidOut = residentMegabytes("VmHWM:");
                     viewer.close();
                 });
                 whole.start(50);
@@ -286,13 +314,18 @@ void ViewerMemory(benchmark::State& state)
             }
             awaitLayoutThreadsEnd();
             const std::string name(opening);
-            state.counters[name + " most MB"] = most;
+            state.counters[name + " most MB"] = std::max<double>(mostWhileRead, mostLaidOut);
+            state.counters[name + " layout MB"] = mostLaidOut - residentWeighed;
+            // The process's address space at its most is not reset: the first opening's only.
+            if (name == "first")
+                state.counters["layout address MB"] = residentMegabytes("VmPeak:") - addressSpaceWeighed;
             state.counters[name + " shown MB"] = shown;
             state.counters[name + " closed MB"] = residentMegabytes();
             state.counters[name + " held ms"] = double(held.longest());
         }
         state.counters["before MB"] = before;
     }
+    report::setMemoryReading({});
 }
 BENCHMARK(ViewerMemory)->ArgName("rows")->Arg(10000)->Arg(100000)->Arg(400000)->Iterations(1)->Unit(benchmark::kMillisecond);
 

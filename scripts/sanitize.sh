@@ -25,7 +25,7 @@ configure_and_build() {
 
 # The test programs of the parts that run threads, on the backends CTest runs them on: the report
 # engine and its viewer, the files written apart for the user, the main window's background poll,
-# the connection's stopped read and the cancel it sends from a thread of its own, a network that
+# the connection's stopped read and the cancel it sends from a thread of its own (or without one when none starts), a network that
 # passes nothing, the command timeout's watch and the program's end meanwhile, every window walked while the database fails,
 # the start's upgrade on a thread of its own, and workstations that meet on the server. A program given as name:filter runs only the cases the
 # filter picks. The view's tests of tens of thousands of pages run on the window's thread alone
@@ -33,7 +33,7 @@ configure_and_build() {
 # address run.
 EMBEDDED_THREADED_TESTS=("test_reports:-ManyPages.*:ReportViewHandOver.*" "test_ui:WholeFile.*:PrintToFile.*:PrintWatch.*")
 THREADED_TESTS=(test_report_totals test_report_closing test_report_opening test_result_concurrency test_mainwindow test_startup
-  "test_database:ConnectionTest.*Stopped*:ConnectionTest.*Network*:ConnectionTest.*CommandTimeout*:ProgramEnd*" test_window_outage)
+  "test_database:ConnectionTest.*Stopped*:ConnectionTest.*Network*:ConnectionTest.*CommandTimeout*:ConnectionTest.*CannotStartAThread*:ProgramEnd*" test_window_outage)
 SERVER_THREADED_TESTS=(test_concurrency test_charge_concurrency)
 
 case "$MODE" in

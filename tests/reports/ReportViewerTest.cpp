@@ -748,7 +748,7 @@ TEST_F(ReportViewer, AReportTooLargeForTheMemoryLeftIsRefusedWithASentence)
         {"a gigabyte left", 1024 * 1024 * 1024, false, false},
     };
     for (const auto& c : cases) {
-        report::setMemoryReading([&c] { return std::optional<qint64>(c.left); });
+        report::setMemoryReading([&c] { return report::MemoryRoom{c.left, std::nullopt}; });
         openListing();
         const qsizetype printedBefore = prompts.printed().size();
         const qsizetype toldBefore = prompts.texts().size();
@@ -780,9 +780,9 @@ TEST_F(ReportViewer, AReportTooLargeForTheMemoryLeftIsRefusedWithASentence)
     }
 }
 
-// The memory left is the least of what the system, the process's control groups (either version,
-// each group above the process's own too) and its address-space limit leave: read here off a
-// machine laid out in a folder of files.
+// The resident memory left is the least of what the system and the process's control groups
+// (either version, each group above the process's own too) leave: read here off a machine laid
+// out in a folder of files.
 TEST(ReportMemory, TheMemoryLeftIsTheLeastOfWhatTheSystemAndTheControlGroupsLeave)
 {
     constexpr qint64 mb = 1024 * 1024;
@@ -834,7 +834,7 @@ TEST(ReportMemory, TheMemoryLeftIsTheLeastOfWhatTheSystemAndTheControlGroupsLeav
         for (const auto& [path, text] : c.files)
             write(QStringLiteral("sys/fs/cgroup/") + path, text);
         report::setSystemFolder(machine.path());
-        const std::optional<qint64> left = report::memoryLeft();
+        const std::optional<qint64> left = report::memoryRoom().resident;
         report::setSystemFolder({});
         EXPECT_EQ(left, c.left) << c.name;
     }
@@ -844,9 +844,12 @@ TEST(ReportMemory, TheMemoryLeftIsTheLeastOfWhatTheSystemAndTheControlGroupsLeav
 // report of as many rows as told under an address-space limit of the megabytes told above what
 // the process takes, and the process prints what the viewer told ("told: ...") and whether it
 // showed the whole report. The limit is set as the viewer opens ("opening"), or as the report is
-// weighed before its layout ("weighing", the memory left told as those megabytes), or then with
-// the weighing told that gigabytes are left ("past the estimate"), so that the layout runs into
-// the limit as it would past a wrong estimate.
+// weighed before its layout ("weighing", the address space left told as those megabytes), or
+// then with the weighing told that gigabytes are left ("past the estimate"), so that the layout
+// runs into the limit as it would past a wrong estimate. Without a limit, the weighing is told
+// that those megabytes of resident memory are left ("weighing resident"), or nothing, and the
+// process prints the most resident memory it took beyond what it held as the report was weighed
+// ("measured").
 constexpr char kUnderLimit[] = "CARDIO_REPORT_UNDER_ADDRESS_LIMIT";   // "rows megabytes when"
 TEST_F(ReportViewer, ProgramSideOfAReportUnderAnAddressSpaceLimit)
 {
@@ -864,13 +867,22 @@ TEST_F(ReportViewer, ProgramSideOfAReportUnderAnAddressSpaceLimit)
         limit.rlim_cur = rlim_t(test::residentMegabytes("VmSize:") * mb) + rlim_t(room);
         return setrlimit(RLIMIT_AS, &limit) == 0;
     };
+    std::atomic<double> residentWeighed = -1;
     if (when == QLatin1String("opening"))
         ASSERT_TRUE(limitAddressSpace());
+    else if (when == QLatin1String("measured"))
+        report::setMemoryReading([&] {
+            residentWeighed = test::residentMegabytes();
+            test::resetPeakMemory();
+            return report::MemoryRoom{};
+        });
+    else if (when == QLatin1String("weighing resident"))
+        report::setMemoryReading([room] { return report::MemoryRoom{room, std::nullopt}; });
     else
-        report::setMemoryReading([=, weighed = false]() mutable -> std::optional<qint64> {
+        report::setMemoryReading([=, weighed = false]() mutable {
             if (!std::exchange(weighed, true) && !limitAddressSpace())
                 std::cout << "no limit set" << std::endl;
-            return when == QLatin1String("weighing") ? room : 8192 * mb;
+            return report::MemoryRoom{std::nullopt, when == QLatin1String("weighing") ? room : 8192 * mb};
         });
     bool whole = false;
     {
@@ -884,6 +896,8 @@ TEST_F(ReportViewer, ProgramSideOfAReportUnderAnAddressSpaceLimit)
     for (const QString& text : prompts.texts())
         std::cout << "told: " << text.toStdString() << std::endl;
     std::cout << (whole ? "whole report shown" : "no whole report") << std::endl;
+    if (residentWeighed >= 0)
+        std::cout << "most MB: " << test::residentMegabytes("VmHWM:") - residentWeighed << " resident" << std::endl;
 }
 
 // What the program's side told, run with the limit given.
@@ -893,6 +907,7 @@ struct UnderLimit {
     QString said;
     QStringList told;
     bool whole = false;
+    double residentMost = -1;   // MB, measured
 };
 UnderLimit runUnderLimit(const QString& limit)
 {
@@ -914,13 +929,19 @@ UnderLimit runUnderLimit(const QString& limit)
         if (line.startsWith(QStringLiteral("told: ")))
             run.told << line.mid(6);
     run.whole = run.said.contains(QStringLiteral("whole report shown"));
+    static const QRegularExpression most(QStringLiteral("most MB: ([0-9.]+) resident"));
+    if (const QRegularExpressionMatch figure = most.match(run.said); figure.hasMatch())
+        run.residentMost = figure.captured(1).toDouble();
     return run;
 }
 
 // A report that needs more memory than the process's address-space limit (`ulimit -v`) leaves is
 // refused before it is laid out, with the sentence that says how much it needs and how much is
 // left, though the system has gigabytes free. The estimate covers what the layout takes, its
-// threads included: a limit just above it shows the whole report. A layout that runs into the
+// threads and its stages' claims included: a limit just above it shows the whole report, and one
+// at three quarters of it runs out, so that it lies at most a third above what the layout needs.
+// The estimate of resident memory, weighed against what the system and the control groups leave,
+// lies at most a third above what the layout takes at its most. A layout that runs into the
 // limit all the same (the estimate told that gigabytes are left) says that the report needs more
 // memory than is left, wherever in the layout the limit lies; the program never crashes (it did
 // in Qt's text document, a little above the estimate) and never says the report is not available.
@@ -930,13 +951,27 @@ TEST_F(ReportViewer, AReportPastTheProcesssMemoryLimitIsRefusedAndOneThatRunsOut
     GTEST_SKIP() << "the sanitizers cannot run under an address-space limit";
 #endif
     const QString refusal = QStringLiteral("This report has 100,002 rows, which need about ");
-    // The estimate, told by the refusal of a report with no room left at all.
-    const UnderLimit weighed = runUnderLimit(QStringLiteral("100000 1 weighing"));
-    ASSERT_EQ(weighed.told.size(), 1) << weighed.said.toStdString();
-    ASSERT_TRUE(weighed.told[0].startsWith(refusal)) << weighed.told[0].toStdString();
-    EXPECT_TRUE(weighed.told[0].contains(QStringLiteral("and this workstation has only 1 MB left, so it was not opened"))) << weighed.told[0].toStdString();
-    const qint64 estimate = weighed.told[0].mid(refusal.size()).section(QLatin1Char(' '), 0, 0).remove(QLatin1Char(',')).toLongLong();
-    ASSERT_GT(estimate, 0) << weighed.told[0].toStdString();
+    // The estimates, told by the refusal of a report with no room left at all.
+    auto estimateTold = [&](const char* when) -> qint64 {
+        const UnderLimit weighed = runUnderLimit(QStringLiteral("100000 1 ") + QString::fromLatin1(when));
+        EXPECT_EQ(weighed.told.size(), 1) << when << ": " << weighed.said.toStdString();
+        const QString sentence = weighed.told.value(0);
+        EXPECT_TRUE(sentence.startsWith(refusal)) << when << ": " << sentence.toStdString();
+        EXPECT_TRUE(sentence.contains(QStringLiteral("and this workstation has only 1 MB left, so it was not opened"))) << sentence.toStdString();
+        return sentence.mid(refusal.size()).section(QLatin1Char(' '), 0, 0).remove(QLatin1Char(',')).toLongLong();
+    };
+    const qint64 estimate = estimateTold("weighing");
+    const qint64 residentEstimate = estimateTold("weighing resident");
+    ASSERT_GT(estimate, 0);
+    ASSERT_GT(residentEstimate, 0);
+    // The resident estimate lies at most a third above what the layout takes at its most, so that
+    // a report that fits is never refused (1,200 bytes a cell refused one at twice what it took).
+    // The address space's lies below the least limit that shows the whole report, and a third
+    // above it at most: a limit at three quarters of it runs out (below).
+    const UnderLimit measured = runUnderLimit(QStringLiteral("100000 0 measured"));
+    ASSERT_TRUE(measured.whole) << measured.said.toStdString();
+    ASSERT_GT(measured.residentMost, 0) << measured.said.toStdString();
+    EXPECT_LE(double(residentEstimate), measured.residentMost * 4 / 3) << "MB resident, measured " << measured.residentMost;
 
     const struct {
         const char* name;

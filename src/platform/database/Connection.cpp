@@ -22,6 +22,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstring>
+#include <system_error>
 #include <thread>
 
 #include <fcntl.h>
@@ -353,6 +354,11 @@ struct Connection::CancelHandle {
     void shutDown()
     {
         const std::lock_guard lock(mutex);
+        shutDownHeld();
+    }
+    // Called with the mutex held.
+    void shutDownHeld()
+    {
         if (serverSocket >= 0)
             ::shutdown(serverSocket, SHUT_RDWR);
         shutDownNow = true;
@@ -375,15 +381,23 @@ struct Connection::CancelHandle {
         if (serverCancel->underWay)
             return;
         serverCancel->underWay = true;
-        std::thread([server = server, state = serverCancel] {
-            char error[256];
-            PQcancel(server.get(), error, int(sizeof error));
-            {
-                const std::lock_guard ended(state->mutex);
-                state->underWay = false;
-            }
-            state->ended.notify_all();
-        }).detach();
+        try {
+            std::thread([server = server, state = serverCancel] {
+                char error[256];
+                PQcancel(server.get(), error, int(sizeof error));
+                {
+                    const std::lock_guard ended(state->mutex);
+                    state->underWay = false;
+                }
+                state->ended.notify_all();
+            }).detach();
+        } catch (const std::system_error&) {
+            // No thread could be made for it: the connection is shut down here instead, which
+            // ends the wait on it at once, and the server ends the statement once it finds its
+            // client gone. The next statement opens the connection again.
+            serverCancel->underWay = false;
+            shutDownHeld();
+        }
     }
     // The connection's own thread waits, at most a bound, for a cancel under way to reach the
     // server before its next statement: a cancel that came late would end that one instead.

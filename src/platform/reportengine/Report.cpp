@@ -596,11 +596,6 @@ std::unique_ptr<ReportDocument> Report::render() const
 
 namespace {
 
-// What laying a report out takes at its most, beyond the rows read, for each cell of its rows:
-// the layout's data and its HTML first, then the text laid out in parts, with what the stages
-// under way claim before they begin (MemoryClaim). Measured at 100,000 rows of 4 columns: about
-// 450 bytes a cell for the layout's data and HTML, 850 at the layout's peak; with room to spare.
-constexpr qint64 kBytesPerCell = 1200;
 // What the layout's data and HTML take a cell, claimed while they are made.
 constexpr qint64 kLayoutDataBytesPerCell = 600;
 
@@ -612,28 +607,32 @@ qint64 cellsOf(const QHash<QString, db::RecordSet>& sets)
     return cells;
 }
 
-// Refuses rows that the workstation has no memory left to lay out, before they take it.
+// Refuses rows that the workstation has no memory left to lay out, before they take it: the
+// resident memory they need against what the system and the control groups leave, their address
+// space against the process's limit.
 void refuseWhatDoesNotFit(const QHash<QString, db::RecordSet>& sets)
 {
-    // Read first: what a thread takes depends on the limits that the reading finds.
-    const std::optional<qint64> left = memoryLeft();
+    const MemoryRoom room = memoryRoom();
     qint64 rows = 0;
     qsizetype longest = 0;
     for (const db::RecordSet& set : sets) {
         rows += set.rowCount();
         longest = std::max<qsizetype>(longest, set.rowCount());
     }
-    // And the threads that lay a long table's parts out.
-    const qint64 needed = cellsOf(sets) * kBytesPerCell + ReportDocument::partThreads(longest) * memoryPerThread();
-    if (!left || needed <= *left)
+    const MemoryNeed need = ReportDocument::memoryNeed(rows, cellsOf(sets), longest);
+    const bool addressSpaceShort = room.addressSpace && need.addressSpace > *room.addressSpace;
+    const bool residentShort = room.resident && need.resident > *room.resident;
+    if (!addressSpaceShort && !residentShort)
         return;
+    const qint64 needed = addressSpaceShort ? need.addressSpace : need.resident;
+    const qint64 left = addressSpaceShort ? *room.addressSpace : *room.resident;
     constexpr qint64 megabyte = 1024 * 1024;
     throw ReportTooLarge(QStringLiteral("This report has %1 rows, which need about %2 MB of memory, and this workstation has only %3 MB "
                                         "left, so it was not opened: ask for fewer rows (a shorter period) or close other programs, "
                                         "then open it again.")
                              .arg(QLocale(QLocale::English).toString(rows))
                              .arg(QLocale(QLocale::English).toString((needed + megabyte - 1) / megabyte))
-                             .arg(QLocale(QLocale::English).toString(*left / megabyte)));
+                             .arg(QLocale(QLocale::English).toString(left / megabyte)));
 }
 
 } // namespace

@@ -537,10 +537,36 @@ ReportDocument::ReportDocument(QString html, const QPageLayout& paper, const QSt
 
 ReportDocument::~ReportDocument() { releaseParts(); }
 
-int ReportDocument::partThreads(qsizetype tableRows)
+MemoryNeed ReportDocument::memoryNeed(qint64 rows, qint64 cells, qsizetype tableRows)
 {
+    // Measured by the report benchmark and the tests' reports, of 4 and of 8 columns, on 2 cores
+    // and on 15, at 10,000, 100,000 and 400,000 rows. Resident: what the program takes at its
+    // most while the viewer lays the report out, beyond what it held once the rows were read,
+    // with the estimate at most a third above it. A row's layout data, HTML and copy for the
+    // report's own text take about 200 bytes and 240 a cell; the rows of the parts kept measured
+    // take about as much again, and those of the parts under way side by side three and a half
+    // times as much; each thread a little of its own. Address space: the least limit (`ulimit -v`) under
+    // which the layout ends whole, its stages' claims (MemoryClaim) included, with the estimate
+    // at most a third above that too: about twice the resident memory, and each thread's stack
+    // and heap reserved whole, of which the heap holds about 19 MB of that memory.
+    constexpr double kBytesPerRow = 200;
+    constexpr double kBytesPerCell = 240;
+    constexpr double kKeptMeasured = 1.2;
+    constexpr double kSideBySide = 3.5;
+    constexpr qint64 kPerThread = 4 * 1024 * 1024;
+    constexpr double kAddressSpacePerResident = 2.1;
+    constexpr qint64 kHeldInAThreadsHeap = 19 * 1024 * 1024;
+    if (rows <= 0)
+        return {};
     const int parts = partCount(tableRows);
-    return parts < 2 ? 0 : threadsFor(parts);
+    const int threads = parts < 2 ? 0 : threadsFor(parts);
+    // A table laid out whole is all under way at once.
+    const qint64 keptMeasured = threads == 0 ? 0 : std::min<qint64>(tableRows, kRowsKeptMeasured);
+    const qint64 sideBySide = threads == 0 ? tableRows : std::min<qint64>(tableRows, qint64(threads) * rowsPerPart);
+    const double perRow = (double(rows) * kBytesPerRow + double(cells) * kBytesPerCell) / double(rows);
+    const qint64 resident = qint64(perRow * (double(rows) + kKeptMeasured * double(keptMeasured) + kSideBySide * double(sideBySide)))
+                            + threads * kPerThread;
+    return {resident, qint64(kAddressSpacePerResident * double(resident)) + threads * (threadAddressSpace() - kHeldInAThreadsHeap)};
 }
 
 bool ReportDocument::keepsLinesTogether(const QTextBlock& block) { return block.userState() == kKeptTogether; }

@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/reportengine/LayoutThreads.h"
+#include "platform/reportengine/ReportMemory.h"
 #include "platform/reportengine/TablePainter.h"
 #include "platform/ui/PagedDocument.h"
 
@@ -64,9 +65,9 @@ public:
     static constexpr qsizetype kRowsKeptMeasured = 100'000;
     ~ReportDocument() override;
 
-    // How many threads lay out the parts of a long table of so many rows (none when it is laid
-    // out whole).
-    static int partThreads(qsizetype tableRows);
+    // What laying out a report of so many rows and cells in all takes at its most, its longest
+    // table of `tableRows` rows.
+    static MemoryNeed memoryNeed(qint64 rows, qint64 cells, qsizetype tableRows);
 
     // True for a paragraph whose lines stay together on one page (<p class="signature">).
     static bool keepsLinesTogether(const QTextBlock& block);

@@ -122,10 +122,31 @@ std::optional<qint64> controlGroupLeft()
     return left;
 }
 
+MemoryRoom systemMemoryRoom()
+{
+    return {least(kilobyteField(QStringLiteral("/proc/meminfo"), "MemAvailable:"), controlGroupLeft()), addressSpaceLeft()};
+}
+
 std::optional<qint64> systemMemoryLeft()
 {
-    return least(kilobyteField(QStringLiteral("/proc/meminfo"), "MemAvailable:"), least(addressSpaceLeft(), controlGroupLeft()));
+    const MemoryRoom room = systemMemoryRoom();
+    return least(room.resident, room.addressSpace);
 }
+
+// The C library's default stack, which the layout threads take: from the stack limit at the start.
+qint64 threadStack()
+{
+    size_t stack = 8 * 1024 * 1024;
+    pthread_attr_t defaults;
+    if (pthread_getattr_default_np(&defaults) == 0) {
+        pthread_attr_getstacksize(&defaults, &stack);
+        pthread_attr_destroy(&defaults);
+    }
+    return qint64(stack);
+}
+
+// Each thread's heap takes 64 MB of address space at once, however little of it is used.
+constexpr qint64 kThreadHeap = 64 * 1024 * 1024;
 
 #ifdef __GLIBC__
 // glibc gives back the free memory at the top of a heap only once it passes the trim threshold;
@@ -151,31 +172,24 @@ const bool trimmedPast = (setTrimThreshold(kTrimmedPast), true);
 
 } // namespace
 
-std::optional<qint64> memoryLeft()
+MemoryRoom memoryRoom()
 {
     {
         const std::lock_guard lock(readingLock);
         if (reading())
             return reading()();
     }
-    return systemMemoryLeft();
+    return systemMemoryRoom();
 }
 
 qint64 memoryPerThread()
 {
-    // The C library's default, which the layout threads take: from the stack limit at the start.
-    size_t stack = 8 * 1024 * 1024;
-    pthread_attr_t defaults;
-    if (pthread_getattr_default_np(&defaults) == 0) {
-        pthread_attr_getstacksize(&defaults, &stack);
-        pthread_attr_destroy(&defaults);
-    }
-    // Each thread's heap takes 64 MB of address space at once, however little of it is used.
-    constexpr qint64 heap = 64 * 1024 * 1024;
     rlimit limit{};
     const bool addressSpaceLimited = getrlimit(RLIMIT_AS, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY;
-    return qint64(stack) + (addressSpaceLimited ? heap : 0);
+    return addressSpaceLimited ? threadAddressSpace() : threadStack();
 }
+
+qint64 threadAddressSpace() { return threadStack() + kThreadHeap; }
 
 void setMemoryReading(MemoryReading installed)
 {
@@ -203,14 +217,27 @@ namespace {
 constexpr qint64 kReserve = 32 * 1024 * 1024;
 
 std::mutex claimsLock;
-qint64 claimed = 0;   // by the claims alive
+// Of the claims alive: what they claimed, and what they had still to take when last counted,
+// with the memory left then. Memory they take meanwhile leaves the system's figures, which
+// count it then; counted in the claims as well, it would stand twice.
+qint64 claimed = 0;
+qint64 stillToTake = 0;
+std::optional<qint64> leftWhenCounted;
+
+// Called with the claims' lock held. The memory left has dropped since the count by what the
+// claims took: what they still take is the rest, never more than at the count.
+qint64 claimsStillToTake(const std::optional<qint64>& left)
+{
+    if (!left || !leftWhenCounted)
+        return stillToTake;
+    return std::clamp<qint64>(stillToTake - (*leftWhenCounted - *left), 0, stillToTake);
+}
 
 // Called with the claims' lock held. The system's own reading, whatever a test put in its place:
 // the claims guard against allocations that fail for real.
-bool fitsBesideClaims(qint64 bytes)
+bool fitsBesideClaims(qint64 bytes, const std::optional<qint64>& left)
 {
-    const std::optional<qint64> left = systemMemoryLeft();
-    return !left || *left >= claimed + bytes + kReserve;
+    return !left || *left >= claimsStillToTake(left) + bytes + kReserve;
 }
 
 } // namespace
@@ -218,21 +245,28 @@ bool fitsBesideClaims(qint64 bytes)
 bool memoryFits(qint64 bytes)
 {
     const std::lock_guard lock(claimsLock);
-    return fitsBesideClaims(bytes);
+    return fitsBesideClaims(bytes, systemMemoryLeft());
 }
 
 MemoryClaim::MemoryClaim(qint64 bytes) : m_bytes(std::max<qint64>(0, bytes))
 {
     const std::lock_guard lock(claimsLock);
-    if (!fitsBesideClaims(m_bytes))
+    const std::optional<qint64> left = systemMemoryLeft();
+    if (!fitsBesideClaims(m_bytes, left))
         throw ranOutOfMemory();
+    stillToTake = claimsStillToTake(left) + m_bytes;
+    leftWhenCounted = left;
     claimed += m_bytes;
 }
 
 MemoryClaim::~MemoryClaim()
 {
     const std::lock_guard lock(claimsLock);
+    const std::optional<qint64> left = systemMemoryLeft();
     claimed -= m_bytes;
+    // What the others still take, as far as is known: at most all they claimed.
+    stillToTake = std::min(claimsStillToTake(left), claimed);
+    leftWhenCounted = left;
 }
 
 void giveBackFreedMemory()

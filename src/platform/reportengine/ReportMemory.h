@@ -11,20 +11,33 @@ namespace cardio::report {
 // The memory a long report takes, which is hundreds of megabytes: what the workstation has left
 // for it, and the freed memory given back to the system.
 
-// What the program has left, in bytes: the least of the memory the system can give without
-// swapping (its MemAvailable), what the process's address-space limit leaves (RLIMIT_AS, `ulimit
-// -v`, less the process's virtual size) and what the memory limit of its control group and of
-// each group above it leaves (memory.max less memory.current; memory.limit_in_bytes less
-// memory.usage_in_bytes on the first version of control groups); none where none of them says.
-std::optional<qint64> memoryLeft();
+// The room the program has left, in bytes. Resident: the least of the memory the system can give
+// without swapping (its MemAvailable) and what the memory limit of its control group and of each
+// group above it leaves (memory.max less memory.current; memory.limit_in_bytes less
+// memory.usage_in_bytes on the first version of control groups). Address space: what the
+// process's address-space limit leaves (RLIMIT_AS, `ulimit -v`, less the process's virtual size).
+// None where nothing says.
+struct MemoryRoom {
+    std::optional<qint64> resident;
+    std::optional<qint64> addressSpace;
+};
+MemoryRoom memoryRoom();
+// What laying a report out takes at its most beyond what the program holds as it begins
+// (ReportDocument::memoryNeed).
+struct MemoryNeed {
+    qint64 resident = 0;
+    qint64 addressSpace = 0;
+};
 // Whether what a stage or a thread is about to take fits the memory left beside the claims alive
 // and the reserve (MemoryClaim), read off the system.
 bool memoryFits(qint64 bytes);
 // What a thread that the program starts takes of the memory left: its stack, and under an
 // address-space limit the heap that the C library reserves for it besides.
 qint64 memoryPerThread();
+// The address space a thread takes: its stack and its heap, reserved whole.
+qint64 threadAddressSpace();
 // Puts another reading in the system's place (a test's limit); an empty one puts the system back.
-using MemoryReading = std::function<std::optional<qint64>()>;
+using MemoryReading = std::function<MemoryRoom()>;
 void setMemoryReading(MemoryReading reading);
 // Reads the system's files (/proc, /sys/fs/cgroup) under another folder laid out alike (a test's
 // machine); an empty one reads the system's own.
@@ -36,8 +49,8 @@ ReportTooLarge ranOutOfMemory();
 
 // Memory that a stage of a layout is about to take, claimed before the stage begins: Qt's text
 // documents do not survive an allocation that fails inside them, so a stage that the memory left
-// would not hold is never begun. What the stages under way on other threads claimed counts as
-// taken already, and so does a reserve for the rest of the program. The memory left is read off
+// would not hold is never begun. What the stages under way on other threads claimed and have
+// not taken yet counts as taken already, and so does a reserve for the rest of the program. The memory left is read off
 // the system whatever reading a test put in its place. Throws ranOutOfMemory() when the claim
 // does not fit; the claim lasts as long as the object.
 class MemoryClaim {

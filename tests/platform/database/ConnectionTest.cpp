@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QThread>
 #include <condition_variable>
+#include <pthread.h>
 #include <functional>
 #include <iostream>
 #include <limits>
@@ -21,6 +22,7 @@
 #include <optional>
 #include <stdexcept>
 #include <stop_token>
+#include <system_error>
 #include <thread>
 
 using namespace cardio;
@@ -228,6 +230,73 @@ TEST_F(ConnectionTest, AStoppedReadsCancelNeverEndsTheNextStatement)
         });
         ASSERT_EQ(conn().scalar(counted, {100000}).toInt(), 100000) << "round " << round;
     }
+}
+
+// Refuses every thread start while it lives, as a system with no threads or memory left does:
+// each new thread asks for a stack larger than any address space.
+class ThreadStartsRefused {
+public:
+    ThreadStartsRefused()
+    {
+        pthread_getattr_default_np(&m_before);
+        pthread_attr_t refusing;
+        pthread_attr_init(&refusing);
+        pthread_attr_setstacksize(&refusing, size_t(1) << 46);
+        pthread_setattr_default_np(&refusing);
+        pthread_attr_destroy(&refusing);
+    }
+    ~ThreadStartsRefused()
+    {
+        pthread_setattr_default_np(&m_before);
+        pthread_attr_destroy(&m_before);
+    }
+    ThreadStartsRefused(const ThreadStartsRefused&) = delete;
+    ThreadStartsRefused& operator=(const ThreadStartsRefused&) = delete;
+
+private:
+    pthread_attr_t m_before;
+};
+
+// A cancel that cannot start a thread of its own is done without one, at once: from a stop
+// (a report viewer closed while its rows are read) and, on the server, from the command
+// timeout's watch. The read ends within seconds, the program goes on (it ended in
+// std::terminate) and the connection runs the next statement.
+TEST_F(ConnectionTest, ACancelThatCannotStartAThreadIsDoneWithoutOne)
+{
+    const QString rows = QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < CAST(? AS INTEGER)) "
+                                        "SELECT i AS I FROM n");
+    const bool server = test::testBackend() == db::Backend::PostgreSQL;
+    std::shared_ptr<db::Connection> watched;
+    if (server) {
+        db::ConnectionOptions options = scratch().options();
+        options.commandTimeout = std::chrono::seconds(1);
+        watched = db::Connection::open(options);
+    }
+    {
+        const ThreadStartsRefused refused;
+        ASSERT_THROW(std::thread([] {}).join(), std::system_error) << "threads still start";
+        QElapsedTimer took;
+        took.start();
+        std::stop_source stop;
+        const std::stop_callback cancel(stop.get_token(), [this] { conn().cancelStatement(); });
+        try {
+            conn().streamRows(rows, {100000000}, stop.get_token(), [&](const db::RecordSet& soFar) {
+                if (soFar.rowCount() == 10)
+                    stop.request_stop();
+            });
+        } catch (const DatabaseError&) {
+            // A read cut off fails.
+        }
+        EXPECT_LT(took.elapsed(), 20000) << "ms the stopped read took";
+        if (server) {
+            took.restart();
+            EXPECT_THROW(watched->execute(QStringLiteral("SELECT pg_sleep(60)")), DatabaseError);
+            EXPECT_LT(took.elapsed(), 20000) << "ms the statement past its command timeout took";
+        }
+    }
+    EXPECT_EQ(conn().scalar(QStringLiteral("SELECT CAST(? AS INTEGER) + 1"), {41}).toInt(), 42);
+    if (server)
+        EXPECT_EQ(watched->scalar(QStringLiteral("SELECT CAST(? AS INTEGER) + 2"), {40}).toInt(), 42);
 }
 
 // A streamed read stopped inside a caller's transaction leaves the caller's work without all

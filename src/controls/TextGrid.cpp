@@ -63,14 +63,19 @@ public:
     }
 };
 
-// The strip of captions over spans of columns: each label stands over the part of its span that
-// the table shows, following the table's scroll and column widths. A caption wider than its
-// span wraps, and the strip is as high as the caption with the most lines.
-class SpanStrip : public QWidget {
+// A strip of widgets over or under spans of the table's columns: each widget stands at the part of
+// its span that the table shows, following the table's scroll and column widths. A caption wider
+// than its span wraps, and the strip is as high as its highest widget over its whole span.
+class ColumnStrip : public QWidget {
 public:
-    SpanStrip(QWidget* grid, QTableWidget* table) : QWidget(grid), m_table(table)
+    struct Spanned {
+        QWidget* widget;
+        int first, count;
+    };
+
+    ColumnStrip(QWidget* grid, QTableWidget* table) : QWidget(grid), m_table(table)
     {
-        connect(table->horizontalScrollBar(), &QScrollBar::valueChanged, this, &SpanStrip::place);
+        connect(table->horizontalScrollBar(), &QScrollBar::valueChanged, this, &ColumnStrip::place);
         connect(table->horizontalHeader(), &QHeaderView::sectionResized, this, [this] {
             keepRoom();
             place();
@@ -79,19 +84,16 @@ public:
         table->viewport()->installEventFilter(this);
     }
 
-    void setCaptions(const QList<TextGrid::SpanCaption>& captions, bool spansScroll)
+    // The strip takes the widgets, in their order, and drops those it held. Where the spans may
+    // scroll, it asks only for room for each widget to show whole over the part of its span shown.
+    void setWidgets(const QList<Spanned>& widgets, bool spansScroll = false)
     {
         m_spansScroll = spansScroll;
-        qDeleteAll(m_labels);
-        m_labels.clear();
-        m_spans = captions;
-        for (const TextGrid::SpanCaption& caption : captions) {
-            auto* label = new QLabel(caption.text, this);
-            label->setObjectName(caption.name);
-            label->setAlignment(Qt::AlignCenter);
-            label->setWordWrap(true);
-            m_labels << label;
-        }
+        for (const Spanned& held : std::as_const(m_widgets))
+            delete held.widget;
+        m_widgets = widgets;
+        for (const Spanned& given : widgets)
+            given.widget->setParent(this);
         keepRoom();
         place();
     }
@@ -107,31 +109,34 @@ protected:
     void resizeEvent(QResizeEvent*) override { place(); }
 
 private:
-    // Room for the table to show every captioned column beside the columns before them; or, where
-    // the spans may scroll, enough of each span for its caption to read whole over its own columns
-    // (wrapped at its spaces), the rest of it scrolling into view under the caption.
+    // Room for the table to show every spanned column beside the columns before them; or, where
+    // the spans may scroll, enough of each span for its widget to show whole over its own columns
+    // (a caption wrapped at its spaces), the rest of it scrolling into view under the widget.
     void keepRoom()
     {
         int needed = 0;
-        for (int i = 0; i < m_spans.size(); ++i) {
-            const TextGrid::SpanCaption& span = m_spans[i];
+        for (const Spanned& span : std::as_const(m_widgets)) {
             int before = 0;
             for (int col = 0; col < span.first && col < m_table->columnCount(); ++col)
                 before += m_table->isColumnHidden(col) ? 0 : m_table->columnWidth(col);
-            needed = std::max(needed, before + (m_spansScroll ? std::min(spanWidth(span), longestWord(*m_labels[i])) : spanWidth(span)));
+            needed = std::max(needed, before + (m_spansScroll ? std::min(spanWidth(span), leastWidth(*span.widget)) : spanWidth(span)));
         }
         setMinimumWidth(needed + 2 * m_table->frameWidth() + m_table->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_table));
     }
 
-    static int longestWord(const QLabel& label)
+    // The narrowest a widget shows whole: a wrapping caption as wide as its longest word.
+    static int leastWidth(const QWidget& widget)
     {
+        const auto* label = qobject_cast<const QLabel*>(&widget);
+        if (!label)
+            return widget.minimumSizeHint().width();
         int widest = 0;
-        for (const QString& word : label.text().split(QLatin1Char(' '), Qt::SkipEmptyParts))
-            widest = std::max(widest, label.fontMetrics().horizontalAdvance(word));
-        return widest + 2 * label.margin() + 2 * label.frameWidth() + 4;   // and the few pixels a label keeps free
+        for (const QString& word : label->text().split(QLatin1Char(' '), Qt::SkipEmptyParts))
+            widest = std::max(widest, label->fontMetrics().horizontalAdvance(word));
+        return widest + 2 * label->margin() + 2 * label->frameWidth() + 4;   // and the few pixels a label keeps free
     }
 
-    int spanWidth(const TextGrid::SpanCaption& span) const
+    int spanWidth(const Spanned& span) const
     {
         int width = 0;
         for (int col = span.first; col < span.first + span.count && col < m_table->columnCount(); ++col)
@@ -139,13 +144,14 @@ private:
         return width;
     }
 
-    // As high as the caption that takes the most lines over its whole span, scrolled or not.
+    // As high as the widget that needs the most height over its whole span, scrolled or not.
     int keepHeight()
     {
         int height = fontMetrics().height();
-        for (int i = 0; i < m_labels.size(); ++i)
-            if (const int width = spanWidth(m_spans[i]); width > 0)
-                height = std::max(height, m_labels[i]->heightForWidth(width));
+        for (const Spanned& span : std::as_const(m_widgets))
+            if (const int width = spanWidth(span); width > 0)
+                height = std::max(height, span.widget->hasHeightForWidth() ? span.widget->heightForWidth(width)
+                                                                           : span.widget->sizeHint().height());
         if (height != minimumHeight() || height != maximumHeight())
             setFixedHeight(height);
         return height;
@@ -156,30 +162,29 @@ private:
         const int height = keepHeight();
         const QWidget* viewport = m_table->viewport();
         const int left = viewport->mapTo(parentWidget(), QPoint(0, 0)).x() - x();
-        for (int i = 0; i < m_labels.size(); ++i) {
-            const TextGrid::SpanCaption& span = m_spans[i];
-            const int width = spanWidth(span);
+        for (const Spanned& span : std::as_const(m_widgets)) {
             const int start = left + m_table->columnViewportPosition(span.first);
-            const int from = std::max(start, left), to = std::min(start + width, left + viewport->width());
-            m_labels[i]->setVisible(to > from);
-            m_labels[i]->setGeometry(from, 0, std::max(to - from, 0), height);
+            const int from = std::max(start, left), to = std::min(start + spanWidth(span), left + viewport->width());
+            span.widget->setVisible(to > from);
+            span.widget->setGeometry(from, 0, std::max(to - from, 0), height);
         }
     }
 
     QTableWidget* m_table;
-    QList<TextGrid::SpanCaption> m_spans;
-    QList<QLabel*> m_labels;
+    QList<Spanned> m_widgets;
     bool m_spansScroll = false;
 };
 
 } // namespace
 
-TextGrid::TextGrid(QWidget* parent) : QWidget(parent), m_table(new QTableWidget(this))
+TextGrid::TextGrid(QWidget* parent)
+    : QWidget(parent), m_table(new QTableWidget(this)), m_rest(new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Fixed))
 {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);   // a strip of span captions stands right over its columns
     layout->addWidget(m_table);
+    layout->addItem(m_rest);
     m_table->horizontalHeader()->hide();
     m_table->verticalHeader()->hide();
     m_table->verticalHeader()->setMinimumSectionSize(0);
@@ -226,12 +231,31 @@ void TextGrid::keepCaptionsWhole(int col)
 void TextGrid::setSpanCaptions(const QList<SpanCaption>& captions, bool spansScroll)
 {
     if (!m_spanStrip) {
-        auto* strip = new SpanStrip(this, m_table);
-        static_cast<QVBoxLayout*>(layout())->insertWidget(0, strip);
-        m_spanStrip = strip;
+        m_spanStrip = new ColumnStrip(this, m_table);
+        static_cast<QVBoxLayout*>(layout())->insertWidget(0, m_spanStrip);
     }
-    static_cast<SpanStrip*>(m_spanStrip)->setCaptions(captions, spansScroll);
+    QList<ColumnStrip::Spanned> labels;
+    for (const SpanCaption& caption : captions) {
+        auto* label = new QLabel(caption.text);
+        label->setObjectName(caption.name);
+        label->setAlignment(Qt::AlignCenter);
+        label->setWordWrap(true);
+        labels << ColumnStrip::Spanned{label, caption.first, caption.count};
+    }
+    static_cast<ColumnStrip*>(m_spanStrip)->setWidgets(labels, spansScroll);
     m_spanCaptions = captions;
+}
+
+void TextGrid::setColumnFooters(const QList<QPair<int, QWidget*>>& widgets)
+{
+    if (!m_footerStrip) {
+        m_footerStrip = new ColumnStrip(this, m_table);
+        static_cast<QVBoxLayout*>(layout())->insertWidget(layout()->indexOf(m_table) + 1, m_footerStrip);
+    }
+    QList<ColumnStrip::Spanned> footers;
+    for (const auto& [col, widget] : widgets)
+        footers << ColumnStrip::Spanned{widget, col, 1};
+    static_cast<ColumnStrip*>(m_footerStrip)->setWidgets(footers);
 }
 
 void TextGrid::setRowHeight(int row, int twips)
@@ -245,12 +269,16 @@ void TextGrid::setShownWhole(bool whole)
     m_shownWhole = whole;
     m_table->setHorizontalScrollBarPolicy(whole ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
     m_table->setVerticalScrollBarPolicy(whole ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
+    // The room a grid shown whole does not fill stays below it and its strips.
+    m_rest->changeSize(0, 0, QSizePolicy::Minimum, whole ? QSizePolicy::Expanding : QSizePolicy::Fixed);
+    layout()->invalidate();
     keepRoomForNames();
 }
 
 // The table is never narrower or lower than its caption columns and rows with the first value
 // column and row beside them (and the scroll bar that the rest needs), so that it opens on its
-// first value cell with the names in view; a grid shown whole has room for all its cells.
+// first value cell with the names in view; a grid shown whole is as large as all its cells, so
+// that what stands under it stands right under its last row.
 void TextGrid::keepRoomForNames()
 {
     const int lastCol = m_shownWhole ? Cols() - 1 : m_fixedCols, lastRow = m_shownWhole ? Rows() - 1 : m_fixedRows;
@@ -261,7 +289,9 @@ void TextGrid::keepRoomForNames()
         height += m_table->isRowHidden(row) ? 0 : m_table->rowHeight(row);
     const int frame = 2 * m_table->frameWidth();
     const int bar = m_table->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_table);
-    m_table->setMinimumSize(width + frame + (Rows() > lastRow + 1 ? bar : 0), height + frame + (Cols() > lastCol + 1 ? bar : 0));
+    const QSize room(width + frame + (Rows() > lastRow + 1 ? bar : 0), height + frame + (Cols() > lastCol + 1 ? bar : 0));
+    m_table->setMinimumSize(room);
+    m_table->setMaximumSize(m_shownWhole ? room : QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
 }
 
 void TextGrid::setColAlignment(int col, int code)

@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QPair>
 
+class QSpacerItem;
 class QTableWidget;
 
 // A grid of text cells whose leading rows and columns are captions, shown apart. Rows and
@@ -40,6 +41,10 @@ public:
     };
     void setSpanCaptions(const QList<SpanCaption>& captions, bool spansScroll = false);
     const QList<SpanCaption>& spanCaptions() const { return m_spanCaptions; }
+    // Widgets in a strip right under the grid, each under its column (a row of boxes under the
+    // value columns), following the columns as they scroll and as their widths change. The grid
+    // takes the widgets and drops those it held there.
+    void setColumnFooters(const QList<QPair<int, QWidget*>>& widgets);
     // The grid asks for room to show every row and column at once, without scrolling.
     void setShownWhole(bool whole);
 
@@ -60,7 +65,9 @@ private:
     void keepCaptionsWhole(int col);
 
     QTableWidget* m_table;
+    QSpacerItem* m_rest;   // below the table and its strips
     QWidget* m_spanStrip = nullptr;
+    QWidget* m_footerStrip = nullptr;
     QList<SpanCaption> m_spanCaptions;
     QHash<int, int> m_alignment;
     QHash<QPair<int, int>, int> m_maxLengths;

@@ -74,7 +74,8 @@ const ResultFormProfile& frmTranscranial::declaration()
         reason.maxLength = 150;
         p.bindings = QList<Binding>{header::box("txtFileNum", "File #", "FileNum")} + kGrid;
         p.bindings << Binding::array(QStringLiteral("txtMid"), {{0, "(Mid)-M3"}, {1, ""}, {2, ""}, {3, ""}, {4, ""}, {5, ""}},
-                                     QStringLiteral("Mid"), 1, 6, {.page = kDetails})
+                                     QStringLiteral("Mid"), 1, 6,
+                                     {.page = kDetails, .column = 1, .underGrid = QStringLiteral("gdTrans")})
                    << reason;
         p.bindings << memo("txtExtracFindings", "Extracranial Findings:", "ExtracranialFindings", kImpression)
                    << memo("txtTransFindings", "Transcranial Findings:", "TranscranialFindings", kImpression)

@@ -755,6 +755,32 @@ BoundControls buildPanel(const Binding& panel, const QList<Binding>& bindings, Q
     return built;
 }
 
+// An array's boxes under the columns of the grid its placement names, each caption under the
+// column left of its box.
+BoundControls placeUnderGrid(const Binding& array, const BoundControls& built)
+{
+    auto* grid = built.named<TextGrid>(array.place.underGrid);
+    if (!grid)
+        throw std::logic_error(QStringLiteral("%1 stands under %2, which is not a grid built before it")
+                                   .arg(array.control, array.place.underGrid)
+                                   .toStdString());
+    BoundControls boxes;
+    QList<QPair<int, QWidget*>> footers;
+    for (int i = 0; i < array.captions.size(); ++i) {
+        Binding one = array;
+        one.control = indexed(array.control, array.indexes.isEmpty() ? i : array.indexes[i]);
+        one.widget = Widget::Line;
+        const int column = array.place.column + i;
+        if (!array.captions[i].isEmpty())
+            footers << qMakePair(column - 1, static_cast<QWidget*>(new QLabel(array.captions[i])));
+        QWidget* box = newControl(one);
+        boxes.add(one.control, box);
+        footers << qMakePair(column, box);
+    }
+    grid->setColumnFooters(footers);
+    return boxes;
+}
+
 } // namespace
 
 BoundControls createControls(const QList<Binding>& bindings, QWidget* owner, QTabWidget* pages)
@@ -775,6 +801,10 @@ BoundControls createControls(const QList<Binding>& bindings, QWidget* owner, QTa
         if (b.kind == BindingKind::Member || panels.contains(b.place.page)
             || (!b.control.isEmpty() && owner->findChild<QWidget*>(b.control)))
             continue;
+        if (b.kind == BindingKind::ControlArray && !b.place.underGrid.isEmpty()) {
+            built.merge(placeUnderGrid(b, built));
+            continue;
+        }
         QGridLayout* grid = frameGrid(pages, b.place.page.isEmpty() ? b.caption : b.place.page, b.place.frame);
         if (b.kind == BindingKind::Fixed) {
             QWidget* text = newFixed(b);

@@ -96,6 +96,10 @@ struct Placement {
     int rowSpan = 1;
     int columnSpan = 1;
     Qt::Alignment align = {};   // the control's alignment in its cells (none: it fills them)
+    // A grid built before an array of boxes: the boxes stand in a row right under the grid's
+    // columns, box i under the grid column `column` + i, a box's caption under the column left
+    // of its box (the caption column left of the first), instead of in a frame.
+    QString underGrid = {};
 };
 
 // A control binding without a column shows its box and stores nothing (a value the form only
@@ -252,7 +256,12 @@ public:
     template <class Control>
     Control* of(const Binding& binding) const
     {
-        return qobject_cast<Control*>(m_controls.value(binding.control));
+        return named<Control>(binding.control);
+    }
+    template <class Control>
+    Control* named(const QString& control) const
+    {
+        return qobject_cast<Control*>(m_controls.value(control));
     }
     template <class Control>
     Control* of(const Binding& binding, int box) const

@@ -1585,11 +1585,74 @@ QStringList unheadedBoxColumns(QWidget* page, const QString& where)
     return faults;
 }
 
+// A row of boxes under a grid's value columns, box i under column first + i, its caption under
+// the column left of the first box.
+struct RowUnderGrid {
+    QString form, grid, boxes, caption;
+    int first;
+    bool operator==(const RowUnderGrid&) const = default;
+};
+// The forms whose screens stand a row of boxes under a grid's columns.
+const RowUnderGrid kRowsUnderGrids[] = {{"frmTranscranial", "gdTrans", "txtMid", "(Mid)-M3", 1}};
+
+// The rows of boxes that the form declares under a grid, and those it must.
+QList<RowUnderGrid> rowsUnderGrids(const QString& form, const QList<Binding>& bindings)
+{
+    QList<RowUnderGrid> rows;
+    for (const RowUnderGrid& row : kRowsUnderGrids)
+        if (row.form == form)
+            rows << row;
+    for (const Binding& b : bindings)
+        if (b.kind == BindingKind::ControlArray && !b.place.underGrid.isEmpty())
+            if (const RowUnderGrid row{form, b.place.underGrid, b.control, b.captions.value(0), b.place.column}; !rows.contains(row))
+                rows << row;
+    return rows;
+}
+
+// Where a widget stands across a table's columns and below its bottom: its horizontal centre
+// and its top against the table's visible cells.
+bool standsUnder(const QWidget* widget, const QTableView* table, int column)
+{
+    const QWidget* viewport = table->viewport();
+    const int centre = widget->mapToGlobal(QPoint(widget->width() / 2, 0)).x() - viewport->mapToGlobal(QPoint(0, 0)).x();
+    const int start = table->columnViewportPosition(column);
+    const int gap = widget->mapToGlobal(QPoint(0, 0)).y() - table->mapToGlobal(QPoint(0, table->height())).y();
+    return widget->isVisible() && start >= 0 && centre >= start && centre < start + table->columnWidth(column) && gap >= 0
+           && gap < widget->height();
+}
+
+// Each box of a row under a grid shown stands right under its column, and its caption under the
+// column left of the first box.
+QStringList rowsOffTheirColumns(const QWidget* form, const QList<RowUnderGrid>& rows, const QString& when)
+{
+    QStringList faults;
+    for (const RowUnderGrid& row : rows) {
+        const auto* cells = form->findChild<TextGrid*>(row.grid);
+        const auto* table = cells ? cells->findChild<QTableView*>() : nullptr;
+        if (!table || !table->isVisible())
+            continue;
+        const QString where = QStringLiteral("%1 under %2, %3").arg(row.boxes, row.grid, when);
+        int count = 0;
+        for (; const auto* box = form->findChild<QWidget*>(QStringLiteral("%1(%2)").arg(row.boxes).arg(count)); ++count)
+            if (!standsUnder(box, table, row.first + count))
+                faults << QStringLiteral("%1: box %2 does not stand right under column %3").arg(where).arg(count).arg(row.first + count);
+        if (count == 0)
+            faults << where + QStringLiteral(": no box");
+        const QList<QLabel*> labels = form->findChildren<QLabel*>();
+        if (std::none_of(labels.begin(), labels.end(), [&](const QLabel* label) {
+                return label->text() == row.caption && standsUnder(label, table, row.first - 1);
+            }))
+            faults << QStringLiteral("%1: \"%2\" does not stand right under column %3").arg(where, row.caption).arg(row.first - 1);
+    }
+    return faults;
+}
+
 } // namespace
 
 // Every value column of every grid and every table of boxes is named on the screen, by a title
 // of its own or by a heading over its group, so that no two read alike; and a grid sized to
-// show whole shows every row and column without scrolling, on every page as it is shown.
+// show whole shows every row and column without scrolling; and a row of boxes under a grid's
+// value columns stands each under its own; on every page as it is shown.
 TEST_P(RegistryPrintTest, EveryValueColumnIsNamedOnTheScreen)
 {
     if (const char* gap = lacksOf(kUnnamedColumns, GetParam()))
@@ -1599,7 +1662,9 @@ TEST_P(RegistryPrintTest, EveryValueColumnIsNamedOnTheScreen)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
     QApplication::processEvents();
     QStringList faults;
+    const QList<RowUnderGrid> rowsUnder = rowsUnderGrids(GetParam(), form->profile().bindings);
     const auto look = [&](const QString& when) {
+        faults << rowsOffTheirColumns(form.get(), rowsUnder, when);
         for (TextGrid* cells : form->findChildren<TextGrid*>()) {
             auto* grid = cells->findChild<QTableView*>();
             if (!grid || !grid->isVisible())

@@ -62,12 +62,6 @@ QString notKeptText(const QString& reason)
         .arg(reason);
 }
 
-QString saveKey(const QString& kind, const QStringList& parts, QStringList rows)
-{
-    rows.sort();
-    return (QStringList{kind} + parts + QStringList{rows.join(QLatin1Char(','))}).join(QLatin1Char('|'));
-}
-
 namespace {
 
 QStringList& savingWindows()

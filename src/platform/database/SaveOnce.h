@@ -397,8 +397,4 @@ void commitSave(Transaction& transaction, const Saved& saved)
         UnconfirmedSaves::answered(connection, *kept);
 }
 
-// A save's key: its kind and parts, then the rows it writes in any order
-// ("charge|O|H1|...|HS:HS001x1,HS:HS002x1").
-QString saveKey(const QString& kind, const QStringList& parts, QStringList rows = {});
-
 } // namespace cardio::db

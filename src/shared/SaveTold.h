@@ -35,6 +35,7 @@ struct SaveNaming {
     // Set when what is given was stored by the window's earlier try, not written now: the window
     // then says nothing of it as done now.
     bool* storedEarlier = nullptr;
+    QString command = QStringLiteral("Save");   // what the user presses for it, as the sentences name it
 };
 
 namespace saveTold {
@@ -74,6 +75,7 @@ std::optional<Saved> saveAndTell(db::SaveOnce<Saved>& once, db::Connection& conn
                 == ui::Answer::Yes;
         };
     steps.notMade = naming.notMade;
+    steps.command = naming.command;
     auto outcome = once.save(connection, steps, std::forward<Save>(save));
     switch (outcome.result) {
     case Result::NotKnown:

@@ -473,7 +473,7 @@ TEST_F(StationListTest, AnotherDatabasesEntryIsNotNamedHereAndGoesWithASentenceA
         Window window;
         const auto written = window.press(conn(), content, 10);
         EXPECT_EQ(written.result, Result::Written) << written.told.toStdString();
-        EXPECT_EQ(written.before, c.dropped ? db::droppedText({slip(9)}) : QString());
+        EXPECT_EQ(written.before, c.dropped ? db::tooOldText({slip(9)}) : QString());
         EXPECT_EQ(namedInFile(), c.dropped ? QStringList() : QStringList{slip(9)});
         EXPECT_TRUE(db::UnconfirmedSaves::notKnown(&conn()).isEmpty());
         EXPECT_EQ(MainWindowExit::exitQuestion().toStdString(), "Are you sure you want to exit?");
@@ -482,9 +482,9 @@ TEST_F(StationListTest, AnotherDatabasesEntryIsNotNamedHereAndGoesWithASentenceA
     }
 }
 
-// The station's file keeps of a save only digests of what it writes and what a question names:
-// no patient, no value typed; the same typed again is still found.
-TEST_F(StationListTest, TheStationsFileKeepsNoValueOfASave)
+// The station's file keeps of a save digests of what it writes and what a question names (here
+// the walk-in's number): no value typed; the same typed again is still found.
+TEST_F(StationListTest, TheStationsFileKeepsDigestsOfASaveAndOnlyWhatAQuestionNames)
 {
     const auto station = openAnother();
     HeldTransaction held = hold(QStringLiteral("HELD"));
@@ -503,6 +503,138 @@ TEST_F(StationListTest, TheStationsFileKeepsNoValueOfASave)
     Window typedAgain;
     EXPECT_EQ(typedAgain.press(*station, content, 6).result, Result::Declined);
     EXPECT_EQ(typedAgain.asked, QStringList{slip(5)});
+}
+
+} // namespace
+
+namespace {
+
+// A save learnt stored by one program of the station while the other still holds its earlier
+// read of the station's file: the proof stays on the server, so the other program, asking, finds
+// it and asks before adding it again, in either order of the two.
+TEST_F(StationListTest, AnotherProgramsEarlierReadOfALearntSaveIsAskedAboutNeverWrittenAgain)
+{
+    for (const bool learntFirst : {true, false}) {
+        SCOPED_TRACE(learntFirst ? "one program learns, then the other asks" : "one program asks, then the other learns");
+        {
+            const auto station = openAnother();
+            HeldTransaction held = hold(QStringLiteral("HELD"));
+            Window lost;
+            EXPECT_EQ(lost.press(*station, charge(QStringLiteral("H1"), QStringLiteral("HS001")), 5, &held).result, Result::NotKnown);
+            const std::map<QString, QVariantMap> earlierRead = entriesInFile();
+            ASSERT_EQ(earlierRead.size(), 1u);
+            held.commit();
+
+            Window learner, asker;
+            const auto learnt = [&] {
+                EXPECT_EQ(learner.press(*station, charge(QStringLiteral("H1"), QStringLiteral("HS001")), 6).result, Result::Declined);
+            };
+            if (learntFirst)
+                learnt();
+            // The other program's list as it read it before the answer was learnt.
+            for (const auto& [name, values] : earlierRead)
+                writeEntry(name, values);
+            db::UnconfirmedSaves::keepIn(&settings::open);
+            const auto asked = asker.press(*station, charge(QStringLiteral("H1"), QStringLiteral("HS001")), 7);
+            EXPECT_EQ(asked.result, Result::Declined) << asked.told.toStdString();
+            EXPECT_EQ(asker.asked, QStringList{slip(5)});
+            EXPECT_EQ(asker.written, 0) << "written again";
+            if (!learntFirst)
+                learnt();
+            EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM Cardio..tbSaveProof")).toInt(), 1) << "the proof taken off";
+        }
+        TearDown();
+        SetUp();
+    }
+}
+
+// A save learnt stored whose row the server no longer holds (brought back from a copy that lacks
+// it) is stored no more: the window's own Save again and another opening's both write, and
+// neither is told stored or asked.
+TEST_F(StationListTest, ASaveLearntStoredWhoseRowIsGoneIsDroppedAndWrittenAgain)
+{
+    const auto station = openAnother();
+    HeldTransaction held = hold(QStringLiteral("HELD"));
+    Window lost;
+    EXPECT_EQ(lost.press(*station, charge(QStringLiteral("H1"), QStringLiteral("HS001")), 5, &held).result, Result::NotKnown);
+    held.commit();
+    Window learner;
+    EXPECT_EQ(learner.press(*station, charge(QStringLiteral("H1"), QStringLiteral("HS001")), 6).result, Result::Declined);
+    EXPECT_EQ(learner.asked, QStringList{slip(5)});
+
+    run(QStringLiteral("DELETE FROM Cardio..tbSaveProof"));   // the server went back to a copy before the save
+    const auto again = lost.press(*station, charge(QStringLiteral("H1"), QStringLiteral("HS001")), 5);
+    EXPECT_EQ(again.result, Result::Written) << again.told.toStdString();
+    EXPECT_TRUE(again.before.isEmpty()) << again.before.toStdString();
+    Window another;
+    EXPECT_EQ(another.press(*station, charge(QStringLiteral("H1"), QStringLiteral("HS001")), 8).result, Result::Written);
+    EXPECT_TRUE(another.asked.isEmpty());
+}
+
+// The day's edge judged by the server's clock alone, whatever the workstation's says: a save's
+// row is kept past the day in which its absence is trusted, so a stored save is asked about at
+// the edge, one whose row is not there is written without a word within its day and with the
+// sentence past it.
+TEST_F(StationListTest, TheDaysEdgeIsTheServersWhateverTheWorkstationsClockSays)
+{
+    enum class Then { Asked, Written, WrittenWithSentence };
+    const struct {
+        const char* name;
+        int serverMinutesAgo;    // when the save was made, by the server's clock
+        int stationMinutesAgo;   // by the workstation's
+        bool rowWritten;
+        Then then;
+    } cases[] = {
+        {"stored, a minute past the day, the workstation's clock behind", 24 * 60 + 1, 24 * 60 - 4, true, Then::Asked},
+        {"stored, a minute before the day's end, the workstation's clock ahead", 24 * 60 - 1, 24 * 60 + 4, true, Then::Asked},
+        {"not stored, within its day, the workstation's clock ahead", 24 * 60 - 2, 24 * 60 + 3, false, Then::Written},
+        {"not stored, past its day, the workstation's clock behind", 24 * 60 + 2, 24 * 60 - 3, false, Then::WrittenWithSentence},
+        {"stored, well into the next day", 40 * 60, 40 * 60, true, Then::Asked},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        {
+            HeldTransaction done = hold(QStringLiteral("DONE"));
+            done.commit();
+            const db::SaveContent content = charge(QStringLiteral("H1"), QStringLiteral("HS001"));
+            const QDateTime serverThen = conn().serverNow().addSecs(-60 * c.serverMinutesAgo);
+            const QString proof = QStringLiteral("edge %1").arg(c.serverMinutesAgo);
+            if (c.rowWritten)
+                run(QStringLiteral("INSERT INTO Cardio..tbSaveProof (ProofKey, SavedAt) VALUES (?, ?)"), {proof, serverThen});
+            // A program's start meanwhile purges the old proofs.
+            db::UnconfirmedSaves::keepIn(&settings::open);
+            EXPECT_TRUE(db::UnconfirmedSaves::notKnown(&conn()).isEmpty());
+            writeEntry(QStringLiteral("edge"), {{QStringLiteral("Database"), QString()},
+                                               {QStringLiteral("Server"), QStringLiteral("%1:%2/%3").arg(conn().options().host).arg(conn().options().port).arg(conn().options().database)},
+                                               {QStringLiteral("Transaction"), done.id()},
+                                               {QStringLiteral("Proof"), proof},
+                                               {QStringLiteral("Digest"), digest(content.whole)},
+                                               {QStringLiteral("LineDigests"), QStringList{digest(content.lines.value(0))}},
+                                               {QStringLiteral("Stored"), slip(9)},
+                                               {QStringLiteral("Committed"), false},
+                                               {QStringLiteral("Added"), QDateTime::currentDateTimeUtc().addSecs(-60 * c.stationMinutesAgo)},
+                                               {QStringLiteral("SavedAt"), serverThen}});
+            db::UnconfirmedSaves::keepIn(&settings::open);
+            Window window;
+            const auto outcome = window.press(conn(), content, 10);
+            switch (c.then) {
+            case Then::Asked:
+                EXPECT_EQ(outcome.result, Result::Declined) << outcome.told.toStdString();
+                EXPECT_EQ(window.asked, QStringList{slip(9)});
+                break;
+            case Then::Written:
+                EXPECT_EQ(outcome.result, Result::Written);
+                EXPECT_TRUE(outcome.before.isEmpty()) << outcome.before.toStdString();
+                break;
+            case Then::WrittenWithSentence:
+                EXPECT_EQ(outcome.result, Result::Written);
+                EXPECT_EQ(outcome.before, db::tooOldText({slip(9)}));
+                break;
+            }
+        }
+        TearDown();
+        SetUp();
+    }
 }
 
 } // namespace

@@ -27,6 +27,7 @@
 #include "support/LostCommit.h"
 #include "support/ModalDriver.h"
 #include "support/ModalsClosed.h"
+#include "support/TcpProxy.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -879,6 +880,81 @@ TEST_P(ServerBroughtBackTest, TheSameSaveIsToldStoredOnlyWhenTheServerHoldsIt)
     }
 }
 
+// The windows' Saves with the connection cut at each statement of the save in turn (its asking
+// of the station's list, its rows, its own proof row, its COMMIT): the Save fails or is told not
+// known, the same connection serves the next statement and another window's save, and the next
+// Save writes once.
+class StatementWalkTest : public WindowLostCommitTest {
+protected:
+    void SetUp() override
+    {
+        if (test::testBackend() != db::Backend::PostgreSQL)
+            GTEST_SKIP() << "the embedded database has no network to cut";
+        WindowLostCommitTest::SetUp();
+    }
+    // One Save through `relay`, the connection cut at the statement `cutAt` of it, then the same
+    // Save again until it is told; false when the Save sent fewer statements.
+    bool pressCutAt(test::TcpProxy& relay, int cutAt)
+    {
+        Opening opening = GetParam().open(*this);
+        prompts.clear();
+        relay.cutAtStatement(cutAt);
+        opening.press();
+        const bool cut = !relay.cutPending();
+        relay.cutAtStatement(0);
+        m_firstTold = told();
+        pressUntilTold(opening);
+        opening.close();
+        return cut;
+    }
+    QString m_firstTold;
+    // The same Save again until the server has said what became of the cut one.
+    void pressUntilTold(const Opening& opening)
+    {
+        QElapsedTimer waited;
+        for (waited.start(); waited.elapsed() < 10000; QThread::msleep(50)) {
+            const QString shown = told();
+            // Told written, the user saves no more, whatever failed after it.
+            if ((shown.contains(QLatin1String("Successfully Saved")) && !shown.contains(QLatin1String("Not Successfully")))
+                || shown.contains(QLatin1String("had stored")))
+                return;
+            const bool waiting = shown.isEmpty() || prompts.wasAsked(db::notConfirmedText()) || shown.contains(QLatin1String("has not told yet"))
+                              || shown.contains(QLatin1String("not saved")) || shown.contains(QLatin1String("Not Successfully"))
+                              || shown.contains(QLatin1String("connection"));
+            if (!waiting)
+                return;
+            prompts.clear();
+            opening.press();
+        }
+    }
+};
+
+TEST_P(StatementWalkTest, ACutAtEachStatementOfASaveLeavesItWrittenOnceAndTheConnectionServing)
+{
+    const WindowSave& window = GetParam();
+    test::TcpProxy relay(scratch().options().port);
+    db::ConnectionOptions options = scratch().options();
+    options.host = QStringLiteral("127.0.0.1");
+    options.port = relay.port();
+    ASSERT_NO_FATAL_FAILURE(logInThrough(options));
+    int cutAt = 1;
+    for (;; ++cutAt) {
+        SCOPED_TRACE("the connection cut at statement " + std::to_string(cutAt));
+        forgetStationSaves();
+        window.seed(*this);
+        const int before = counted();
+        if (!pressCutAt(relay, cutAt))
+            break;
+        EXPECT_EQ(counted(), before + 1) << m_firstTold.toStdString() << " / then: " << told().toStdString();
+        EXPECT_FALSE(prompts.wasAsked(db::notConfirmedText())) << told().toStdString();
+        EXPECT_EQ(gblConnection->transactionDepth(), 0);
+        EXPECT_EQ(gblConnection->scalar(QStringLiteral("SELECT 1")).toInt(), 1);
+        EXPECT_EQ(test::LostCommit::anotherWindowSaves(*gblConnection), QStringLiteral("written"));
+    }
+    EXPECT_GT(cutAt, 10) << "the Save's statements were not walked";
+    ASSERT_NO_FATAL_FAILURE(logInAgain());
+}
+
 const WindowSave* windowNamed(const char* name)
 {
     for (const WindowSave& window : kWindows)
@@ -915,6 +991,8 @@ std::string caseName(const ::testing::TestParamInfo<WindowSave>& info)
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryWindowThatSaves, WindowLostCommitTest, ::testing::ValuesIn(kWindows), caseName);
+INSTANTIATE_TEST_SUITE_P(RequestAndResult, StatementWalkTest,
+                         ::testing::Values(*windowNamed("the request window"), *windowNamed("a result form")), caseName);
 INSTANTIATE_TEST_SUITE_P(RequestAndResult, ServerBroughtBackTest,
                          ::testing::Values(*windowNamed("the request window"), *windowNamed("a result form")), caseName);
 

@@ -1,5 +1,6 @@
 #include "patients/PatientData.h"
 #include "support/TestDatabase.h"
+#include "support/SaveUnderWay.h"
 
 #include <latch>
 #include <set>
@@ -23,6 +24,7 @@ TEST_F(WalkInConcurrencyTest, SimultaneousRegistrationsGetDistinctNumbers)
     std::vector<std::thread> threads;
     for (int w = 0; w < workstations; ++w) {
         threads.emplace_back([&, w] {
+            const test::SaveUnderWay underWay;   // this workstation's saves
             try {
                 auto connection = openAnother();
                 ready.arrive_and_wait();

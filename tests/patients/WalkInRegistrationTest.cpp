@@ -10,6 +10,7 @@
 #include "support/LostCommit.h"
 #include "support/ModalDriver.h"
 #include "support/TextFits.h"
+#include "support/SaveUnderWay.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -30,6 +31,9 @@ using cardio::ui::Answer;
 namespace {
 
 class WalkInRegistrationTest : public test::LoggedInTest {
+protected:
+    test::SaveUnderWay m_saveUnderWay;   // the data layer's saves called without their windows
+
 protected:
     void setCounter(const QString& lastopd)
     {

@@ -4,6 +4,7 @@
 #include "requests/assessment/AssessmentSave.h"
 #include "shared/Globals.h"
 #include "support/TestDatabase.h"
+#include "support/SaveUnderWay.h"
 
 #include <QSet>
 
@@ -63,6 +64,7 @@ TEST_F(ChargeConcurrencyTest, SimultaneousSavesGetDistinctNumbersAndKeepEveryRow
     std::vector<QString> lastSlip(workstations);
     for (int w = 0; w < workstations; ++w) {
         threads.emplace_back([&, w] {
+            const test::SaveUnderWay underWay;   // this workstation's saves
             try {
                 auto connection = openAnother();
                 const ChargeRequest request = workstationCharge(w, QStringLiteral("DEMO"), {"EX1", "EX2", "EX3"}, QStringLiteral("EXAM"));
@@ -168,6 +170,7 @@ TEST_F(ChargeConcurrencyTest, AWorkstationStillWritingItsLinesHoldsUpNoOtherSave
     SavedCharge slowSaved, quickSave;
     QString slowError, quickError;
     std::thread slowWorkstation([&] {
+        const test::SaveUnderWay underWay;   // this workstation's saves
         try {
             auto connection = openAnother();
             slow = connection.get();
@@ -226,6 +229,7 @@ TEST_F(ChargeConcurrencyTest, ZepkoSlipsOfRequestsAndAssessmentsNeverRepeat)
     std::vector<QStringList> inpatientSlips(workstations), outpatientSlips(workstations);
     for (int w = 0; w < workstations; ++w) {
         threads.emplace_back([&, w] {
+            const test::SaveUnderWay underWay;   // this workstation's saves
             try {
                 auto connection = openAnother();
                 const ChargeRequest charge = workstationCharge(w, QStringLiteral("ZEPKO"), {"EX1"}, QStringLiteral("ECHO"));

@@ -9,6 +9,7 @@
 #include "shared/Globals.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TestDatabase.h"
+#include "support/SaveUnderWay.h"
 
 #include <functional>
 
@@ -20,6 +21,9 @@ namespace {
 using test::FailingProcedure;
 
 class ChargeSaveTest : public test::DatabaseTest {
+protected:
+    test::SaveUnderWay m_saveUnderWay;   // the data layer's saves called without their windows
+
 protected:
     void SetUp() override
     {

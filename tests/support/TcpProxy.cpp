@@ -141,6 +141,7 @@ void TcpProxy::run()
             if (!open) {
                 if (server == m_losingServer)
                     m_losingServer = -1;
+                m_clients.erase(client);
                 ::close(client);
                 ::close(server);
                 m_pairs[pair] = {-1, -1};
@@ -187,12 +188,61 @@ void TcpProxy::loseStatement(const QByteArray& clientText, const QByteArray& aft
     m_loseStatement = true;
 }
 
+void TcpProxy::cutAtStatement(int number)
+{
+    m_cutAt = number > 0 ? m_statements + number : 0;
+}
+
+// The statements that start in what a client sent: its messages after the start-up, each a type
+// byte and a length that counts itself; a query ('Q') or an execution ('E') is a statement.
+int TcpProxy::statementsIn(int client, const char* data, qint64 size)
+{
+    ClientMessages& messages = m_clients[client];
+    int statements = 0;
+    for (qint64 at = 0; at < size;) {
+        if (messages.skip > 0) {
+            const qint64 skipped = std::min(messages.skip, size - at);
+            messages.skip -= skipped;
+            at += skipped;
+            continue;
+        }
+        const int headLength = messages.started ? 5 : 8;
+        const qint64 taken = std::min<qint64>(headLength - messages.partial.size(), size - at);
+        messages.partial.append(data + at, taken);
+        at += taken;
+        if (messages.partial.size() < headLength)
+            break;
+        const auto* head = reinterpret_cast<const unsigned char*>(messages.partial.constData());
+        const auto word = [head](int i) { return (quint32(head[i]) << 24) | (quint32(head[i + 1]) << 16) | (quint32(head[i + 2]) << 8) | head[i + 3]; };
+        if (messages.started) {
+            if (head[0] == 'Q' || head[0] == 'E')
+                ++statements;
+            messages.skip = qint64(word(1)) - 4;
+        } else {
+            // A request for encryption is answered by a byte; the start-up message (protocol 3.0) comes after.
+            messages.started = word(4) == 196608u;
+            messages.skip = qint64(word(0)) - 8;
+        }
+        messages.partial.clear();
+    }
+    return statements;
+}
+
 bool TcpProxy::relay(int from, int to, bool fromClient)
 {
     char buffer[65536];
     const ssize_t got = ::recv(from, buffer, sizeof buffer, 0);
     if (got <= 0)
         return false;
+    if (fromClient) {
+        m_statements += statementsIn(from, buffer, got);
+        if (m_cutAt > 0 && m_statements >= m_cutAt) {
+            m_cutAt = 0;
+            const linger reset{1, 0};
+            ::setsockopt(from, SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
+            return false;
+        }
+    }
     if (!fromClient && from == m_losingServer) {
         if (!m_resetClient)
             return true;
@@ -235,6 +285,7 @@ bool TcpProxy::relay(int from, int to, bool fromClient)
 
 void TcpProxy::closeAll()
 {
+    m_clients.clear();
     for (const auto& [client, server] : m_pairs) {
         ::shutdown(client, SHUT_RDWR);
         ::close(client);

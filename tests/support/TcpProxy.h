@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <functional>
+#include <map>
 #include <mutex>
 #include <thread>
 #include <utility>
@@ -47,6 +48,12 @@ public:
     // The same, but that statement never reaches the server, and the connection is cut both
     // ways, as a network lost just before.
     void loseStatement(const QByteArray& clientText, const QByteArray& after = {});
+    // The statements (each query or execution of a prepared one) the clients sent so far.
+    int statementsSent() const { return m_statements; }
+    // The `number`-th statement sent from now on (1: the next; 0: none) never reaches the server,
+    // and its connection is cut both ways, as a network lost just before it.
+    void cutAtStatement(int number);
+    bool cutPending() const { return m_cutAt > 0; }
 
 private:
     void run();
@@ -64,6 +71,16 @@ private:
     std::atomic<bool> m_held{false};
     std::atomic<bool> m_holding{false};   // until the relay thread has seen the hold
     std::vector<std::pair<int, int>> m_pairs;   // client, server
+    // What each client has sent of the message it is in, to count its statements.
+    struct ClientMessages {
+        bool started = false;   // past the start-up messages, which carry no type
+        QByteArray partial;     // the head of a message not yet whole
+        qint64 skip = 0;        // what is left of the message under way
+    };
+    int statementsIn(int client, const char* data, qint64 size);   // relay thread
+    std::map<int, ClientMessages> m_clients;
+    std::atomic<int> m_statements{0};
+    std::atomic<int> m_cutAt{0};                // the statement count at which to cut; 0: none
     std::mutex m_losingMutex;
     QByteArray m_loseAfter;                     // armed while not empty
     QByteArray m_sentBefore;                    // what the client sends first; empty once sent

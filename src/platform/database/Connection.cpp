@@ -1195,8 +1195,18 @@ void Connection::commitTransaction(const std::function<void(qint64 transactionId
         return;
     }
     const std::optional<qint64> transactionId = writtenTransactionId();
-    if (transactionId && beforeCommit)
-        beforeCommit(*transactionId);
+    if (transactionId && beforeCommit) {
+        // What goes in just before the COMMIT (a save's own row) failing fails the whole.
+        try {
+            beforeCommit(*transactionId);
+        } catch (...) {
+            try {
+                rollbackTransaction();
+            } catch (const DatabaseError&) {
+            }
+            throw;
+        }
+    }
     --m_depth;
     setTransactionOpen(false);
     m_committing = true;

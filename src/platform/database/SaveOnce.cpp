@@ -10,12 +10,14 @@
 
 namespace cardio::db {
 
-QString notConfirmedText(const QString& reason, const QString& why)
+QString notConfirmedText(const QString& reason, const QString& why, const QString& command)
 {
     const QString text = QStringLiteral(
-        "The database server did not confirm this save %1, so it is not known yet "
-        "whether it was stored. What you typed is still here: the next Save first asks the server whether it was "
-        "stored, and saves it only if it was not.").arg(why.isEmpty() ? QStringLiteral("before the connection to it was lost") : why);
+        "The database server did not confirm this %3 %1, so it is not known yet "
+        "whether it was stored. What you typed is still here: the next %2 first asks the server whether it was "
+        "stored, and saves it only if it was not.")
+                             .arg(why.isEmpty() ? QStringLiteral("before the connection to it was lost") : why, command,
+                                  command == QLatin1String("Save") ? QStringLiteral("save") : command);
     return reason.isEmpty() ? text : text + QStringLiteral("\n\nThe server cannot be asked yet: ") + reason;
 }
 
@@ -55,11 +57,91 @@ QString droppedText(const QStringList& what)
         .arg(what.join(QStringLiteral("; ")));
 }
 
+QString tooOldText(const QStringList& what)
+{
+    if (what.isEmpty())
+        return {};
+    return QStringLiteral("The database server can no longer say whether these earlier saves were stored, as a day has passed "
+                          "since they were made: %1. This workstation no longer holds them back; look each up before you type "
+                          "it again.")
+        .arg(what.join(QStringLiteral("; ")));
+}
+
 QString notKeptText(const QString& reason)
 {
     return QStringLiteral("This workstation could not keep this save in its settings file (%1): keep the program open until "
                           "the server has told whether it was stored.")
         .arg(reason);
+}
+
+SaveDecision decideSave(const SaveSituation& s)
+{
+    using Same = UnconfirmedSaves::Meeting::Same;
+    using Step = SaveDecision::Step;
+    SaveDecision decision;
+    auto stepped = [&decision](Step step) {
+        decision.step = step;
+        return decision;
+    };
+    if (s.same == Same::NotKnown)
+        return stepped(Step::NotKnown);
+    std::optional<UnconfirmedSaves::Earlier> own = s.ownEarlier;
+    if (s.same == Same::Stored) {
+        // A save that writes over what its earlier try left writes again: what it writes beside
+        // its rows may have changed unseen.
+        if (s.adds || !s.writesOver) {
+            if (!s.savedKnown)
+                return stepped(Step::NotKnown);
+            decision.storedWhat = s.sameWhat;
+            return stepped(Step::ToldStored);
+        }
+        own = UnconfirmedSaves::Earlier{s.sameWhat, {}, true, {}};
+    }
+    if (own && s.makesOne) {
+        if (!own->stored || !s.savedKnown)
+            return stepped(Step::NotKnown);
+        if (!s.anotherAccepted) {
+            // The same one made: it is the save, and what was changed since is not.
+            if (!own->lines.isEmpty()) {
+                decision.storedWhat = own->what;
+                decision.changedSince = true;
+                return stepped(Step::ToldStored);
+            }
+            return stepped(Step::AskAnother);
+        }
+        own.reset();
+    }
+    if (own) {
+        // A correction rests on the rows its earlier try left, which are not known yet.
+        if (!own->stored && (!s.adds || !own->lines.isEmpty()))
+            return stepped(Step::NotKnown);
+        if (own->stored) {
+            const bool writesOver = s.writesOver && (!s.adds || !own->lines.isEmpty());
+            if (writesOver && !s.savedKnown)
+                return stepped(Step::NotKnown);
+            decision.takesOwnEarlier = writesOver;
+            decision.tellsOwnEarlier = writesOver || own->lines.isEmpty();
+            decision.storedWhat = own->what;
+            decision.asksOwnEarlier = !decision.tellsOwnEarlier;
+            decision.forgetsOwn = true;
+        }
+    }
+    if (!s.adds)
+        return stepped(Step::Write);
+    for (const UnconfirmedSaves::Earlier& earlier : s.others)
+        if (!earlier.stored) {
+            decision.heldBy = earlier.what;
+            return stepped(Step::HeldBack);
+        }
+    return stepped(s.others.empty() && !decision.asksOwnEarlier ? Step::Write : Step::AskRepeat);
+}
+
+std::vector<UnconfirmedSaves::Earlier> askedAbout(const SaveSituation& situation, const SaveDecision& decision)
+{
+    std::vector<UnconfirmedSaves::Earlier> asked = situation.others;
+    if (decision.asksOwnEarlier && situation.ownEarlier)
+        asked.push_back(*situation.ownEarlier);
+    return asked;
 }
 
 namespace {
@@ -123,6 +205,10 @@ constexpr std::chrono::hours kStoredHeldFor{24};
 const QString kGroup = QStringLiteral("StationSaves");
 const QString kEarlierReleaseGroup = QStringLiteral("UnconfirmedSaves");
 
+// How long the proof rows stay on the server: past the day in which a station trusts their
+// absence, whatever its own clock says.
+constexpr std::chrono::hours kProofsKeptFor{48};
+
 QDateTime heldSince()
 {
     return QDateTime::currentDateTimeUtc().addSecs(-std::chrono::seconds(kStoredHeldFor).count());
@@ -153,7 +239,18 @@ struct Entry {
     QString what;
     bool stored = false;
     QDateTime added = QDateTime::currentDateTimeUtc();
+    QDateTime savedAt;          // the server's clock at the save, as its row holds it; unset in an earlier release's entry
+    bool foundNow = false;      // its row was found at this program's last asking (never kept in the settings)
 };
+
+// Whether the day in which the server can answer for an entry is over, by the server's clock
+// (an earlier release's entry, which does not carry it, by the station's).
+bool pastTheDay(const Entry& entry, const QDateTime& serverNow)
+{
+    if (!entry.savedAt.isValid())
+        return entry.added < heldSince();
+    return entry.savedAt < serverNow.addSecs(-std::chrono::seconds(kStoredHeldFor).count());
+}
 
 // What this program holds of an entry beside the station's list: the window that saved it.
 struct Attached {
@@ -172,13 +269,14 @@ struct List {
     const Connection* identityOf = nullptr;
     QString identity;
     QString identityAddress;
-    QStringList proofsLearnt;   // proof rows whose save's outcome is known, to take off
-    QDateTime purgedAt;         // when this program last purged the day's old proof rows
+    QDateTime purgedAt;         // when this program last purged the old proof rows
 };
 
+// The program saves on the windows' thread; a thread of its own that saves (a test's other
+// workstation) is a station of its own, whose list is kept in memory only.
 List& list()
 {
-    static List saves;
+    static thread_local List saves;
     return saves;
 }
 
@@ -216,6 +314,7 @@ Entry readEntry(QSettings& settings)
     entry.added = settings.value(QStringLiteral("Added")).toDateTime();
     if (!entry.added.isValid())
         entry.added = QDateTime::currentDateTimeUtc();
+    entry.savedAt = settings.value(QStringLiteral("SavedAt")).toDateTime();
     return entry;
 }
 
@@ -230,6 +329,8 @@ void writeEntry(QSettings& settings, const Entry& entry)
     settings.setValue(QStringLiteral("Stored"), entry.what);
     settings.setValue(QStringLiteral("Committed"), entry.stored);
     settings.setValue(QStringLiteral("Added"), entry.added);
+    if (entry.savedAt.isValid())
+        settings.setValue(QStringLiteral("SavedAt"), entry.savedAt);
 }
 
 QString settingsFailure(QSettings& settings)
@@ -385,14 +486,18 @@ bool belongsTo(const Entry& entry, const QString& identity, const QString& addre
     return entry.database.isEmpty() || identity.isEmpty() ? entry.address == address : entry.database == identity;
 }
 
-enum class Answer { Stored, NotStored, Running, CannotAnswer };
+enum class Answer { Stored, NotStored, Running, CannotAnswer, TooOld };
 
-// What the server says of one save. Stored only when the row the save wrote in its transaction
-// is there: a server brought back from a copy keeps its identity and gives the transaction's
-// number to others' work, so the number tells only whether the server still holds that
-// transaction open. An earlier release's entry, which wrote no row, is known only rolled back.
-Answer askAbout(Connection& connection, const Entry& entry)
+// What the server says of one save now. Stored only when the row the save wrote in its
+// transaction is there: a server brought back from a copy keeps its identity and gives the
+// transaction's number to others' work, so the number tells only whether the server still holds
+// that transaction open. Its absence proves nothing once its day is over. An earlier release's
+// entry, which wrote no row, is known only rolled back.
+Answer askAbout(Connection& connection, const Entry& entry, const QDateTime& serverNow)
 {
+    if (!entry.proof.isEmpty()
+        && connection.scalar(QStringLiteral("SELECT COUNT(*) FROM Cardio..tbSaveProof WHERE ProofKey = ?"), {entry.proof}).toInt() > 0)
+        return Answer::Stored;
     QVariant status;
     try {
         status = connection.scalar(QStringLiteral("SELECT txid_status(?)"), {entry.transactionId});
@@ -405,46 +510,65 @@ Answer askAbout(Connection& connection, const Entry& entry)
         return Answer::Running;
     if (entry.proof.isEmpty())
         return status.toString() == QLatin1String("aborted") ? Answer::NotStored : Answer::CannotAnswer;
-    if (connection.scalar(QStringLiteral("SELECT COUNT(*) FROM Cardio..tbSaveProof WHERE ProofKey = ?"), {entry.proof}).toInt() > 0)
-        return Answer::Stored;
-    // Rows older than a day are purged: the absence of an older one proves nothing.
-    return entry.added < heldSince() ? Answer::CannotAnswer : Answer::NotStored;
+    return pastTheDay(entry, serverNow) ? Answer::TooOld : Answer::NotStored;
 }
 
-// Takes off the proof rows of the saves whose outcome the station has learnt, with every
-// station's rows older than a day (at most once an hour when nothing else goes). Rows a failure
-// leaves go the next time.
-void takeOffProofs(Connection& connection)
+// Purges every station's proof rows past the days they may still be asked for, at most once an
+// hour; a failure leaves them for the next time. A row is never taken off because one program
+// has learnt its outcome: another program of the station may still ask for it.
+void purgeOldProofs(Connection& connection, const QDateTime& serverNow)
 {
     List& l = list();
     const QDateTime now = QDateTime::currentDateTimeUtc();
-    if (l.proofsLearnt.isEmpty() && l.purgedAt.isValid() && l.purgedAt > now.addSecs(-3600))
+    if (l.purgedAt.isValid() && l.purgedAt > now.addSecs(-3600) && l.purgedAt <= now)
         return;
-    QString sql = QStringLiteral("DELETE FROM Cardio..tbSaveProof WHERE SavedAt < ?");
-    QVariantList params{connection.serverNow().addSecs(-std::chrono::seconds(kStoredHeldFor).count())};
-    if (!l.proofsLearnt.isEmpty()) {
-        sql += QStringLiteral(" OR ProofKey IN (?") + QStringLiteral(", ?").repeated(l.proofsLearnt.size() - 1) + QLatin1Char(')');
-        for (const QString& key : l.proofsLearnt)
-            params << key;
-    }
     try {
-        connection.execute(sql, params);
+        connection.execute(QStringLiteral("DELETE FROM Cardio..tbSaveProof WHERE SavedAt < ?"),
+                           {serverNow.addSecs(-std::chrono::seconds(kProofsKeptFor).count())});
     } catch (const DatabaseError&) {
         return;
     }
-    l.proofsLearnt.clear();
     l.purgedAt = now;
 }
 
 struct Learnt {
     QString cannotAsk;     // why the server could not be asked
     QStringList dropped;   // what the server cannot answer for, dropped
+    QStringList tooOld;    // what is past the day in which it can, dropped
 };
 
-// Asks the server about its saves not known yet: stored ones are kept as stored, those not
-// stored go, and those it cannot answer for go, named, as do another database's that no start
-// could ask for a day. A server that cannot be reached ends the asking; one entry it refuses to
-// answer does not.
+// What the asking does with an entry of the server database it is on, by the server's answer.
+void settle(const QString& name, Entry entry, Answer answer, Learnt& learnt)
+{
+    switch (answer) {
+    case Answer::Stored:
+        if (!entry.stored) {
+            entry.stored = true;
+            keep(name, &entry);
+        }
+        list().entries[name].foundNow = true;
+        return;
+    case Answer::Running: return;
+    case Answer::NotStored: break;
+    case Answer::CannotAnswer:
+        if (!entry.stored)
+            learnt.dropped << entry.what;
+        break;
+    case Answer::TooOld:
+        if (!entry.stored)
+            learnt.tooOld << entry.what;
+        break;
+    }
+    // A stored entry whose row is gone was lost with the server's copy: the window's next Save
+    // writes.
+    drop(name);
+}
+
+// Asks the server about the station's saves of the database it is on, each by its row as it
+// is now: stored ones are kept, those not stored go, and those it cannot answer for go, named,
+// as do another database's that no start could ask for a day. A server that cannot be reached
+// ends the asking, and what it did not answer is not known; one entry it refuses to answer does
+// not.
 Learnt learn(Connection& connection)
 {
     Learnt learnt;
@@ -454,8 +578,10 @@ Learnt learn(Connection& connection)
     read();
     List& l = list();
     QString identity;
+    QDateTime serverNow;
     try {
         identity = identityOf(connection);
+        serverNow = connection.serverNow();
     } catch (const DatabaseError& e) {
         learnt.cannotAsk = e.message();
         return learnt;
@@ -464,45 +590,36 @@ Learnt learn(Connection& connection)
     std::vector<std::pair<QString, Entry>> entries(l.entries.begin(), l.entries.end());
     for (auto& [name, entry] : entries) {
         const bool owned = l.attached.count(name) > 0 && l.attached[name].owner;
-        if (entry.stored) {
-            if (entry.added < heldSince() && !owned)
-                drop(name);
-            continue;
-        }
         if (entry.database.isEmpty() && entry.address == address)
             entry.database = identity;   // an earlier release's entry, met on its server
         if (entry.database != identity) {
-            // Its database at that address was replaced (restored into a new cluster, made
-            // again), or it is another database's that no start could ask for a day.
-            if (entry.address == address || entry.added < heldSince()) {
+            if (entry.stored) {
+                if (entry.added < heldSince() && !owned)
+                    drop(name);
+            } else if (entry.address == address) {
+                // Its database at that address was replaced (restored into a new cluster, made again).
                 learnt.dropped << entry.what;
+                drop(name);
+            } else if (entry.added < heldSince()) {
+                // Another database's, that no start could ask for a day.
+                learnt.tooOld << entry.what;
                 drop(name);
             }
             continue;
         }
-        Answer answer = Answer::Running;
+        if (entry.stored && !owned && pastTheDay(entry, serverNow)) {
+            drop(name);
+            continue;
+        }
         try {
-            answer = askAbout(connection, entry);
+            settle(name, entry, askAbout(connection, entry, serverNow), learnt);
         } catch (const DatabaseError& e) {
             learnt.cannotAsk = e.message();
             break;
         }
-        switch (answer) {
-        case Answer::Stored:
-            entry.stored = true;
-            l.proofsLearnt << entry.proof;
-            keep(name, &entry);
-            break;
-        case Answer::NotStored: drop(name); break;
-        case Answer::CannotAnswer:
-            learnt.dropped << entry.what;
-            drop(name);
-            break;
-        case Answer::Running: break;
-        }
     }
     if (learnt.cannotAsk.isEmpty())
-        takeOffProofs(connection);
+        purgeOldProofs(connection, serverNow);
     return learnt;
 }
 
@@ -515,9 +632,10 @@ QList<int> sharedLines(const Entry& entry, const SaveContent& content)
     return lines;
 }
 
+// An entry as a save meets it: stored only when its row was found at this asking.
 UnconfirmedSaves::Earlier earlierOf(const Entry& entry, const SaveContent& content)
 {
-    return {entry.what, entry.added.toLocalTime(), entry.stored, sharedLines(entry, content)};
+    return {entry.what, entry.added.toLocalTime(), entry.stored && entry.foundNow, sharedLines(entry, content)};
 }
 
 } // namespace
@@ -526,6 +644,7 @@ void UnconfirmedSaves::keepIn(std::function<std::unique_ptr<QSettings>()> open)
 {
     List& l = list();
     l.open = std::move(open);
+    l.purgedAt = {};   // a program's start purges the old proofs
     l.entries.clear();
     l.unkept.clear();
     l.unkeptReason.clear();
@@ -543,6 +662,7 @@ UnconfirmedSaves::Meeting UnconfirmedSaves::meet(Connection& connection, const v
     const Learnt learnt = learn(connection);
     meeting.reason = learnt.cannotAsk;
     meeting.dropped = learnt.dropped;
+    meeting.tooOld = learnt.tooOld;
     List& l = list();
     const QString identity = l.identityOf == &connection ? l.identity : QString();
     const QString address = addressOf(connection);
@@ -562,15 +682,16 @@ UnconfirmedSaves::Meeting UnconfirmedSaves::meet(Connection& connection, const v
     for (const auto& [name, entry] : own) {
         if (entry->whole != whole)
             continue;
-        meeting.same = entry->stored ? Meeting::Same::Stored : Meeting::Same::NotKnown;
+        const bool stored = entry->stored && entry->foundNow;
+        meeting.same = stored ? Meeting::Same::Stored : Meeting::Same::NotKnown;
         meeting.sameWhat = entry->what;
-        if (entry->stored)
+        if (stored)
             meeting.saved = l.attached[name].saved;
         return meeting;
     }
     if (!own.empty()) {
         meeting.ownEarlier = earlierOf(*own.front().second, content);
-        if (own.front().second->stored)
+        if (meeting.ownEarlier->stored)
             meeting.saved = l.attached[own.front().first].saved;
         others.insert(others.end(), own.begin() + 1, own.end());
     }
@@ -647,8 +768,8 @@ bool UnconfirmedSaves::keepUnderWay(Connection& connection, qint64 transactionId
     entry.whole = digestOf(underWay->m_content.whole);
     entry.lines = digestsOf(underWay->m_content.lines);
     entry.what = underWay->m_what(saved);
-    connection.execute(QStringLiteral("INSERT INTO Cardio..tbSaveProof (ProofKey, SavedAt) VALUES (?, ?)"),
-                       {entry.proof, connection.serverNow()});
+    entry.savedAt = connection.serverNow();
+    connection.execute(QStringLiteral("INSERT INTO Cardio..tbSaveProof (ProofKey, SavedAt) VALUES (?, ?)"), {entry.proof, entry.savedAt});
     const QString name = nameOf(entry);
     l.attached[name] = {underWay->m_owner, std::move(saved)};
     keep(name, &entry);
@@ -661,11 +782,15 @@ void UnconfirmedSaves::answered(const Connection& connection, qint64 transaction
     const QString address = addressOf(connection);
     for (const auto& [name, entry] : l.entries)
         if (entry.transactionId == transactionId && entry.address == address && !entry.stored) {
-            l.proofsLearnt << entry.proof;
             const QString answeredName = name;
             drop(answeredName);
             return;
         }
+}
+
+bool UnconfirmedSaves::underWay()
+{
+    return underWayHere() != nullptr;
 }
 
 void UnconfirmedSaves::passOn(const void* owner, const void* to)

@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <utility>
 #include <vector>
 
@@ -92,6 +93,7 @@ public:
         std::vector<Earlier> others;    // a save that adds: others' saves of some of its lines
         QString reason;                 // why the server could not be asked, when it could not
         QStringList dropped;            // entries the server cannot answer for, dropped now
+        QStringList tooOld;             // entries past the day in which the server can answer for them, dropped now
     };
     // Asks the server of `connection` about the saves not known yet, then finds what holds a
     // save of `content` back.
@@ -123,6 +125,8 @@ public:
     static bool keepUnderWay(Connection& connection, qint64 transactionId, std::any saved);
     // The commit of `transactionId` answered, committed or not: it goes.
     static void answered(const Connection& connection, qint64 transactionId);
+    // Whether a window's save is under way on this thread.
+    static bool underWay();
     // Its window moved (`to`) or closed (none).
     static void passOn(const void* owner, const void* to);
     // Asks the server of `ask` about the saves not known yet; then names each still not known of
@@ -135,10 +139,51 @@ public:
     static QString unkeptReason();
 };
 
+// What a window's Save meets on the station's list, as plain facts: what the server said of
+// each entry this asking, and what the window's new work is.
+struct SaveSituation {
+    UnconfirmedSaves::Meeting::Same same = UnconfirmedSaves::Meeting::Same::None;
+    QString sameWhat;
+    bool savedKnown = false;   // what the window's own stored try gave can be read back
+    std::optional<UnconfirmedSaves::Earlier> ownEarlier;
+    std::vector<UnconfirmedSaves::Earlier> others;
+    bool adds = false;         // the save adds lines (otherwise it replaces its key's rows)
+    bool writesOver = false;   // the window takes what its own earlier try of other work left
+    bool makesOne = false;     // the window makes one thing (a registration)
+    bool anotherAccepted = false;   // asked, the window makes another one beside the stored one
+};
+
+// What the Save does about it.
+struct SaveDecision {
+    enum class Step {
+        Write,        // writes now
+        ToldStored,   // the window's own earlier try is its save, stored: nothing written
+        NotKnown,     // the server has not said yet what became of what it rests on: nothing written
+        HeldBack,     // another's save of some of its lines is not known yet: nothing written
+        AskAnother,   // the window's one thing was made as another: asked whether to make this one too
+        AskRepeat     // lines of it stored by a save with a lost answer: asked whether to add them again
+    };
+    Step step = Step::Write;
+    QString storedWhat;            // ToldStored, and the own earlier try told: what was stored
+    bool changedSince = false;     // ToldStored: the window holds other work than what was stored
+    QString heldBy;                // HeldBack: the save that holds it back
+    bool takesOwnEarlier = false;  // the window first takes what its own earlier try left
+    bool tellsOwnEarlier = false;  // the window's own earlier try of other work is told stored
+    bool forgetsOwn = false;       // the window's own earlier try is its own no more
+    bool asksOwnEarlier = false;   // AskRepeat: the window's own earlier try's lines are among those asked about
+};
+
+// The one decision of a Save from what it meets, without side effects; what cannot be read back
+// is "not known", never a reason to write.
+SaveDecision decideSave(const SaveSituation& situation);
+// The stored saves an AskRepeat names.
+std::vector<UnconfirmedSaves::Earlier> askedAbout(const SaveSituation& situation, const SaveDecision& decision);
+
 // The sentence a window shows while the server has not said whether its save was stored
 // (`reason`: why the server could not be asked yet, empty when it was asked; `why`: why no
 // answer came, as CommitOutcomeUnknown::why() says it, the connection lost when empty).
-QString notConfirmedText(const QString& reason = {}, const QString& why = {});
+// `command`: what the user presses again ("Save", "Verify").
+QString notConfirmedText(const QString& reason = {}, const QString& why = {}, const QString& command = QStringLiteral("Save"));
 // The sentence that goes before a save's own success text when its earlier try, which the
 // server did not confirm, proves stored (`what`: what it stored, "charge slip C1H").
 QString savedEarlierText(const QString& what);
@@ -151,6 +196,8 @@ QString notToldYetText(const QString& what, const QString& reason);
 QString earlierTryStoredText(const QString& what);
 // The sentence of saves the server cannot answer for, dropped from the station's list.
 QString droppedText(const QStringList& what);
+// The sentence of saves past the day in which the server can answer for them, dropped.
+QString tooOldText(const QStringList& what);
 // The sentence added when the station's list could not be kept in its settings.
 QString notKeptText(const QString& reason);
 
@@ -211,6 +258,7 @@ public:
         // (none: it is not); not made, `notMade` says what was not saved.
         std::function<bool(const UnconfirmedSaves::Earlier& own, const Saved& stored)> another = {};
         std::function<QString(const Saved& stored)> notMade = {};
+        QString command = QStringLiteral("Save");   // what the user presses for it
     };
 
     explicit SaveOnce(const SavingWindow&) {}
@@ -229,56 +277,43 @@ public:
     template <typename Save>
     Outcome save(Connection& connection, const Steps& steps, Save&& save)
     {
-        using Same = UnconfirmedSaves::Meeting::Same;
         UnconfirmedSaves::Meeting meeting = UnconfirmedSaves::meet(connection, this, steps.content);
         Outcome outcome;
-        outcome.before = droppedText(meeting.dropped);
-        if (meeting.same == Same::NotKnown)
-            return told(std::move(outcome), Result::NotKnown, notConfirmedText(meeting.reason));
-        // A save that writes over what its earlier try left writes again: what it writes beside
-        // its rows may have changed unseen.
-        if (meeting.same == Same::Stored && !steps.content.adds() && steps.earlierStored) {
-            UnconfirmedSaves::Earlier own;
-            own.what = meeting.sameWhat;
-            own.stored = true;
-            meeting.ownEarlier = own;
-            meeting.same = Same::None;
+        outcome.before = joined(droppedText(meeting.dropped), tooOldText(meeting.tooOld));
+        const Saved* saved = std::any_cast<Saved>(&meeting.saved);
+        SaveSituation situation = situationOf(meeting, steps, saved != nullptr);
+        SaveDecision decision = decideSave(situation);
+        if (decision.step == SaveDecision::Step::AskAnother) {
+            if (!steps.another || !steps.another(*meeting.ownEarlier, *saved))
+                return told(std::move(outcome), Result::Declined, steps.notMade ? steps.notMade(*saved) : QString());
+            UnconfirmedSaves::forgetOwn(this);
+            situation.anotherAccepted = true;
+            decision = decideSave(situation);
         }
-        if (meeting.same == Same::Stored) {
-            if (const Saved* saved = std::any_cast<Saved>(&meeting.saved)) {
-                UnconfirmedSaves::takenAsSaved(this);
-                outcome.result = Result::SavedEarlier;
-                outcome.saved = *saved;
-                outcome.storedWhat = meeting.sameWhat;
-                return outcome;
-            }
+        switch (decision.step) {
+        case SaveDecision::Step::NotKnown: return told(std::move(outcome), Result::NotKnown, notConfirmedText(meeting.reason, {}, steps.command));
+        case SaveDecision::Step::HeldBack:
+            return told(std::move(outcome), Result::HeldBack, notToldYetText(decision.heldBy, meeting.reason));
+        case SaveDecision::Step::ToldStored:
+            UnconfirmedSaves::takenAsSaved(this);
+            outcome.result = Result::SavedEarlier;
+            outcome.saved = *saved;
+            outcome.storedWhat = decision.storedWhat;
+            outcome.changedSince = decision.changedSince;
+            return outcome;
+        case SaveDecision::Step::AskAnother:   // asked above; a second ask is not made
+        case SaveDecision::Step::AskRepeat:
+        case SaveDecision::Step::Write: break;
         }
-        if (meeting.ownEarlier && steps.earlierTryIsTheSave) {
-            if (auto oneThing = madeOnce(meeting, steps, outcome))
-                return *oneThing;
-        }
-        if (meeting.ownEarlier) {
-            const UnconfirmedSaves::Earlier& own = *meeting.ownEarlier;
-            // A correction rests on the rows its earlier try left, which are not known yet.
-            if (!own.stored && (!steps.content.adds() || !own.lines.isEmpty()))
-                return told(std::move(outcome), Result::NotKnown, notConfirmedText(meeting.reason));
-            if (own.stored) {
-                // A window that writes over what its earlier try left takes it; one that adds is
-                // asked about the lines it stored.
-                const Saved* saved = std::any_cast<Saved>(&meeting.saved);
-                const bool writesOver = steps.earlierStored && saved && (!steps.content.adds() || !own.lines.isEmpty());
-                if (writesOver)
-                    steps.earlierStored(*saved);
-                if (own.lines.isEmpty() || writesOver)
-                    outcome.before = joined(outcome.before, earlierTryStoredText(own.what));
-                else
-                    meeting.others.push_back(own);
-                UnconfirmedSaves::forgetOwn(this);
-            }
-        }
-        if (steps.content.adds()) {
-            if (auto refused = repeated(meeting, steps, outcome))
-                return *refused;
+        if (decision.takesOwnEarlier)
+            steps.earlierStored(*saved);
+        if (decision.tellsOwnEarlier)
+            outcome.before = joined(outcome.before, earlierTryStoredText(decision.storedWhat));
+        if (decision.forgetsOwn)
+            UnconfirmedSaves::forgetOwn(this);
+        if (decision.step == SaveDecision::Step::AskRepeat && !askedToWrite(situation, decision, steps)) {
+            outcome.result = Result::Declined;
+            return outcome;
         }
         const UnconfirmedSaves::UnderWay underWay(this, steps.content, [&steps](const std::any& saved) {
             const Saved* stored = std::any_cast<Saved>(&saved);
@@ -289,11 +324,24 @@ public:
             outcome.result = Result::Written;
             return outcome;
         } catch (const SaveNotConfirmed<Saved>& lost) {
-            return told(std::move(outcome), Result::NotKnown, notConfirmedText({}, lost.why()) + notKeptNote());
+            return told(std::move(outcome), Result::NotKnown, notConfirmedText({}, lost.why(), steps.command) + notKeptNote());
         }
     }
 
 private:
+    static SaveSituation situationOf(const UnconfirmedSaves::Meeting& meeting, const Steps& steps, bool savedKnown)
+    {
+        SaveSituation situation;
+        situation.same = meeting.same;
+        situation.sameWhat = meeting.sameWhat;
+        situation.savedKnown = savedKnown;
+        situation.ownEarlier = meeting.ownEarlier;
+        situation.others = meeting.others;
+        situation.adds = steps.content.adds();
+        situation.writesOver = bool(steps.earlierStored);
+        situation.makesOne = steps.earlierTryIsTheSave;
+        return situation;
+    }
     static Outcome told(Outcome outcome, Result result, const QString& text)
     {
         outcome.result = result;
@@ -313,47 +361,14 @@ private:
         return reason.isEmpty() ? QString() : QStringLiteral("\n\n") + notKeptText(reason);
     }
 
-    // A window that makes one thing, and its own earlier try: not known yet, it holds the save
-    // back; stored as the same one, it is the save; stored as another, this one is made only when
-    // the window says so (the earlier try then is the window's no more).
-    std::optional<Outcome> madeOnce(UnconfirmedSaves::Meeting& meeting, const Steps& steps, Outcome& outcome)
+    // Lines of a save that adds which saves with a lost answer stored: the window is asked, and
+    // writes all of them, only the others, or nothing.
+    static bool askedToWrite(const SaveSituation& situation, const SaveDecision& decision, const Steps& steps)
     {
-        const UnconfirmedSaves::Earlier own = *meeting.ownEarlier;
-        if (!own.stored)
-            return told(std::move(outcome), Result::NotKnown, notConfirmedText(meeting.reason));
-        const Saved* saved = std::any_cast<Saved>(&meeting.saved);
-        if (!saved)
-            return std::nullopt;
-        const Saved stored = *saved;
-        if (!own.lines.isEmpty()) {
-            UnconfirmedSaves::takenAsSaved(this);
-            outcome.result = Result::SavedEarlier;
-            outcome.saved = stored;
-            outcome.storedWhat = own.what;
-            outcome.changedSince = true;
-            return outcome;
-        }
-        if (!steps.another || !steps.another(own, stored))
-            return told(std::move(outcome), Result::Declined, steps.notMade ? steps.notMade(stored) : QString());
-        UnconfirmedSaves::forgetOwn(this);
-        meeting.ownEarlier.reset();
-        return std::nullopt;
-    }
-
-    // Lines of a save that adds which others' saves with a lost answer added: not known yet
-    // holds the save back; stored, the window is asked.
-    static std::optional<Outcome> repeated(const UnconfirmedSaves::Meeting& meeting, const Steps& steps, Outcome& outcome)
-    {
-        std::vector<UnconfirmedSaves::Earlier> stored;
+        const std::vector<UnconfirmedSaves::Earlier> stored = askedAbout(situation, decision);
         QList<int> covered;
-        for (const UnconfirmedSaves::Earlier& earlier : meeting.others) {
-            if (!earlier.stored)
-                return told(std::move(outcome), Result::HeldBack, notToldYetText(earlier.what, meeting.reason));
-            stored.push_back(earlier);
+        for (const UnconfirmedSaves::Earlier& earlier : stored)
             covered += earlier.lines;
-        }
-        if (stored.empty())
-            return std::nullopt;
         QStringList notStored;
         QList<int> rest;
         for (int line = 0; line < steps.content.lines.size(); ++line)
@@ -362,13 +377,11 @@ private:
                 notStored << steps.content.lineNames.value(line);
             }
         const Repeat answer = steps.ask ? steps.ask(stored, notStored) : Repeat::Nothing;
-        if (answer == Repeat::Nothing || (answer == Repeat::NotStoredOnly && (rest.isEmpty() || !steps.keepOnly))) {
-            outcome.result = Result::Declined;
-            return outcome;
-        }
+        if (answer == Repeat::Nothing || (answer == Repeat::NotStoredOnly && (rest.isEmpty() || !steps.keepOnly)))
+            return false;
         if (answer == Repeat::NotStoredOnly)
             steps.keepOnly(rest);
-        return std::nullopt;
+        return true;
     }
 };
 
@@ -379,6 +392,8 @@ private:
 template <typename Saved>
 void commitSave(Transaction& transaction, const Saved& saved)
 {
+    if (!UnconfirmedSaves::underWay())
+        throw std::logic_error("a save is committed only through its window's SaveOnce");
     Connection& connection = transaction.connection();
     std::optional<qint64> kept;
     try {

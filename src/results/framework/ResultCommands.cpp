@@ -535,6 +535,7 @@ bool ResultForm::verifySupervisor()
                                               }};
         // A Verify rests on the rows the window's earlier try left.
         naming.earlierStored = [this](const data::StoredResult& left) { m_asRead = left; };
+        naming.command = QStringLiteral("Verify");
         const std::optional<data::StoredResult> verified = saveAndTell(m_saveOnce, c, naming, [&] {
             written = data::recordSupervisor(c, m_patRequestNum, supervisor, m_asRead, changed);
             return m_asRead;

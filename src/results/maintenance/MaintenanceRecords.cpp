@@ -16,7 +16,8 @@ bool recordChoice(db::Connection& c, ChoiceTable table, int value, const QString
                   ? QStringLiteral("INSERT INTO Cardio..VOKT_formtype (IsPedia, Requestnum) VALUES (?, ?)")
                   : QStringLiteral("INSERT INTO Cardio..VOKT_VenousDuplex_formtype (isVenous, Requestnum) VALUES (?, ?)"),
               {value, request.left(50)});
-    db::commitSave(transaction, true);
+    // Every opening of a chooser adds its row: a choice is no save on the station's list.
+    transaction.commit();
     return true;
 }
 

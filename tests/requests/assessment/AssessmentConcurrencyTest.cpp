@@ -1,6 +1,7 @@
 #include "requests/assessment/AssessmentSave.h"
 #include "shared/Globals.h"
 #include "support/TestDatabase.h"
+#include "support/SaveUnderWay.h"
 
 #include <latch>
 #include <thread>
@@ -26,6 +27,7 @@ TEST_F(AssessmentConcurrencyTest, SimultaneousSavesGetDistinctNumbersAndKeepEver
     std::vector<QString> errors(workstations);
     for (int w = 0; w < workstations; ++w) {
         threads.emplace_back([&, w] {
+            const test::SaveUnderWay underWay;   // this workstation's saves
             try {
                 auto connection = openAnother();
                 AssessmentRequest request;

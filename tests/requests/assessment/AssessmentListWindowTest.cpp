@@ -4,6 +4,7 @@
 #include "requests/assessment/frmListAssessment.h"
 #include "shared/LoggedInTest.h"
 #include "support/ModalDriver.h"
+#include "support/SaveUnderWay.h"
 
 #include <QPushButton>
 #include <QTableWidget>
@@ -14,6 +15,9 @@ namespace {
 
 // Today's assessments HS1 (pending, REYES) and HS2 (paid under OR77, LIM).
 class AssessmentListWindowTest : public test::LoggedInTest {
+protected:
+    test::SaveUnderWay m_saveUnderWay;   // the data layer's saves called without their windows
+
 protected:
     void SetUp() override
     {

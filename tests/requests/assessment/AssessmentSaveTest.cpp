@@ -5,6 +5,7 @@
 #include "requests/assessment/AssessmentSlip.h"
 #include "shared/Globals.h"
 #include "support/TestDatabase.h"
+#include "support/SaveUnderWay.h"
 
 using namespace cardio;
 using namespace cardio::requests;
@@ -20,6 +21,9 @@ AssessmentLine line(const char* dept, const char* code, const char* description,
 }
 
 class AssessmentSaveTest : public test::DatabaseTest {
+protected:
+    test::SaveUnderWay m_saveUnderWay;   // the data layer's saves called without their windows
+
 protected:
     void SetUp() override
     {

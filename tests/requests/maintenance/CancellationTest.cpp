@@ -3,6 +3,7 @@
 #include "support/FailingProcedure.h"
 #include "support/LostCommit.h"
 #include "support/ShownPrompts.h"
+#include "support/SaveUnderWay.h"
 #include "platform/database/Procedure.h"
 #include "platform/database/SaveOnce.h"
 #include "platform/reportengine/Report.h"
@@ -75,6 +76,9 @@ TEST(CancelStatusTest, AmountsAreCutNotRounded)
 // Slip C100 of in-patient 1001 (H1, room R1): an exam the ward asked for (nurse request N1),
 // a doctor's fee, three pharmacy units, an exam with a result, a cancelled and a paid line.
 class CancellationTest : public test::LoggedInTest {
+protected:
+    test::SaveUnderWay m_saveUnderWay;   // the data layer's saves called without their windows
+
 protected:
     void SetUp() override
     {
@@ -509,6 +513,7 @@ TEST_F(CancellationTest, TwoRunsOverTheSameRequestsInOppositeOrdersBothEnd)
     std::vector<std::thread> runs;
     for (size_t r = 0; r < 2; ++r)
         runs.emplace_back([&, r] {
+            const test::SaveUnderWay underWay;   // this workstation's saves
             try {
                 requests::cancelLines(*db::Connection::open(scratch().options()), slip, orders[r]);
             } catch (const std::exception& e) {

@@ -5,6 +5,7 @@
 #include "requests/ChargeSave.h"
 #include "requests/packages/frmAddPackage.h"
 #include "shared/LoggedInTest.h"
+#include "support/SaveUnderWay.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -19,6 +20,9 @@ namespace {
 // Package PK1 "CARDIAC PACKAGE" of the other-revenue section "HK", exams EX1 and EX2, doctor
 // D01; in-patient 1001 (H1, room R1).
 class AddPackageTest : public test::LoggedInTest {
+protected:
+    test::SaveUnderWay m_saveUnderWay;   // the data layer's saves called without their windows
+
 protected:
     void SetUp() override
     {

@@ -11,6 +11,7 @@
 #include "requests/supplies/frmSupplyEntry.h"
 #include "shared/LoggedInTest.h"
 #include "support/ModalDriver.h"
+#include "support/SaveUnderWay.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -28,6 +29,9 @@ using test::FailingProcedure;
 // 30.00) at pharmacy location 196; in-patients DELA CRUZ (1000001, doctor D003) and LIM
 // (1000002, doctor D004).
 class SupplyRequestTest : public test::LoggedInTest {
+protected:
+    test::SaveUnderWay m_saveUnderWay;   // the data layer's saves called without their windows
+
 protected:
     void SetUp() override
     {

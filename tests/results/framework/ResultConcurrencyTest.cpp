@@ -10,6 +10,7 @@
 #include "platform/database/SaveOnce.h"
 #include "support/LostCommit.h"
 #include "support/ModalDriver.h"
+#include "support/SaveUnderWay.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -53,6 +54,9 @@ public:
 // The clerk at station A (the fixture's user and connection), the technologist REYES, TINA at
 // station B on a connection of its own.
 class ResultConcurrencyTest : public test::ResultTest {
+protected:
+    test::SaveUnderWay m_saveUnderWay;   // the data layer's saves called without their windows
+
 protected:
     void SetUp() override
     {
@@ -252,6 +256,7 @@ TEST_F(ResultConcurrencyTest, SavesOfOneRequestAtTheSameInstantStoreOneAndRefuse
         std::vector<QString> told(stations), errors(stations);
         for (int s = 0; s < stations; ++s) {
             threads.emplace_back([&, s] {
+                const test::SaveUnderWay underWay;   // this workstation's saves
                 try {
                     auto connection = openAnother();
                     ResultRecord exam(frmDefaultEntry::defaultEntryRecord());
@@ -372,7 +377,7 @@ TEST_F(ResultConcurrencyTest, AResultWhoseAnswerWasLostIsCorrectedInAnotherOpeni
 }
 
 // A supervisor's Verify whose commit loses its answer says only that it is not known whether it
-// was stored, and the window stays; once the server has told, the next Verify writes it (the
+// was stored, naming the Verify as what to press again, and the window stays; once the server has told, the next Verify writes it (the
 // commit never arrived) or finds the result verified (it was stored).
 TEST_F(ResultConcurrencyTest, AVerifyWhoseAnswerWasLostIsToldNotKnownInOneSentenceAndTheNextVerifyWrites)
 {
@@ -385,7 +390,7 @@ TEST_F(ResultConcurrencyTest, AVerifyWhoseAnswerWasLostIsToldNotKnownInOneSenten
         road.loseNextCommit("UPDATE cardio.tbHrtLogBook SET VerifiedBy");
         verifyAsSupervisor(*verifying);
         road.passAgain();
-        EXPECT_EQ(prompts.texts().join(QLatin1Char('|')).toStdString(), (QStringList{sure, db::notConfirmedText()}).join(QLatin1Char('|')).toStdString());
+        EXPECT_EQ(prompts.texts().join(QLatin1Char('|')).toStdString(), (QStringList{sure, db::notConfirmedText({}, {}, QStringLiteral("Verify"))}).join(QLatin1Char('|')).toStdString());
         EXPECT_TRUE(verifying->isVisible());
         EXPECT_EQ(db::UnconfirmedSaves::notKnown().size(), 1) << "the Verify went past the station's list of saves not confirmed";
 

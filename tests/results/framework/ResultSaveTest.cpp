@@ -2,6 +2,7 @@
 #include "results/framework/ResultSave.h"
 #include "results/framework/frmDefaultEntry.h"
 #include "support/FailingProcedure.h"
+#include "support/SaveUnderWay.h"
 
 #include <type_traits>
 
@@ -16,6 +17,9 @@ namespace {
 // as the exam record, a numbered-results row as its companion, a mark on the request row as
 // what a form writes beside it.
 class ResultSaveTest : public test::ResultTest {
+protected:
+    test::SaveUnderWay m_saveUnderWay;   // the data layer's saves called without their windows
+
 protected:
     static RecordDeclaration companion(const QString& column = QStringLiteral("Remarks"))
     {

@@ -1,5 +1,6 @@
 #include "results/maintenance/MaintenanceRecords.h"
 #include "support/TestDatabase.h"
+#include "support/SaveUnderWay.h"
 
 #include <latch>
 #include <set>
@@ -24,6 +25,7 @@ TEST_F(EchoTemplateConcurrencyTest, SimultaneousNewTemplatesGetDistinctNumbers)
     std::vector<std::vector<int>> ids(workstations);
     for (int w = 0; w < workstations; ++w) {
         threads.emplace_back([&, w] {
+            const test::SaveUnderWay underWay;   // this workstation's saves
             try {
                 auto connection = openAnother();
                 TemplateSave save;

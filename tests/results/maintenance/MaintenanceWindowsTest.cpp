@@ -14,6 +14,7 @@
 #include "support/FailingProcedure.h"
 #include "support/LostCommit.h"
 #include "support/ModalDriver.h"
+#include "support/SaveUnderWay.h"
 
 #include <QElapsedTimer>
 #include <QLineEdit>
@@ -46,6 +47,9 @@ private:
 };
 
 class MaintenanceWindowsTest : public test::ResultTest {
+protected:
+    test::SaveUnderWay m_saveUnderWay;   // the data layer's saves called without their windows
+
 protected:
     void SetUp() override
     {

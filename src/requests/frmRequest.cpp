@@ -1248,12 +1248,20 @@ void frmRequest::saveCommand(bool print)
         logAction(QStringLiteral("Click Save and Print; "));
     if (!Save_request())
         return;
-    // A cash-paid request takes no slip number: its lines are kept under the receipt's number,
-    // and its slip is printed by that number.
-    if (print)
-        Print_ChargeSlip(m_cashBasis ? m_cashOrNum : m_chargeSlip);
-    else
-        logAction(QStringLiteral("Click Save; "));
+    // Saved: the window closes whatever fails after (the slip's print, the log), so that it never
+    // offers a second Save of what is stored.
+    try {
+        // A cash-paid request takes no slip number: its lines are kept under the receipt's number,
+        // and its slip is printed by that number.
+        if (print)
+            Print_ChargeSlip(m_cashBasis ? m_cashOrNum : m_chargeSlip);
+        else
+            logAction(QStringLiteral("Click Save; "));
+    } catch (...) {
+        m_closing = true;
+        close();
+        throw;
+    }
     m_closing = true;
     close();
 }

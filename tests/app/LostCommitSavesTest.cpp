@@ -460,8 +460,12 @@ TEST_F(UnconfirmedSavesTest, ASaveFoundStoredIsAskedAboutForADayOnly)
         {
             auto file = settings::open();
             file->beginGroup(QStringLiteral("StationSaves"));
-            for (const QString& entry : file->childGroups())
+            // Found then by the workstation's clock and the server's alike.
+            const QDateTime serverThen = station->serverNow().addSecs(-3600 * c.hoursAgo);
+            for (const QString& entry : file->childGroups()) {
                 file->setValue(entry + QStringLiteral("/Added"), QDateTime::currentDateTimeUtc().addSecs(-3600 * c.hoursAgo));
+                file->setValue(entry + QStringLiteral("/SavedAt"), serverThen);
+            }
         }
         db::UnconfirmedSaves::keepIn(&settings::open);
         Station typedAgain;

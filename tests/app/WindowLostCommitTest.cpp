@@ -27,6 +27,7 @@
 #include "support/LostCommit.h"
 #include "support/ModalDriver.h"
 #include "support/ModalsClosed.h"
+#include "support/SaveUnderWay.h"
 #include "support/TcpProxy.h"
 
 #include <QDir>
@@ -66,6 +67,7 @@ struct Opening {
     std::function<void()> close;
     std::function<void()> another = {};
     std::function<void()> change = {};
+    std::function<bool()> shown = {};   // the window still stands open for another Save
 };
 
 // What another opening of the same typed again does: it asks before adding again what was stored
@@ -262,6 +264,7 @@ void enterSupply(frmSupplyEntry& w, const QString& typed, bool picked = false)
 // An assessment of walk-in W0000001, a 12-LEAD ECG, paid under OR77 and handed to its credit memo.
 void seedPaidAssessment(WindowLostCommitTest& t)
 {
+    const test::SaveUnderWay underWay;   // the assessment saved without its window
     t.sql(QStringLiteral("DELETE FROM Billing..tbCashCMAdvise"));
     t.sql(QStringLiteral("DELETE FROM Billing..tbCashAssessment"));
     requests::AssessmentRequest r;
@@ -309,7 +312,8 @@ const WindowSave kWindows[] = {
                             w.close();
                         },
                         [load] { load(QStringLiteral("500002B")); },
-                        [&w] { enterLine(*w.grdInput, QStringLiteral("HS"), QStringLiteral("HS006")); }};
+                        [&w] { enterLine(*w.grdInput, QStringLiteral("HS"), QStringLiteral("HS006")); },
+                        [&w] { return w.isVisible(); }};
      },
      Again::Asked, "SELECT COUNT(*) FROM Billing..tbBillDailyBill WHERE IdNum = '500002B' AND ItemID = 'HS001'",
      "SELECT COUNT(*) FROM Billing..tbBillDailyBill WHERE ItemID = 'HS006'"},
@@ -514,7 +518,8 @@ const WindowSave kWindows[] = {
          else   // another opening corrects the result
              w->rtfInterpretation->setPlainText(QStringLiteral("SINUS BRADYCARDIA"));
          return Opening{[w] { w->cmdSave->click(); }, [w] { w->close(); }, {},
-                        [w] { w->rtfInterpretation->setPlainText(QStringLiteral("NORMAL SINUS RHYTHM")); }};
+                        [w] { w->rtfInterpretation->setPlainText(QStringLiteral("NORMAL SINUS RHYTHM")); },
+                        [w] { return w->isVisible(); }};
      },
      Again::WritesOver, nullptr,
      "SELECT COUNT(*) FROM Cardio..tbhrt_DefaultEntry WHERE RequestNum = 'R5' AND Interpretation LIKE '%NORMAL SINUS RHYTHM%'"},
@@ -914,9 +919,10 @@ protected:
         QElapsedTimer waited;
         for (waited.start(); waited.elapsed() < 10000; QThread::msleep(50)) {
             const QString shown = told();
-            // Told written, the user saves no more, whatever failed after it.
-            if ((shown.contains(QLatin1String("Successfully Saved")) && !shown.contains(QLatin1String("Not Successfully")))
-                || shown.contains(QLatin1String("had stored")))
+            // Told written, the user saves no more, unless the window still stands open with it.
+            const bool toldWritten = (shown.contains(QLatin1String("Successfully Saved")) && !shown.contains(QLatin1String("Not Successfully")))
+                                  || shown.contains(QLatin1String("had stored"));
+            if (toldWritten && !opening.shown())
                 return;
             const bool waiting = shown.isEmpty() || prompts.wasAsked(db::notConfirmedText()) || shown.contains(QLatin1String("has not told yet"))
                               || shown.contains(QLatin1String("not saved")) || shown.contains(QLatin1String("Not Successfully"))
@@ -961,6 +967,45 @@ const WindowSave* windowNamed(const char* name)
         if (std::string(window.name) == name)
             return &window;
     return nullptr;
+}
+
+// A save whose answer was lost, learnt stored, then its server brought back from a copy taken
+// before it: it is stored no more, so another opening of the same typed again writes it once,
+// neither told stored nor asked.
+TEST_P(ServerBroughtBackTest, ASaveLearntStoredIsWrittenAgainOnceTheServerNoLongerHoldsIt)
+{
+    const WindowSave& window = GetParam();
+    db::ConnectionOptions options = scratch().options();
+    std::string whyNot;
+    const auto road = test::LostCommit::to(test::LostCommit::Way::AnswerThenReset, options, whyNot);
+    ASSERT_TRUE(road) << whyNot;
+    forgetStationSaves();
+    window.seed(*this);
+    ASSERT_NO_FATAL_FAILURE(logInThrough(options));
+    const int before = counted();
+    s_cluster->copy();
+    Opening first = window.open(*this);
+    prompts.clear();
+    road->loseNextCommit(window.after);
+    first.press();
+    road->passAgain();
+    ASSERT_TRUE(prompts.wasAsked(db::notConfirmedText())) << told().toStdString();
+    const qint64 lost = keptTransaction();
+    prompts.clear();
+    first.press();
+    ASSERT_TRUE(told().contains(QLatin1String("had stored"))) << told().toStdString();
+    first.close();
+
+    s_cluster->bringBackFromCopy();
+    othersPass(lost);
+    ASSERT_EQ(counted(), before);
+    Opening again = window.open(*this);
+    prompts.clear();
+    again.press();
+    EXPECT_FALSE(told().contains(QLatin1String("had stored")) || told().contains(QLatin1String("again?"))) << told().toStdString();
+    EXPECT_EQ(counted(), before + 1) << told().toStdString();
+    again.close();
+    ASSERT_NO_FATAL_FAILURE(logInAgain());
 }
 
 // The walk holds every window of the program that saves: a window added later with a save of its

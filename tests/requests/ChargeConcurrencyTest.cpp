@@ -191,6 +191,7 @@ TEST_F(ChargeConcurrencyTest, AWorkstationStillWritingItsLinesHoldsUpNoOtherSave
         stopped = slowInside;
     }
     try {
+        const test::SaveUnderWay underWay;   // this workstation's save
         QString formType;
         quickSave = saveInpatientCharge(*quick, workstationCharge(2, QStringLiteral("DEMO"), {"EX1"}, QStringLiteral("EXAM")), formType);
     } catch (const std::exception& e) {

@@ -472,7 +472,7 @@ const WindowSave kWindows[] = {
      Again::SeenStored},
     {"the supply request", "INSERT INTO station.tbNurseLogBook",
      "SELECT COUNT(*) FROM Station..tbNurseLogBook WHERE IdNum = '1000001' AND ItemID = 'PH0001'",
-     "SELECT COUNT(*) || ' item(s) of the request for DELA CRUZ, JUANSANTOS: ASPIRIN 80MG TABLET, quantity 2, amount 6' FROM Station..tbNurseLogBook "
+     "SELECT COUNT(*) || ' item(s) of the request for DELA CRUZ, JUANSANTOS: ASPIRIN 80MG TABLET, quantity 2, amount 6.00' FROM Station..tbNurseLogBook "
      "WHERE IdNum = '1000001'",
      nullptr, [](WindowLostCommitTest& t) { t.sql(QStringLiteral("DELETE FROM Station..tbNurseLogBook WHERE IdNum = '1000001'")); },
      [](WindowLostCommitTest&) {

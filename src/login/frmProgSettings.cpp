@@ -4,6 +4,7 @@
 #include "platform/ui/FormBehaviour.h"
 #include "platform/ui/Prompts.h"
 #include "shared/Connections.h"
+#include "shared/SaveTold.h"
 
 #include <QCheckBox>
 #include <QFormLayout>
@@ -19,7 +20,14 @@ using cardio::ui::Icon;
 using cardio::ui::Prompts;
 using cardio::ui::connectGuarded;
 
-frmProgSettings::frmProgSettings(QWidget* parent) : QDialog(parent)
+namespace {
+
+// This window's saves, among the program's windows that save.
+const cardio::db::SavingWindow kSaves("the rights catalogue");
+
+} // namespace
+
+frmProgSettings::frmProgSettings(QWidget* parent) : QDialog(parent), m_saveOnce(kSaves)
 {
     setObjectName(QStringLiteral("frmProgSettings"));
     setWindowTitle(QStringLiteral("Add/Edit Program Access Settings"));
@@ -134,14 +142,29 @@ void frmProgSettings::edit()
 
 void frmProgSettings::save()
 {
+    const QString code = txtCode->text().remove(QLatin1Char(' '));
     bool isNumber = false;
-    txtCode->text().remove(QLatin1Char(' ')).toInt(&isNumber);
+    code.toInt(&isNumber);
+    const QString description = txtDescription->text();
     const QString status = chkStatus->isChecked() ? QStringLiteral("A") : QStringLiteral("I");
-    cardio::userConnection().callProcedure(
-        QStringLiteral("Cardio..spHeart_SaveProgramSettings"),
-        {isNumber ? QStringLiteral("B") : QStringLiteral("A"), isNumber ? txtCode->text() : QStringLiteral("0"),
-         txtDescription->text(), status});
-    Prompts::show(QStringLiteral("Record Successfully Added"), QString(), Icon::Information);
+    cardio::db::Connection& c = cardio::userConnection();
+    // A numbered right is written over; "(NEW)" adds one under the next number.
+    cardio::SaveNaming<bool> naming{
+        QString(),
+        isNumber ? cardio::db::replacingContent(QStringLiteral("right"), code, {description, status})
+                 : cardio::db::addingContent(QStringLiteral("right"), {}, {{description.trimmed(), description.trimmed(), {status}}}),
+        [description](const bool&) { return QStringLiteral("the right ") + description.trimmed(); },
+        [](const bool&) { return QStringLiteral("Record Successfully Added"); }};
+    naming.again = QStringLiteral("Add it again?");
+    const std::optional<bool> saved = cardio::saveAndTell(m_saveOnce, c, naming, [&] {
+        cardio::db::Transaction transaction(c);
+        c.callProcedure(QStringLiteral("Cardio..spHeart_SaveProgramSettings"),
+                        {isNumber ? QStringLiteral("B") : QStringLiteral("A"), isNumber ? code : QStringLiteral("0"), description, status});
+        cardio::db::commitSave(transaction, true);
+        return true;
+    });
+    if (!saved)
+        return;
     search();
     cmdSave->setEnabled(false);
     cmdEdit->setEnabled(true);

@@ -1,4 +1,6 @@
 #pragma once
+#include "platform/database/SaveOnce.h"
+
 #include <QDialog>
 
 class QCheckBox;
@@ -31,4 +33,6 @@ private:
     void add();
     void edit();
     void save();
+
+    cardio::db::SaveOnce<bool> m_saveOnce;   // the right added or changed
 };

@@ -6,8 +6,6 @@
 #include "requests/ChargeRates.h"
 #include "requests/ChargeSave.h"
 
-#include <QLocale>
-
 namespace cardio::requests {
 
 namespace {
@@ -134,15 +132,6 @@ std::optional<QString> typedAmountRefusal(const ctlGrid& grid, const ChargeColum
     return std::nullopt;
 }
 
-// "1,234.50": whole units grouped by thousands, then the cents.
-QString groupedAmount(const db::Money& total)
-{
-    const qint64 cents = total.cents();
-    const qint64 magnitude = cents < 0 ? -cents : cents;
-    return (cents < 0 ? QStringLiteral("-") : QString()) + QLocale(QLocale::English, QLocale::UnitedStates).toString(magnitude / 100)
-         + QStringLiteral(".%1").arg(magnitude % 100, 2, 10, QLatin1Char('0'));
-}
-
 } // namespace
 
 void refuseUnchargeableTyping(ctlGrid& grid, const ChargeColumns& c)
@@ -170,7 +159,7 @@ QString linesTotal(const ctlGrid& grid, const ChargeColumns& c)
     for (int r = 1; r < grid.Rows(); ++r)
         if (const auto amount = db::Money::parseStored(grid.CellText(r, c.amount)))
             total += *amount;
-    return groupedAmount(total);
+    return total.groupedText();
 }
 
 } // namespace cardio::requests

@@ -1,5 +1,7 @@
 #include "shared/SaveTold.h"
 
+#include "platform/database/Money.h"
+
 namespace cardio::saveTold {
 
 QString when(const QDateTime& at)
@@ -10,7 +12,8 @@ QString when(const QDateTime& at)
 
 QString lineWithAmount(const QString& name, const QString& quantity, const QString& amount)
 {
-    return QStringLiteral("%1, quantity %2, amount %3").arg(name, quantity.trimmed(), amount.trimmed());
+    const std::optional<db::Money> money = db::Money::parse(amount.trimmed());
+    return QStringLiteral("%1, quantity %2, amount %3").arg(name, quantity.trimmed(), money ? money->groupedText() : amount.trimmed());
 }
 
 QString linesWithAmounts(const QStringList& lines)

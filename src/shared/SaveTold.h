@@ -41,8 +41,8 @@ struct SaveNaming {
 namespace saveTold {
 
 QString when(const QDateTime& at);
-// A line a save stores, as what it stored names it: "12-LEAD ECG, quantity 1, amount 350.00";
-// and such lines one after another.
+// A line a save stores, as what it stored names it: "12-LEAD ECG, quantity 1, amount 2,900.00",
+// the amount as the slip prints it; and such lines one after another.
 QString lineWithAmount(const QString& name, const QString& quantity, const QString& amount);
 QString linesWithAmounts(const QStringList& lines);
 // The question before lines stored by a save with a lost answer are added again.

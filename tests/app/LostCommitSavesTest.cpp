@@ -131,7 +131,11 @@ const Road kRoads[] = {
              [](const requests::SavedAssessment& saved) { return saved.number; }, repeats);
      }},
     {"a credit memo", "INSERT INTO billing.tbCashCMAdvise", "SELECT COUNT(*) FROM Billing..tbCashCMAdvise", 2,
-     "SELECT MAX(CMAdviseNum) FROM Billing..tbCashCMAdvise", [](LostCommitSavesTest&) {},
+     "SELECT MAX(CMAdviseNum) FROM Billing..tbCashCMAdvise",
+     [](LostCommitSavesTest& t) {
+         t.sql("INSERT INTO Billing..tbCashAssessment (RefNum, ORNumber, RequestNum, ItemID, RevenueID, Quantity, Amount) "
+               "VALUES ('HS1', 'OR1', '1', 'EX1', 'HS', 1, 3000), ('HS1', 'OR1', '2', 'EX2', 'HS', 2, 800)");
+     },
      [](std::shared_ptr<Repeats> repeats) {
          return window<QString>(
              [](db::Connection& c) {

@@ -1,5 +1,6 @@
 #include "controls/ctlGrid.h"
 #include "app/MdiMainMenu.h"
+#include "login/frmProgSettings.h"
 #include "login/frmUserRights.h"
 #include "results/framework/frmCodedValues.h"
 #include "patients/frmPatients.h"
@@ -477,7 +478,7 @@ const WindowSave kWindows[] = {
      Again::SeenStored},
     {"the supply request", "INSERT INTO station.tbNurseLogBook",
      "SELECT COUNT(*) FROM Station..tbNurseLogBook WHERE IdNum = '1000001' AND ItemID = 'PH0001'",
-     "SELECT COUNT(*) || ' item(s) of the request for DELA CRUZ, JUANSANTOS: ASPIRIN 80MG TABLET, quantity 2, amount 6' FROM Station..tbNurseLogBook "
+     "SELECT COUNT(*) || ' item(s) of the request for DELA CRUZ, JUANSANTOS: ASPIRIN 80MG TABLET, quantity 2, amount 6.00' FROM Station..tbNurseLogBook "
      "WHERE IdNum = '1000001'",
      nullptr, [](WindowLostCommitTest& t) { t.sql(QStringLiteral("DELETE FROM Station..tbNurseLogBook WHERE IdNum = '1000001'")); },
      [](WindowLostCommitTest&) {
@@ -550,6 +551,17 @@ const WindowSave kWindows[] = {
                         [w] { w->txtDesc->setText(QStringLiteral("OTHER")); }};
      },
      Again::Asked, "SELECT COUNT(*) FROM Build_File..tbcoHSNormalValues WHERE Description = 'OTHER'"},
+    {"the rights catalogue", "INSERT INTO cardio.tbHeartUserSettings",
+     "SELECT COUNT(*) FROM Cardio..tbHeartUserSettings WHERE Description = 'WALK'", "SELECT 'the right WALK'", nullptr,
+     [](WindowLostCommitTest& t) { t.sql(QStringLiteral("DELETE FROM Cardio..tbHeartUserSettings WHERE Description IN ('WALK', 'OTHER')")); },
+     [](WindowLostCommitTest&) {
+         auto w = std::make_shared<frmProgSettings>();
+         w->cmdAdd->click();
+         w->txtDescription->setText(QStringLiteral("WALK"));
+         return Opening{[w] { w->cmdSave->click(); }, [w] { w->close(); },
+                        [w] { w->txtDescription->setText(QStringLiteral("OTHER")); }};
+     },
+     Again::Asked, "SELECT COUNT(*) FROM Cardio..tbHeartUserSettings WHERE Description = 'OTHER'"},
 };
 
 TEST_P(WindowLostCommitTest, TheSaveIsToldNotKnownKeptByTheStationAndNeverWrittenTwice)

@@ -1,5 +1,6 @@
 #include "platform/database/Money.h"
 
+#include <QLocale>
 #include <QRegularExpression>
 #include <stdexcept>
 
@@ -62,6 +63,13 @@ QString Money::text() const
         .arg(m_cents < 0 ? QStringLiteral("-") : QString())
         .arg(magnitude / 100)
         .arg(magnitude % 100, 2, 10, QLatin1Char('0'));
+}
+
+QString Money::groupedText() const
+{
+    const qint64 magnitude = m_cents < 0 ? -m_cents : m_cents;
+    return (m_cents < 0 ? QStringLiteral("-") : QString()) + QLocale(QLocale::English, QLocale::UnitedStates).toString(magnitude / 100)
+         + QStringLiteral(".%1").arg(magnitude % 100, 2, 10, QLatin1Char('0'));
 }
 
 Money& Money::operator+=(const Money& other)

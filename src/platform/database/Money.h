@@ -26,6 +26,9 @@ public:
     bool isZero() const { return m_cents == 0; }
     // The plain decimal text with two decimals ("1234.50"), as a statement binds it.
     QString text() const;
+    // The text the windows' totals and the slips show: whole units grouped by thousands, then
+    // the cents ("1,234.50").
+    QString groupedText() const;
 
     // The same amount with its sign turned.
     Money operator-() const { return Money(-m_cents); }

@@ -2,6 +2,7 @@
 
 #include "platform/database/Connection.h"
 #include "platform/database/SaveOnce.h"
+#include "requests/ChargeHeld.h"
 #include "requests/ChargeRates.h"
 #include "requests/clsPackage.h"
 #include "shared/Globals.h"
@@ -184,6 +185,12 @@ QString saveCreditMemo(db::Connection& c, const QString& receiptNum, const QStri
                        const std::vector<CreditMemoItem>& items)
 {
     db::Transaction transaction(c);
+    QStringList gone;
+    for (const CreditMemoItem& item : items)
+        if (!paidItemHeld(c, receiptNum, item.revenue, {item.item, item.amount, item.quantity}))
+            gone << (item.name.trimmed().isEmpty() ? item.item.trimmed() : item.name.trimmed());
+    if (!gone.isEmpty())
+        throw ChargeGone(QStringLiteral("receipt ") + receiptNum.trimmed(), gone);
     // The counter holds the next number: the one drawn is the value before the advance.
     const QString number = department() + QString::number(advanceAssessmentCounter(c, QStringLiteral("CMAdvisenum")) - 1);
     for (const CreditMemoItem& item : items) {

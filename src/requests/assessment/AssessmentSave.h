@@ -63,12 +63,14 @@ SavedAssessment saveAssessment(db::Connection& connection, const AssessmentReque
 // An item of a paid assessment ticked for a credit memo, its cells as the list holds them.
 struct CreditMemoItem {
     QString item, revenue, quantity, amount;
+    QString name;   // as the list shows it
 };
 
 // Saves the ticked items as one credit-memo advice under a new number (the revenue code and
 // the counter), in one transaction; the price per unit is the amount over the quantity, or
 // the amount itself for a quantity of 0. Returns the number; raises on failure, leaving
-// nothing written and the counter where it was.
+// nothing written and the counter where it was: ChargeGone when the server no longer holds an
+// item paid under the receipt as the list showed it.
 QString saveCreditMemo(db::Connection& connection, const QString& receiptNum, const QString& patientName,
                        const QString& supervisorId, const std::vector<CreditMemoItem>& items);
 

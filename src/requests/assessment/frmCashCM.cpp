@@ -5,6 +5,7 @@
 #include "platform/ui/FormBehaviour.h"
 #include "platform/ui/Prompts.h"
 #include "reports/ReportRoutines.h"
+#include "requests/ChargeHeld.h"
 #include "requests/assessment/AssessmentSave.h"
 #include "shared/Connections.h"
 #include "shared/Globals.h"
@@ -188,7 +189,7 @@ void frmCashCM::SavePrint()
     std::vector<cardio::requests::CreditMemoItem> items;
     for (int r = 0; r < zivFlexCashCM->rowCount(); ++r)
         if (cell(r, ColTick).trimmed() == QLatin1String("1"))
-            items.push_back({cell(r, ColItem), cell(r, ColRevenue), cell(r, ColQuantity), cell(r, ColAmount)});
+            items.push_back({cell(r, ColItem), cell(r, ColRevenue), cell(r, ColQuantity), cell(r, ColAmount), cell(r, ColDescription)});
     if (items.empty()) {
         Prompts::show(QStringLiteral("Please select item(s) to Process Cash Credit Memo!"), kMessage, Icon::Information);
         return;
@@ -219,6 +220,10 @@ void frmCashCM::SavePrint()
                                         return cardio::requests::saveCreditMemo(cardio::userConnection(), lblPatient1->text(),
                                                                                 lblPatient0->text(), gblValidatedUser, items);
                                     });
+    } catch (const cardio::requests::ChargeGone& gone) {
+        // The items stay ticked as the window shows them.
+        Prompts::show(QStringLiteral("Item(s) not saved.\n") + gone.message(), kMessage, Icon::Critical);
+        return;
     } catch (const std::exception& e) {
         Prompts::show(QStringLiteral("Item(s) not saved.\n") + QString::fromUtf8(e.what()), kMessage, Icon::Critical);
         Load_CreditMemoItems();

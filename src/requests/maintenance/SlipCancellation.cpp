@@ -3,6 +3,7 @@
 #include "platform/database/Connection.h"
 #include "platform/database/SaveOnce.h"
 #include "records/RequestStatus.h"
+#include "requests/ChargeHeld.h"
 #include "shared/Globals.h"
 #include "shared/modFunctions.h"
 
@@ -99,7 +100,7 @@ void reverseStock(db::Connection& c, const CancelSlip& slip, const CancelLine& l
                   const QString& location)
 {
     modFunctions::AppendStockCard(slip.hospNum.trimmed(), slip.idNum.trimmed(), line.itemCode, slip.slip, -line.quantity,
-                                  -line.amount, QString(), location, slip.room.trimmed(), kind, kind);
+                                  -line.amount.toDouble(), QString(), location, slip.room.trimmed(), kind, kind);
     c.execute(QStringLiteral("UPDATE Cardio..tbhrtmaster SET reasoncancellation = ?, requeststatus = ? WHERE requestnum = ?"),
               {slip.reason, records::storedLetter(RequestStatus::Cancelled), line.requestNum});
 }
@@ -139,6 +140,10 @@ CancelOutcome cancelLines(db::Connection& c, const CancelSlip& slip, std::vector
         if (!statusAtTurn.contains(line.requestNum))
             statusAtTurn.insert(line.requestNum, records::statusForUpdate(c, line.requestNum));
         const std::optional<RequestStatus> status = statusAtTurn.value(line.requestNum);
+        if (!requestChargeHeld(c, line.requestNum, slip.slip, {line.itemCode, line.amount, QString::number(line.quantity)})) {
+            outcome.gone << QStringLiteral("%1 (request %2)").arg(line.name.trimmed(), line.requestNum);
+            continue;
+        }
         if (status == RequestStatus::WithResult) {
             outcome.withResult << line.requestNum;
             continue;

@@ -30,7 +30,8 @@ bool isAccountBilled(db::Connection& connection, const QString& idNum);
 struct CancelLine {
     QString requestNum, itemCode, revenue;
     double quantity = 1;        // the line's quantity, cancelled whole
-    double amount = 0;          // the line's exact amount
+    QString amount;             // the line's exact amount, as read
+    QString name;               // the exam as the slip shows it
 };
 
 struct CancelSlip {
@@ -47,12 +48,14 @@ struct CancelOutcome {
     QStringList revoked;            // cancelled, or reversed on the stock card
     QStringList withResult;         // skipped: the request has a result
     QStringList changedElsewhere;   // skipped: no longer cancellable (another workstation changed it)
+    QStringList gone;               // skipped: the server no longer holds the line as read ("ECHO (request R1)")
 };
 
 // Cancels the lines in one transaction on the connection. The requests' turns are taken in
 // the order of their numbers, whatever the order of the lines, so that two runs never wait on
-// each other; each request is judged by its status as stored when its turn comes. A line whose
-// request has a result, or is no longer cancellable, is skipped; a cash patient's line and an
+// each other; each request is judged by its status as stored when its turn comes. A line the
+// server no longer holds as read, or whose request has a result or is no longer cancellable, is
+// skipped; a cash patient's line and an
 // exam, doctor's or non-stock line goes through the cancel procedure, a pharmacy or supply line
 // is reversed on its stock card and marked cancelled. On any failure nothing stays written and
 // the error is raised.

@@ -9,6 +9,7 @@
 #include "platform/ui/FormBehaviour.h"
 #include "platform/ui/Prompts.h"
 #include "records/RequestStatus.h"
+#include "requests/ChargeHeld.h"
 #include "requests/ChargeSave.h"
 #include "shared/Connections.h"
 #include "shared/Globals.h"
@@ -124,6 +125,7 @@ void frmCancel::loadRequestLine()
             txtDesc->setText(doctorName());
         }
     }
+    m_amountAsRead = line.text(QStringLiteral("Amount"));
     m_amount = line.value(QStringLiteral("Amount")).toDouble();
     // "###,###.00": digit groups, two decimals, nothing before the point below 1.
     QString price = QLocale(QLocale::English).toString(m_amount, 'f', 2);
@@ -158,8 +160,11 @@ void frmCancel::cmdRevoke_Click()
         saved = cardio::saveAndTell(m_saveOnce, c, naming, [&] {
             cardio::db::Transaction transaction(c);
             // Another workstation may have saved a result for the request, or revoked it, since
-            // this window read it.
+            // this window read it; a server brought back from a copy may hold the charge no more.
             Revocation done{cardio::records::statusForUpdate(c, m_requestNum), QString()};
+            if (!cardio::requests::requestChargeHeld(c, m_requestNum, txtCslip->text(), {m_item, m_amountAsRead, txtQuantity->text()}))
+                throw cardio::requests::ChargeGone(QStringLiteral("charge slip ") + txtCslip->text().trimmed(),
+                                                   {QStringLiteral("%1 (request %2)").arg(txtDesc->text().trimmed(), request)});
             if (done.status != RequestStatus::WithResult && done.status != RequestStatus::Cancelled)
                 done.refusal = revoke();
             cardio::db::commitSave(transaction, done);

@@ -42,6 +42,7 @@ private:
 
     QString m_hospNum, m_idNum, m_requestNum, m_itemId, m_refNum;
     QString m_item, m_nurseRequestNum, m_revenue, m_billKind;
+    QString m_amountAsRead;   // exact, as the charge was read
     double m_amount = 0;
 
     // What a revoke found and did: the request's status at its turn, the refusal it met.

@@ -10,6 +10,7 @@
 #include "platform/ui/FormBehaviour.h"
 #include "platform/ui/Prompts.h"
 #include "reports/ReportRoutines.h"
+#include "requests/ChargeHeld.h"
 #include "requests/maintenance/SlipCancellation.h"
 #include "shared/Connections.h"
 #include "shared/Globals.h"
@@ -468,7 +469,8 @@ bool frmCancellation::Cancel_TaggedRequests(const std::vector<int>& rows, bool b
         line.itemCode = cell(grdRequests, row, ColItem);
         line.revenue = cell(grdRequests, row, ColRevenue);
         line.quantity = numberOf(cell(grdRequests, row, ColQuantity), 1);
-        line.amount = grdRequests->item(row, ColAmount)->data(Qt::UserRole).toDouble();
+        line.amount = grdRequests->item(row, ColAmount)->data(Qt::UserRole).toString();
+        line.name = cell(grdRequests, row, ColDescription);
         lines.push_back(line);
     }
     std::vector<cardio::db::SaveLine> revoked;
@@ -507,6 +509,9 @@ void frmCancellation::tellOutcome(const requests::CancelOutcome& outcome, bool w
     if (!changed.isEmpty())
         Prompts::show(QStringLiteral("Not revoked (changed by another workstation after this slip was shown): %1.")
                           .arg(changed.join(QStringLiteral(", "))),
+                      QStringLiteral("Message"), Icon::Information);
+    if (!outcome.gone.isEmpty())
+        Prompts::show(requests::chargeGoneText(QStringLiteral("charge slip ") + txtCSNum->text().trimmed(), outcome.gone),
                       QStringLiteral("Message"), Icon::Information);
     if (!outcome.revoked.isEmpty() && writtenNow)
         Prompts::show(QStringLiteral("Request/s successfully revoked."), QStringLiteral("Requests cancelled"), Icon::Information);

@@ -4,10 +4,13 @@
 #include "requests/assessment/frmListAssessment.h"
 #include "shared/LoggedInTest.h"
 #include "support/ModalDriver.h"
+#include "support/ModalsClosed.h"
 #include "support/SaveUnderWay.h"
 
 #include <QPushButton>
 #include <QTableWidget>
+
+#include <memory>
 
 using namespace cardio;
 
@@ -137,6 +140,40 @@ TEST_F(AssessmentListWindowTest, TheCreditMemoTicksFreeItemsAndSavesThemUnderANe
     // Reloaded: the saved item is pending and no longer offered.
     EXPECT_EQ(memo.zivFlexCashCM->item(1, 7)->text(), QStringLiteral("2"));
     EXPECT_EQ(memo.zivFlexCashCM->item(1, 8)->text(), QString());
+}
+
+// The server no longer holds the paid item as the memo's list showed it (brought back from a copy
+// that lacks it, or revoked since): no memo is written, no number drawn, the window says so and
+// keeps the item ticked.
+TEST_F(AssessmentListWindowTest, ACreditMemoForAnItemTheServerNoLongerHoldsWritesNothing)
+{
+    gblAssessNum = QStringLiteral("HS2");
+    gblAssessORNumber = QStringLiteral("OR77");
+    gblAssessPatientName = QStringLiteral("LIM,  ");
+    const char* cases[] = {"UPDATE Billing..tbCashAssessment SET RecordStatus = 'R' WHERE RefNum = 'HS2' AND ItemID = 'EX2'",
+                           "DELETE FROM Billing..tbCashAssessment WHERE RefNum = 'HS2' AND ItemID = 'EX2'"};
+    for (const char* since : cases) {
+        SCOPED_TRACE(since);
+        frmCashCM memo;
+        ASSERT_EQ(memo.zivFlexCashCM->rowCount(), 2);
+        memo.itemClicked(1);
+        openAnother()->execute(QString::fromLatin1(since));
+        prompts.clear();
+        std::unique_ptr<test::ModalsClosed> slipClosed;   // were a memo written, its slip would be shown
+        test::onNextModal([&slipClosed](QWidget* validation) {
+            gblValidatedUser = QStringLiteral("SUP");
+            slipClosed = std::make_unique<test::ModalsClosed>();
+            validation->hide();
+        });
+        memo.SavePrint();
+        EXPECT_EQ(prompts.texts().join(QLatin1Char('|')).toStdString(),
+                  "Item(s) not saved.\nThe server no longer holds the charge of EX2 on receipt OR77 as this window shows it: nothing "
+                  "was written for it.");
+        EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM Billing..tbCashCMAdvise")).toInt(), 0);
+        EXPECT_EQ(memo.zivFlexCashCM->item(1, 8)->text(), QStringLiteral("1")) << "the item stays ticked";
+        run(QStringLiteral("UPDATE Billing..tbCashAssessment SET RecordStatus = NULL"));
+    }
+    EXPECT_EQ(value(QStringLiteral("SELECT CMAdvisenum FROM Billing..tbAssessmentNum WHERE RowID = 1")).toInt(), 1) << "a number drawn";
 }
 
 } // namespace

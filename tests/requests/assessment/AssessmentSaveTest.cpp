@@ -360,6 +360,7 @@ TEST_F(AssessmentListTest, ACreditMemoTakesTheTickedItemsUnderOneNewNumber)
                  db::DatabaseError);
     EXPECT_EQ(count(QStringLiteral("Billing..tbCashCMAdvise")), 2);
     // A quantity of 0 does not divide by zero: the unit price is the amount.
+    conn().execute(QStringLiteral("UPDATE Billing..tbCashAssessment SET Quantity = 0 WHERE ItemID = 'D002'"));
     EXPECT_EQ(saveCreditMemo(conn(), QStringLiteral("OR77"), QStringLiteral("DIAZ"), QStringLiteral("SUP"), {{"D002", "MD", "0", "500.00"}}),
               QStringLiteral("HS2"));
     EXPECT_DOUBLE_EQ(conn().scalar(QStringLiteral("SELECT UnitPrice FROM Billing..tbCashCMAdvise WHERE ItemID = 'D002'")).toDouble(), 500);

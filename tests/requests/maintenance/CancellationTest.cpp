@@ -335,6 +335,32 @@ TEST_F(CancellationTest, LinesResultedOrRevokedElsewhereSinceTheSlipWasShownAreL
               QStringLiteral("DUPLICATE"));
 }
 
+// The server no longer holds some lines as the slip showed them (brought back from a copy that
+// lacks them, a request number drawn again for another slip): those are reversed neither on the
+// bill nor on the stock card, the window names them, and the others are revoked.
+TEST_F(CancellationTest, LinesWhoseChargeTheServerNoLongerHoldsAreNotReversed)
+{
+    for (const char* request : {"R1", "R2", "R3"})
+        w().toggleTag(rowOf(QString::fromLatin1(request)));
+    auto other = openAnother();
+    other->execute(QStringLiteral("DELETE FROM Cardio..tbHrtMaster WHERE RequestNum = 'R1'"));
+    other->execute(QStringLiteral("UPDATE Cardio..tbHrtMaster SET Refnum = 'C555' WHERE RequestNum = 'R2'"));
+    ProcedureSpy cancels(QStringLiteral("Cardio..spHrt_Cancel_Requests"));
+    w().txtReason->setText(QStringLiteral("WRONG PATIENT"));
+    prompts.answer(Answer::Yes);
+    w().cmdCancel_Click();
+
+    EXPECT_EQ(prompts.texts().join(QLatin1Char('|')).toStdString(),
+              "Are you sure you want to revoke?|The server no longer holds the charge of ECHO (request R1), D01 (request R2) on "
+              "charge slip C100 as this window shows it: nothing was written for it.|Request/s successfully revoked.");
+    EXPECT_TRUE(cancels.calls.empty());
+    EXPECT_EQ(count(QStringLiteral("Billing..tbBillDailyBill")), 0);
+    EXPECT_EQ(count(QStringLiteral("Station..tbNurseCommunicationFile"), QStringLiteral("RecordStatus = 'R'")), 0);
+    EXPECT_EQ(status(QStringLiteral("R2")), QStringLiteral("P"));
+    EXPECT_EQ(status(QStringLiteral("R3")), QStringLiteral("R"));
+    EXPECT_EQ(count(QStringLiteral("Inventory..tbInvStockCard")), 1);
+}
+
 // A line shown "Cancelled" is cancelled whole: its whole quantity and exact amount leave the
 // stock card, whatever cancel quantity was typed.
 TEST_F(CancellationTest, ACancelledStockLineReversesItsWholeQuantityAndExactAmount)
@@ -462,14 +488,14 @@ TEST_F(CancellationTest, TheRequestsAreTakenInTheOrderOfTheirNumbers)
     addLine(QStringLiteral("10"), QStringLiteral("EX2"), QStringLiteral("HS"), 400, 1, QStringLiteral("X"));
     const requests::CancelSlip slip{QStringLiteral("C100"), QStringLiteral("H1"), QStringLiteral("1001"), QStringLiteral("R1"),
                                     QStringLiteral("In Patient"), QStringLiteral("WRONG PATIENT"), QStringLiteral("CLERK")};
-    auto line = [](const QString& request, const QString& revenue) {
-        return requests::CancelLine{.requestNum = request, .itemCode = QStringLiteral("EX1"), .revenue = revenue};
+    auto line = [](const char* request, const char* item, const char* revenue, const char* amount) {
+        return requests::CancelLine{.requestNum = QString::fromLatin1(request), .itemCode = QString::fromLatin1(item),
+                                    .revenue = QString::fromLatin1(revenue), .amount = QString::fromLatin1(amount)};
     };
     ProcedureSpy cancels(QStringLiteral("Cardio..spHrt_Cancel_Requests"));
     const requests::CancelOutcome outcome = requests::cancelLines(
         conn(), slip,
-        {line(QStringLiteral("R10"), QStringLiteral("HS")), line(QStringLiteral("R4"), QStringLiteral("HS")),
-         line(QStringLiteral("R2"), QStringLiteral("MD")), line(QStringLiteral("R1"), QStringLiteral("HS"))});
+        {line("R10", "EX2", "HS", "400"), line("R4", "EX2", "HS", "400"), line("R2", "D01", "MD", "500"), line("R1", "EX1", "HS", "3000")});
     QStringList order;
     for (const QVariantList& call : cancels.calls)
         order << call.value(1).toString();
@@ -506,8 +532,10 @@ TEST_F(CancellationTest, TwoRunsOverTheSameRequestsInOppositeOrdersBothEnd)
     });
     const requests::CancelSlip slip{QStringLiteral("C100"), QStringLiteral("H1"), QStringLiteral("1001"), QStringLiteral("R1"),
                                     QStringLiteral("In Patient"), QStringLiteral("WRONG PATIENT"), QStringLiteral("CLERK")};
-    const requests::CancelLine exam{.requestNum = QStringLiteral("R1"), .itemCode = QStringLiteral("EX1"), .revenue = QStringLiteral("HS")};
-    const requests::CancelLine fee{.requestNum = QStringLiteral("R2"), .itemCode = QStringLiteral("D01"), .revenue = QStringLiteral("MD")};
+    const requests::CancelLine exam{.requestNum = QStringLiteral("R1"), .itemCode = QStringLiteral("EX1"), .revenue = QStringLiteral("HS"),
+                                    .amount = QStringLiteral("3000")};
+    const requests::CancelLine fee{.requestNum = QStringLiteral("R2"), .itemCode = QStringLiteral("D01"), .revenue = QStringLiteral("MD"),
+                                   .amount = QStringLiteral("500")};
     const std::vector<requests::CancelLine> orders[] = {{exam, fee}, {fee, exam}};
     std::array<QString, 2> failures;
     std::vector<std::thread> runs;

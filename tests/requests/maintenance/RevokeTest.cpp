@@ -247,6 +247,37 @@ TEST_F(RevokeTest, ARequestResultedOrRevokedElsewhereSinceTheWindowOpenedIsLeftA
     }
 }
 
+// The server no longer holds the charge as the window read it (brought back from a copy that
+// lacks it, its request number drawn again for another slip): nothing is written, the window
+// says so and stays open.
+TEST_F(RevokeTest, AChargeTheServerNoLongerHoldsAsReadIsNotReversed)
+{
+    struct Case {
+        const char* name;
+        const char* since;
+    } cases[] = {
+        {"gone", "DELETE FROM Cardio..tbHrtMaster WHERE RequestNum = 'R1'"},
+        {"its number drawn again for another slip", "UPDATE Cardio..tbHrtMaster SET Refnum = 'C555', Amount = 300 WHERE RequestNum = 'R1'"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        run(QStringLiteral("DELETE FROM Cardio..tbHrtMaster WHERE RequestNum = 'R1'"));
+        addRequest(QStringLiteral("R1"), QStringLiteral("EX1"), QStringLiteral("HS"), QStringLiteral("C100"), QStringLiteral("1001"));
+        auto w = open(QStringLiteral("R1"), QStringLiteral("EX1"), QStringLiteral("C100"));
+        openAnother()->execute(QString::fromLatin1(c.since));
+        prompts.clear();
+        w->cmdRevoke_Click();
+        EXPECT_EQ(prompts.texts().join(QLatin1Char('|')).toStdString(),
+                  "Data Not Successfully Revoked!\n\nThe server no longer holds the charge of ECHO (request R1) on charge slip C100 "
+                  "as this window shows it: nothing was written for it.");
+        EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM Billing..tbBillDailyBill")).toInt(), 0);
+        EXPECT_EQ(nurseRowsRevoked(), 0);
+        EXPECT_NE(status(QStringLiteral("R1")), QStringLiteral("R"));
+        EXPECT_TRUE(gblCancelMode);   // the window stays open with what it shows
+        EXPECT_EQ(w->txtCslip->text(), QStringLiteral("C100"));
+    }
+}
+
 TEST_F(RevokeTest, AClosedAccountChangesNothing)
 {
     run(QStringLiteral("UPDATE Patient_Data..tbPatient SET BillingDate = ? WHERE IDNum = '1001'"),

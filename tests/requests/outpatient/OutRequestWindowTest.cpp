@@ -638,9 +638,10 @@ TEST_F(OutRequestWindowTest, ARequestTypedAgainAfterItsWindowClosedOnAnUnconfirm
     }
 }
 
-// A request whose answer was lost, typed again in a new opening with its quantity raised to 2:
-// the question names the stored line with the quantity and amount it was stored with, never
-// those on the screen, so that Yes is an informed choice; No, the default, bills nothing more.
+// A request of 8 whose answer was lost, typed again in a new opening with its quantity 2: the
+// question names the stored line with the quantity and amount it was stored with, the amount as
+// the slip prints it, never those on the screen, so that Yes is an informed choice; No, the
+// default, bills nothing more.
 TEST_F(OutRequestWindowTest, TheQuestionAfterALostAnswerNamesTheStoredLineWithItsStoredQuantityAndAmount)
 {
     db::ConnectionOptions options = scratch().options();
@@ -650,7 +651,16 @@ TEST_F(OutRequestWindowTest, TheQuestionAfterALostAnswerNamesTheStoredLineWithIt
         GTEST_SKIP() << whyNot;
     forgetStationSaves();
     ASSERT_NO_FATAL_FAILURE(logInThrough(options));
-    typeRequest();
+    const auto typeQuantity = [this](const QString& quantity, const QString& amount) {
+        typeRequest();
+        grid().setCurrentRow(1);
+        grid().SetCellText(1, 5, quantity);
+        grid().setCurrentCol(5);
+        int enter = 13;
+        emit grid().GridKey(enter);
+        ASSERT_EQ(grid().CellText(1, 7), amount) << "the quantity did not re-price the line";
+    };
+    ASSERT_NO_FATAL_FAILURE(typeQuantity(QStringLiteral("8"), QStringLiteral("3200.00")));
     road->loseNextCommit("INSERT INTO cardio.tbHrtMaster");
     w().cmdSave->click();
     road->passAgain();
@@ -660,19 +670,13 @@ TEST_F(OutRequestWindowTest, TheQuestionAfterALostAnswerNamesTheStoredLineWithIt
     for (waited.start(); !db::UnconfirmedSaves::notKnown(&userConnection()).isEmpty() && waited.elapsed() < 5000;)
         QThread::msleep(50);
 
-    typeRequest();
-    grid().setCurrentRow(1);
-    grid().SetCellText(1, 5, QStringLiteral("2"));
-    grid().setCurrentCol(5);
-    int enter = 13;
-    emit grid().GridKey(enter);
-    ASSERT_EQ(grid().CellText(1, 7), QStringLiteral("800.00")) << "the quantity did not re-price the line";
+    ASSERT_NO_FATAL_FAILURE(typeQuantity(QStringLiteral("2"), QStringLiteral("800.00")));
     prompts.clear();
     w().cmdSave->click();
     const QString slip = value(QStringLiteral("SELECT Refnum FROM Cardio..tbHrtMaster")).toString();
     const QString told = prompts.texts().join(QLatin1Char('|'));
     const QRegularExpression question(QStringLiteral("^A Save whose answer the connection lost stored this at \\d\\d:\\d\\d as charge slip "
-                                                     "%1: 12-LEAD ECG, quantity 1, amount 400\\.00\\. Charge it again\\?$")
+                                                     "%1: 12-LEAD ECG, quantity 8, amount 3,200\\.00\\. Charge it again\\?$")
                                           .arg(QRegularExpression::escape(slip)));
     EXPECT_TRUE(question.match(told).hasMatch()) << told.toStdString();
     EXPECT_EQ(count(QStringLiteral("Billing..tbBillDailyBill")), 1);

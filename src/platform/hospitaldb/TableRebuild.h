@@ -52,7 +52,7 @@ private:
     void runPostgreSQL();
     void moveRowsSQLite(const QStringList& columns);
     void copyRowsPostgreSQL(const QStringList& columns);
-    QStringList extraColumnsSQLite();
+    QString createSQLite();
     QStringList statements(const QString& sql, const QVariantList& params = {});
     QStringList dependentViews();
     void tell(const QString& text, int percent) const;

@@ -565,11 +565,17 @@ TEST(ResultsTableLayout, ViewsInAnotherSchemaAreMadeAgainUnderTheirOwnSchemaAndN
 }
 
 // The results table as the hospital made it again with a script of its own: its stored
-// definition with `entries` written at its end, as the hospital wrote them.
-void remakeResultsTable(db::Connection& connection, const QString& entries)
+// definition with `entries` written at its end, and each of the `declared` columns (name and
+// type) given the rules after it, as the hospital wrote them.
+void remakeResultsTable(db::Connection& connection, const QString& entries, const QList<std::pair<QString, QString>>& declared = {})
 {
     QString create = connection.scalar(QStringLiteral("SELECT sql FROM sqlite_master WHERE type = 'table' AND name = 'tbhrtResults'")).toString();
     ASSERT_TRUE(create.endsWith(QLatin1Char(')'))) << create.toStdString();
+    for (const auto& [column, rules] : declared) {
+        const QRegularExpression written(QStringLiteral("\\b%1(?!\\w)").arg(QRegularExpression::escape(column)));
+        ASSERT_TRUE(create.contains(written)) << column.toStdString();
+        create.replace(written, column + QLatin1Char(' ') + rules);
+    }
     create.chop(1);
     connection.execute(QStringLiteral("DROP TABLE Cardio..tbhrtResults"));
     connection.execute(create + QStringLiteral(",\n") + entries + QStringLiteral("\n)"));
@@ -655,9 +661,10 @@ struct BrokenRule {
     QString insert;
 };
 
-// The hospital's CHECK, UNIQUE and COLLATE rules on the embedded results table, on the table
-// and on the columns it added (by ALTER TABLE and in its own definition of the table), hold
-// once the table is laid out again: a row that breaks each is refused, as before.
+// The hospital's CHECK, UNIQUE and COLLATE rules on the embedded results table, on the table,
+// on the columns it added (by ALTER TABLE and in its own definition of the table) and on the
+// program's own columns, hold once the table is laid out again: a row that breaks each is
+// refused, as before.
 TEST(ResultsTableLayout, TheHospitalsRulesOnTheEmbeddedResultsTableHoldWhenItIsLaidOutAgain)
 {
     if (test::testBackend() != db::Backend::SQLite)
@@ -671,6 +678,8 @@ TEST(ResultsTableLayout, TheHospitalsRulesOnTheEmbeddedResultsTableHoldWhenItIsL
         {"an added column's CHECK", insert.arg(QStringLiteral("Ward"), QStringLiteral("'east'"))},
         {"an added column's COLLATE, under the hospital's unique index", insert.arg(QStringLiteral("Ward"), QStringLiteral("'NORTH'"))},
         {"a declared added column's UNIQUE and COLLATE", insert.arg(QStringLiteral("Bed"), QStringLiteral("'b1'"))},
+        {"a program's column's UNIQUE and COLLATE", insert.arg(QStringLiteral("UserID"), QStringLiteral("'u1'"))},
+        {"a program's column's named CHECK", insert.arg(QStringLiteral("Remarks"), QStringLiteral("'VOID'"))},
     };
     {
         const auto connection = db::Connection::open(earlier.options());
@@ -678,10 +687,12 @@ TEST(ResultsTableLayout, TheHospitalsRulesOnTheEmbeddedResultsTableHoldWhenItIsL
         connection->execute(QStringLiteral("ALTER TABLE Cardio..tbhrtResults ADD COLUMN Ward TEXT COLLATE NOCASE CHECK (Ward IN ('north', 'south'))"));
         remakeResultsTable(*connection, QStringLiteral("  Bed TEXT COLLATE NOCASE UNIQUE,\n"
                                                        "  CONSTRAINT ck_results_idnum CHECK (Idnum <> 'X'),\n"
-                                                       "  UNIQUE (Result2)"));
+                                                       "  UNIQUE (Result2)"),
+                           {{QStringLiteral("UserID VARCHAR(20)"), QStringLiteral("COLLATE NOCASE UNIQUE")},
+                            {QStringLiteral("Remarks TEXT"), QStringLiteral("CONSTRAINT ck_results_remarks CHECK (Remarks <> 'VOID')")}});
         connection->execute(QStringLiteral("CREATE UNIQUE INDEX ix_results_ward ON tbhrtResults (Ward)"));
         fillResults(*connection, 3);
-        connection->execute(QStringLiteral("UPDATE Cardio..tbhrtResults SET Ward = 'north', Bed = 'B1' WHERE Requestnum = 'R1'"));
+        connection->execute(QStringLiteral("UPDATE Cardio..tbhrtResults SET Ward = 'north', Bed = 'B1', UserID = 'U1' WHERE Requestnum = 'R1'"));
         for (qsizetype i = 0; i < broken.size(); ++i)
             ASSERT_THROW(connection->execute(broken[i].insert, {QStringLiteral("N%1").arg(i)}), db::DatabaseError)
                 << broken[i].rule << " does not hold before the upgrade";

@@ -72,6 +72,12 @@ WHERE (c.oid = ANY(%1)
   AND NOT pg_has_role(c.relowner, 'USAGE')
 ORDER BY 1)";
 
+// The table, its views and their indexes that stand in a tablespace other than the database's
+// own, and that tablespace (`t`).
+const char* const kInTablespaces = R"(
+FROM pg_class c JOIN pg_tablespace t ON t.oid = c.reltablespace
+WHERE (c.oid = ANY(%1) OR c.oid IN (SELECT indexrelid FROM pg_index WHERE indrelid = ANY(%1))))";
+
 // The rules that are no view's own and that belong to or depend on the table or its views:
 // how to drop each (one on another table) and how to make it again.
 const char* const kRules = R"(
@@ -203,6 +209,8 @@ QStringList TableRebuild::obstaclesPostgreSQL()
     for (QString& object : held)
         object += QStringLiteral(" depends on it");
     held << statements(QString::fromLatin1(kForeignOwners).arg(relations));
+    held << statements(QStringLiteral("SELECT DISTINCT format('the tablespace %I, in which this program''s login may not make tables', t.spcname)")
+                       + QString::fromLatin1(kInTablespaces).arg(relations) + QStringLiteral(" AND NOT has_tablespace_privilege(t.oid, 'CREATE')"));
     return held;
 }
 
@@ -512,6 +520,14 @@ void TableRebuild::runPostgreSQL()
          !rows.eof(); rows.moveNext())
         constraints.append({rows.text(0), rows.text(1), rows.text(2)});
     const QList<Column> columns = columnsOf(table);
+    // The table is made in its tablespace, and each index is moved to its own once made.
+    const QString tablespace =
+        m_connection
+            .scalar(QStringLiteral("SELECT quote_ident(t.spcname) FROM pg_class c JOIN pg_tablespace t ON t.oid = c.reltablespace WHERE c.oid = %1")
+                        .arg(table))
+            .toString();
+    after << statements(QStringLiteral("SELECT format('ALTER INDEX %s SET TABLESPACE %I', c.oid::regclass, t.spcname)")
+                        + QString::fromLatin1(kInTablespaces).arg(relations) + QStringLiteral(" AND c.relkind IN ('i', 'I')"));
     // Indexes that are no constraint's, triggers, the table's storage settings.
     const QStringList indexes = statements(
         QStringLiteral("SELECT pg_get_indexdef(i.indexrelid) FROM pg_index i WHERE i.indrelid = ANY(%1) "
@@ -566,7 +582,7 @@ void TableRebuild::runPostgreSQL()
     for (const QString& statement : before)
         m_connection.execute(statement);
     m_connection.execute(QStringLiteral("DROP TABLE IF EXISTS %1").arg(fresh));
-    m_connection.execute(m_create);
+    m_connection.execute(tablespace.isEmpty() ? m_create : m_create + QStringLiteral(" TABLESPACE ") + tablespace);
     QStringList made = m_connection.columnsOf(m_database, rebuiltName());
     for (QString& column : made)
         column = column.toLower();

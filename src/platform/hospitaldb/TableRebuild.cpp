@@ -380,7 +380,10 @@ void TableRebuild::moveRowsSQLite(const QStringList& columns)
     const qint64 first = range.value(0).toLongLong();
     const qint64 last = range.value(1).toLongLong();
     const qint64 count = range.value(2).toLongLong();
-    const QString list = columns.join(QStringLiteral(", "));
+    QStringList quoted;
+    for (const QString& column : columns)
+        quoted << quotedName(column);
+    const QString list = quoted.join(QStringLiteral(", "));
     // The rows moved are kept in the new table: the old table's pages need no wiping as they are
     // freed, which would write each of them once more.
     const QString wiping = m_connection.scalar(QStringLiteral("PRAGMA %1.secure_delete").arg(schema)).toString();

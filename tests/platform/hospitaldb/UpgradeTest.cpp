@@ -589,6 +589,7 @@ struct GeneratedColumn {
     QString added;       // a statement that adds it
     QString remadeWith;  // or the entries the hospital's own definition of the table ends with
     QString isGenerated;
+    QString alsoKept;    // a read answering 1 when what else the hospital wrote is kept; empty: none
 };
 
 QList<GeneratedColumn> generatedColumns(db::Backend backend)
@@ -614,6 +615,13 @@ QList<GeneratedColumn> generatedColumns(db::Backend backend)
                         "  Summary TEXT AS (Requestnum || ' ' || COALESCE(Interpretation, ',')), -- what the ward reads, (in full\n"
                         "  WardNote TEXT -- typed by the ward"),
          isGenerated},
+        {"declared by the hospital's own definition under quoted names, beside a default holding a comment's marks",
+         {},
+         QStringLiteral("  \"Summary\" TEXT AS (Requestnum || ' ' || COALESCE(Interpretation, ',')),\n"
+                        "  [Ward, (room)] TEXT DEFAULT '-- /* (',\n"
+                        "  `Bed` TEXT"),
+         isGenerated,
+         QStringLiteral("SELECT 1 FROM pragma_table_info('tbhrtResults') WHERE name = 'Ward, (room)' AND dflt_value = '''-- /* ('''")},
     };
 }
 
@@ -642,6 +650,8 @@ TEST(ResultsTableLayout, AGeneratedColumnIsKeptGenerated)
             EXPECT_TRUE(hospitaldb::isSchemaCurrent(*upgraded)) << "start " << start;
             expectReadableByPosition(*upgraded);
             EXPECT_EQ(upgraded->scalar(generated.isGenerated).toInt(), 1) << "start " << start;
+            if (!generated.alsoKept.isEmpty())
+                EXPECT_EQ(upgraded->scalar(generated.alsoKept).toInt(), 1) << "start " << start;
             upgraded->execute(QStringLiteral("INSERT INTO Cardio..tbhrtResults (Requestnum, Interpretation) VALUES (?, 'AFTER')"),
                               {QStringLiteral("N%1").arg(start)});
             EXPECT_EQ(upgraded->scalar(QStringLiteral("SELECT Summary FROM Cardio..tbhrtResults WHERE Requestnum = 'R2'")).toString().toStdString(),

@@ -564,7 +564,7 @@ TEST(ResultsTableLayout, ViewsInAnotherSchemaAreMadeAgainUnderTheirOwnSchemaAndN
     EXPECT_EQ(other->scalar(QStringLiteral("SELECT COUNT(*) FROM v_res2")).toInt(), 2);
 }
 
-// The results table as the hospital made it again with a script of its own: its stored
+// The embedded results table as the hospital made it again with a script of its own: its stored
 // definition with `entries` written at its end, and each of the `declared` columns (name and
 // type) given the rules after it, as the hospital wrote them.
 void remakeResultsTable(db::Connection& connection, const QString& entries, const QList<std::pair<QString, QString>>& declared = {})

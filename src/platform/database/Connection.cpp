@@ -203,8 +203,53 @@ static QString closedByServerText()
                           "was ended and nothing of an unfinished save was stored; please try it again in a moment.");
 }
 
+// The program's name of the table a statement writes ("Cardio..tbX"): the hospital database
+// that its schema holds, or the department's own when it names none.
+static QString writtenTable(Backend backend, const QString& statement)
+{
+    static const QRegularExpression written(QStringLiteral(R"(^\s*(?:UPDATE|INSERT\s+INTO)\s+(?:(\w+)\.)?(\w+))"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    const auto match = written.match(statement);
+    if (!match.hasMatch())
+        return {};
+    QString database = hospitalDatabaseNames().constFirst();
+    for (const QString& name : hospitalDatabaseNames())
+        if (schemaFor(backend, name).compare(match.captured(1), Qt::CaseInsensitive) == 0)
+            database = name;
+    return QStringLiteral("%1%2..%3").arg(database.left(1), database.mid(1).toLower(), match.captured(2));
+}
+
+// A write into a column that the database computes itself: one of the program's that the
+// hospital made a generated column (the server's 428C9, SQLite's "cannot UPDATE generated
+// column"). The sentence names the table and the column as the statement writes them; empty
+// for another failure.
+static QString generatedColumnWritten(Backend backend, const QSqlError& error, const QString& statement)
+{
+    static const QRegularExpression embedded(QStringLiteral(R"re(cannot (?:UPDATE|INSERT into) generated column "([^"]+)")re"));
+    static const QRegularExpression server(QStringLiteral(R"re(column "([^"]+)")re"));
+    const QString text = errorText(error);
+    QRegularExpressionMatch column;
+    if (backend == Backend::SQLite)
+        column = embedded.match(text);
+    else if (error.nativeErrorCode() == QLatin1String("428C9"))
+        column = server.match(text);
+    const QString table = writtenTable(backend, statement);
+    if (!column.hasMatch() || table.isEmpty())
+        return {};
+    const auto written = QRegularExpression(QStringLiteral("\\b(%1)\\b").arg(QRegularExpression::escape(column.captured(1))),
+                                            QRegularExpression::CaseInsensitiveOption)
+                             .match(statement);
+    const QString name = written.hasMatch() ? written.captured(1) : column.captured(1);
+    return QStringLiteral("%1 holds %2 as a column the database computes (the hospital made it a generated column), which this "
+                          "program writes as a column of its own, so nothing was saved. Let the database's owner make %2 a column "
+                          "of its own again.")
+        .arg(table, name);
+}
+
 static DatabaseError statementError(Backend backend, const QSqlError& error, const QString& statement)
 {
+    if (const QString generated = generatedColumnWritten(backend, error, statement); !generated.isEmpty())
+        return DatabaseError(generated, statement);
     if (isLockedByAnother(backend, error))
         return DatabaseError(QStringLiteral("Another workstation or program is using the database and holds it locked, "
                                             "so nothing was written. Please try again in a moment."),

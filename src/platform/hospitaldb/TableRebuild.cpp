@@ -1,4 +1,5 @@
 #include "platform/hospitaldb/TableRebuild.h"
+#include "platform/hospitaldb/StoredDefinition.h"
 
 #include <QElapsedTimer>
 #include <QRegularExpression>
@@ -71,6 +72,12 @@ WHERE (c.oid = ANY(%1)
   AND NOT pg_has_role(c.relowner, 'USAGE')
 ORDER BY 1)";
 
+// The table, its views and their indexes that stand in a tablespace other than the database's
+// own, and that tablespace (`t`).
+const char* const kInTablespaces = R"(
+FROM pg_class c JOIN pg_tablespace t ON t.oid = c.reltablespace
+WHERE (c.oid = ANY(%1) OR c.oid IN (SELECT indexrelid FROM pg_index WHERE indrelid = ANY(%1))))";
+
 // The rules that are no view's own and that belong to or depend on the table or its views:
 // how to drop each (one on another table) and how to make it again.
 const char* const kRules = R"(
@@ -113,61 +120,6 @@ WHERE a.attrelid = %1 AND a.attnum > 0 AND NOT a.attisdropped ORDER BY a.attnum)
 QString quotedName(QString name)
 {
     return QLatin1Char('"') + name.replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"');
-}
-
-// Where the quoted name or text, or the comment, that starts at `i` of a statement ends (its
-// last character; the statement's end when it is not closed); -1 when none starts there. A
-// doubled quote is read as two quoted runs.
-qsizetype quotedRunEnd(const QString& statement, qsizetype i)
-{
-    const QChar c = statement[i];
-    qsizetype end = -1;
-    if (c == QLatin1Char('\'') || c == QLatin1Char('"') || c == QLatin1Char('`') || c == QLatin1Char('['))
-        end = statement.indexOf(c == QLatin1Char('[') ? QLatin1Char(']') : c, i + 1);
-    else if (statement.mid(i, 2) == QLatin1String("--"))
-        end = statement.indexOf(QLatin1Char('\n'), i);
-    else if (statement.mid(i, 2) == QLatin1String("/*"))
-        end = statement.indexOf(QLatin1String("*/"), i + 2) + 1;
-    else
-        return -1;
-    return end <= 0 ? statement.size() : end;
-}
-
-// The entries of a CREATE TABLE statement's list (its columns and table constraints) as they
-// are written: the text between its outer parentheses, cut at the commas outside parentheses,
-// quotes and comments.
-QStringList tableEntries(const QString& create)
-{
-    QStringList entries;
-    int depth = 0;
-    qsizetype start = 0;
-    for (qsizetype i = 0; i < create.size(); ++i) {
-        const QChar c = create[i];
-        if (const qsizetype end = quotedRunEnd(create, i); end >= 0) {
-            i = end;
-        } else if (c == QLatin1Char('(') && depth++ == 0) {
-            start = i + 1;
-        } else if ((c == QLatin1Char(')') && --depth == 0) || (c == QLatin1Char(',') && depth == 1)) {
-            entries << create.mid(start, i - start).trimmed();
-            start = i + 1;
-            if (depth == 0)
-                break;
-        }
-    }
-    return entries;
-}
-
-// The name an entry of a table's list begins with, unquoted.
-QString entryName(const QString& entry)
-{
-    static const QRegularExpression name(QStringLiteral(R"re(^(?:"((?:[^"]|"")*)"|'((?:[^']|'')*)'|`((?:[^`]|``)*)`|\[([^\]]*)\]|([^\s(]+)))re"));
-    const auto match = name.match(entry);
-    for (int quoted = 1; quoted <= 5; ++quoted)
-        if (match.capturedLength(quoted) > 0) {
-            const QString quote = QStringLiteral("\"'`").mid(quoted - 1, 1);
-            return quote.isEmpty() ? match.captured(quoted) : match.captured(quoted).replace(quote + quote, quote);
-        }
-    return {};
 }
 
 } // namespace
@@ -257,6 +209,8 @@ QStringList TableRebuild::obstaclesPostgreSQL()
     for (QString& object : held)
         object += QStringLiteral(" depends on it");
     held << statements(QString::fromLatin1(kForeignOwners).arg(relations));
+    held << statements(QStringLiteral("SELECT DISTINCT format('the tablespace %I, in which this program''s login may not make tables', t.spcname)")
+                       + QString::fromLatin1(kInTablespaces).arg(relations) + QStringLiteral(" AND NOT has_tablespace_privilege(t.oid, 'CREATE')"));
     return held;
 }
 
@@ -273,8 +227,8 @@ QStringList TableRebuild::generatedDeclaredColumns()
                                         "AND NOT attisdropped"),
                          {relation()});
     QStringList declared;
-    for (const QString& entry : tableEntries(m_create))
-        declared << entryName(entry).toLower();
+    for (const QString& entry : StoredDefinition(m_create).columns())
+        declared << StoredDefinition::nameOf(entry).toLower();
     QStringList held;
     for (const QString& column : generated)
         if (declared.contains(column.toLower()))
@@ -308,42 +262,54 @@ void TableRebuild::run()
     setSearchPath(path);
 }
 
-// The columns the old table holds beyond the new definition's, each as it is declared there
-// (type, NOT NULL, default; a generated column as it was written), to be declared again after
-// the definition's own.
-QStringList TableRebuild::extraColumnsSQLite()
+// The new table's statement: the definition's columns, each with the COLLATE and the CHECK and
+// UNIQUE rules the old table gives it beyond the definition (but the sizes it checks, which are
+// the definition's); then the old table's other columns as they are written there (a generated
+// one as it was); then the definition's and the old table's constraints, the key the
+// definition's own.
+QString TableRebuild::createSQLite()
 {
+    static const QRegularExpression sizeCheck(QStringLiteral(R"(^CHECK\s*\(\s*(?:length|abs)\s*\([^()]*\)[^()]*\)$)"),
+                                              QRegularExpression::CaseInsensitiveOption);
     const QString schema = db::schemaFor(m_connection.backend(), m_database);
-    QStringList made;
-    for (db::RecordSet rows = m_connection.openRecordset(QStringLiteral("PRAGMA %1.table_info(%2)").arg(schema, rebuiltName()));
-         !rows.eof(); rows.moveNext())
-        made << rows.text(QStringLiteral("name")).toLower();
-    const QStringList written = tableEntries(
+    const StoredDefinition old(
         m_connection.scalar(QStringLiteral("SELECT sql FROM %1.sqlite_master WHERE type = 'table' AND name = ?").arg(schema), {m_table}).toString());
-    QStringList extra;
+    const StoredDefinition definition(m_create);
+    QStringList columns;
+    QStringList constraints = definition.constraints();
+    const auto carry = [&](const QString& rule) {
+        if (std::none_of(constraints.cbegin(), constraints.cend(), [&](const QString& each) { return StoredDefinition::same(each, rule); }))
+            constraints << rule;
+    };
+    QStringList declared;
+    for (QString column : definition.columns()) {
+        const QString name = StoredDefinition::nameOf(column);
+        declared << name.toLower();
+        const QString kept = old.column(name);
+        if (const QString collation = StoredDefinition::collationOf(kept);
+            !collation.isEmpty() && StoredDefinition::collationOf(column).isEmpty())
+            column += QLatin1Char(' ') + collation;
+        columns << column;
+        const QStringList own = StoredDefinition::rulesOf(column);
+        for (const QString& rule : StoredDefinition::rulesOf(kept))
+            if (!sizeCheck.match(rule).hasMatch()
+                && std::none_of(own.cbegin(), own.cend(), [&](const QString& each) { return StoredDefinition::same(each, rule); }))
+                carry(rule);
+    }
     for (db::RecordSet rows = m_connection.openRecordset(QStringLiteral("PRAGMA %1.table_xinfo(%2)").arg(schema, m_table)); !rows.eof();
          rows.moveNext()) {
         const QString name = rows.text(QStringLiteral("name"));
-        if (made.contains(name.toLower()))
+        if (declared.contains(name.toLower()))
             continue;
-        // 2 and 3: generated, virtual or stored.
-        if (rows.value(QStringLiteral("hidden")).toInt() >= 2) {
-            const auto entry = std::find_if(written.cbegin(), written.cend(),
-                                            [&](const QString& each) { return entryName(each).compare(name, Qt::CaseInsensitive) == 0; });
-            if (entry == written.cend())
-                throw db::DatabaseError(QStringLiteral("The generated column %1 of %2..%3 is not found in the table's definition.")
-                                            .arg(name, m_database, m_table));
-            extra << *entry;
-            continue;
-        }
-        QString column = QStringLiteral("%1 %2").arg(name, rows.text(QStringLiteral("type")));
-        if (rows.text(QStringLiteral("notnull")) == QLatin1String("1"))
-            column += QStringLiteral(" NOT NULL");
-        if (!rows.value(QStringLiteral("dflt_value")).isNull())
-            column += QStringLiteral(" DEFAULT %1").arg(rows.text(QStringLiteral("dflt_value")));
-        extra << column;
+        const QString written = old.column(name);
+        if (written.isEmpty())
+            throw db::DatabaseError(QStringLiteral("The column %1 of %2..%3 is not found in the table's definition.").arg(name, m_database, m_table));
+        columns << written;
     }
-    return extra;
+    for (const QString& constraint : old.constraints())
+        if (!StoredDefinition::isKey(constraint))
+            carry(constraint);
+    return definition.head() + QStringLiteral("(\n  ") + (columns + constraints).join(QStringLiteral(",\n  ")) + QStringLiteral("\n)");
 }
 
 // SQLite stores the text of what it makes. The table's indexes and triggers, and the views and
@@ -392,16 +358,9 @@ void TableRebuild::runSQLite()
     for (auto it = dependents.crbegin(); it != dependents.crend(); ++it)
         m_connection.execute(QStringLiteral("DROP %1 %2.\"%3\"").arg(it->type.toUpper(), schema, it->name));
 
+    const QString create = createSQLite();
     m_connection.execute(QStringLiteral("DROP TABLE IF EXISTS %1").arg(fresh));
-    m_connection.execute(m_create);
-    const QStringList extra = extraColumnsSQLite();
-    if (!extra.isEmpty()) {
-        // A column NOT NULL without a default cannot be added to a table, only declared with it.
-        m_connection.execute(QStringLiteral("DROP TABLE %1").arg(fresh));
-        QString create = m_create.trimmed();
-        create.chop(1);   // the closing parenthesis
-        m_connection.execute(create + QStringLiteral(",\n  ") + extra.join(QStringLiteral(",\n  ")) + QStringLiteral("\n)"));
-    }
+    m_connection.execute(create);
     moveRowsSQLite(m_connection.columnsOf(m_database, m_table));
     m_connection.execute(QStringLiteral("DROP TABLE %1").arg(old));
     m_connection.execute(QStringLiteral("ALTER TABLE %1 RENAME TO \"%2\"").arg(fresh, m_table));
@@ -421,7 +380,10 @@ void TableRebuild::moveRowsSQLite(const QStringList& columns)
     const qint64 first = range.value(0).toLongLong();
     const qint64 last = range.value(1).toLongLong();
     const qint64 count = range.value(2).toLongLong();
-    const QString list = columns.join(QStringLiteral(", "));
+    QStringList quoted;
+    for (const QString& column : columns)
+        quoted << quotedName(column);
+    const QString list = quoted.join(QStringLiteral(", "));
     // The rows moved are kept in the new table: the old table's pages need no wiping as they are
     // freed, which would write each of them once more.
     const QString wiping = m_connection.scalar(QStringLiteral("PRAGMA %1.secure_delete").arg(schema)).toString();
@@ -561,6 +523,14 @@ void TableRebuild::runPostgreSQL()
          !rows.eof(); rows.moveNext())
         constraints.append({rows.text(0), rows.text(1), rows.text(2)});
     const QList<Column> columns = columnsOf(table);
+    // The table is made in its tablespace, and each index is moved to its own once made.
+    const QString tablespace =
+        m_connection
+            .scalar(QStringLiteral("SELECT quote_ident(t.spcname) FROM pg_class c JOIN pg_tablespace t ON t.oid = c.reltablespace WHERE c.oid = %1")
+                        .arg(table))
+            .toString();
+    after << statements(QStringLiteral("SELECT format('ALTER INDEX %s SET TABLESPACE %I', c.oid::regclass, t.spcname)")
+                        + QString::fromLatin1(kInTablespaces).arg(relations) + QStringLiteral(" AND c.relkind IN ('i', 'I')"));
     // Indexes that are no constraint's, triggers, the table's storage settings.
     const QStringList indexes = statements(
         QStringLiteral("SELECT pg_get_indexdef(i.indexrelid) FROM pg_index i WHERE i.indrelid = ANY(%1) "
@@ -615,7 +585,7 @@ void TableRebuild::runPostgreSQL()
     for (const QString& statement : before)
         m_connection.execute(statement);
     m_connection.execute(QStringLiteral("DROP TABLE IF EXISTS %1").arg(fresh));
-    m_connection.execute(m_create);
+    m_connection.execute(tablespace.isEmpty() ? m_create : m_create + QStringLiteral(" TABLESPACE ") + tablespace);
     QStringList made = m_connection.columnsOf(m_database, rebuiltName());
     for (QString& column : made)
         column = column.toLower();

@@ -14,8 +14,9 @@ using UpgradeProgress = std::function<void(const QString& text, int percent)>;
 // constraints (the foreign keys of other tables into it too), column defaults, NOT NULL,
 // collations, identities (their sequences' grants), generated columns, statistics settings,
 // storage settings, indexes, triggers, rules, owned sequences, row-level security and
-// its policies, and the views that depend on it (and theirs), each under its own schema; on
-// SQLite its indexes, triggers and generated columns and the views and triggers that name it.
+// its policies, the tablespaces of the table and its indexes, and the views that depend on it
+// (and theirs), each under its own schema; on SQLite its indexes, triggers, generated columns,
+// CHECK, UNIQUE and COLLATE rules and the views and triggers that name it.
 // Columns the definition does not declare follow the declared ones, as they were.
 class TableRebuild {
 public:
@@ -52,7 +53,7 @@ private:
     void runPostgreSQL();
     void moveRowsSQLite(const QStringList& columns);
     void copyRowsPostgreSQL(const QStringList& columns);
-    QStringList extraColumnsSQLite();
+    QString createSQLite();
     QStringList statements(const QString& sql, const QVariantList& params = {});
     QStringList dependentViews();
     void tell(const QString& text, int percent) const;

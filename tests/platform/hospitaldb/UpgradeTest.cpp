@@ -17,10 +17,13 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <QRegularExpression>
 #include <atomic>
 #include <set>
 #include <thread>
+#include <unistd.h>
 
 using namespace cardio;
 
@@ -561,21 +564,65 @@ TEST(ResultsTableLayout, ViewsInAnotherSchemaAreMadeAgainUnderTheirOwnSchemaAndN
     EXPECT_EQ(other->scalar(QStringLiteral("SELECT COUNT(*) FROM v_res2")).toInt(), 2);
 }
 
+// The embedded results table as the hospital made it again with a script of its own: its stored
+// definition with `entries` written at its end, and each of the `declared` columns (name and
+// type) given the rules after it, as the hospital wrote them.
+void remakeResultsTable(db::Connection& connection, const QString& entries, const QList<std::pair<QString, QString>>& declared = {})
+{
+    QString create = connection.scalar(QStringLiteral("SELECT sql FROM sqlite_master WHERE type = 'table' AND name = 'tbhrtResults'")).toString();
+    ASSERT_TRUE(create.endsWith(QLatin1Char(')'))) << create.toStdString();
+    for (const auto& [column, rules] : declared) {
+        const QRegularExpression written(QStringLiteral("\\b%1(?!\\w)").arg(QRegularExpression::escape(column)));
+        ASSERT_TRUE(create.contains(written)) << column.toStdString();
+        create.replace(written, column + QLatin1Char(' ') + rules);
+    }
+    create.chop(1);
+    connection.execute(QStringLiteral("DROP TABLE Cardio..tbhrtResults"));
+    connection.execute(create + QStringLiteral(",\n") + entries + QStringLiteral("\n)"));
+}
+
 // A column of the hospital's computed from others (its expression holds commas, one quoted),
-// added to the results table, and how to read whether a column is still computed (1 when it is).
+// added to the results table as the hospital wrote it, and how to read whether a column is
+// still computed (1 when it is).
 struct GeneratedColumn {
-    QString added;
+    const char* how;
+    QString added;       // a statement that adds it
+    QString remadeWith;  // or the entries the hospital's own definition of the table ends with
     QString isGenerated;
+    QString alsoKept;    // a read answering 1 when what else the hospital wrote is kept; empty: none
 };
 
-GeneratedColumn generatedColumn(db::Backend backend)
+QList<GeneratedColumn> generatedColumns(db::Backend backend)
 {
-    if (backend == db::Backend::SQLite)
-        return {QStringLiteral("ALTER TABLE Cardio..tbhrtResults ADD COLUMN Summary TEXT AS (Requestnum || ' ' || COALESCE(Interpretation, ',')) VIRTUAL"),
-                QStringLiteral("SELECT 1 FROM pragma_table_xinfo('tbhrtResults') WHERE name = 'Summary' AND hidden >= 2")};
-    return {QStringLiteral("ALTER TABLE cardio.tbhrtresults ADD COLUMN summary TEXT GENERATED ALWAYS AS (requestnum || ' ' || COALESCE(interpretation, ',')) STORED"),
-            QStringLiteral("SELECT 1 FROM pg_attribute WHERE attrelid = 'cardio.tbhrtresults'::regclass AND attname = 'summary' "
-                           "AND attgenerated = 's'")};
+    if (backend == db::Backend::PostgreSQL)
+        return {{"added",
+                 QStringLiteral("ALTER TABLE cardio.tbhrtresults ADD COLUMN summary TEXT GENERATED ALWAYS AS "
+                                "(requestnum || ' ' || COALESCE(interpretation, ',')) STORED"),
+                 {},
+                 QStringLiteral("SELECT 1 FROM pg_attribute WHERE attrelid = 'cardio.tbhrtresults'::regclass AND attname = 'summary' "
+                                "AND attgenerated = 's'")}};
+    const QString isGenerated = QStringLiteral("SELECT 1 FROM pragma_table_xinfo('tbhrtResults') WHERE name = 'Summary' AND hidden >= 2");
+    return {
+        {"added", QStringLiteral("ALTER TABLE Cardio..tbhrtResults ADD COLUMN Summary TEXT AS (Requestnum || ' ' || COALESCE(Interpretation, ',')) VIRTUAL"),
+         {}, isGenerated},
+        {"added with a block comment holding a bracket inside its expression",
+         QStringLiteral("ALTER TABLE Cardio..tbhrtResults ADD COLUMN Summary TEXT AS (Requestnum || ' ' /* the number ( and its "
+                        "reading */ || COALESCE(Interpretation, ',')) VIRTUAL"),
+         {}, isGenerated},
+        {"declared by the hospital's own definition, line comments after the commas",
+         {},
+         QStringLiteral("  -- the ward's own columns (computed, or typed)\n"
+                        "  Summary TEXT AS (Requestnum || ' ' || COALESCE(Interpretation, ',')), -- what the ward reads, (in full\n"
+                        "  WardNote TEXT -- typed by the ward"),
+         isGenerated},
+        {"declared by the hospital's own definition under quoted names, beside a default holding a comment's marks",
+         {},
+         QStringLiteral("  \"Summary\" TEXT AS (Requestnum || ' ' || COALESCE(Interpretation, ',')),\n"
+                        "  [Ward, (room)] TEXT DEFAULT '-- /* (',\n"
+                        "  `Bed` TEXT"),
+         isGenerated,
+         QStringLiteral("SELECT 1 FROM pragma_table_info('tbhrtResults') WHERE name = 'Ward, (room)' AND dflt_value = '''-- /* ('''")},
+    };
 }
 
 // A generated column is carried as generated: its rows and the next ones computed, the rest of
@@ -583,31 +630,228 @@ GeneratedColumn generatedColumn(db::Backend backend)
 TEST(ResultsTableLayout, AGeneratedColumnIsKeptGenerated)
 {
     hospitaldb::registerProcedures();
-    test::ScratchDatabase earlier;
-    const db::ConnectionOptions login = asTheProgramsLogin(earlier);
-    const GeneratedColumn generated = generatedColumn(test::testBackend());
-    {
-        const auto connection = db::Connection::open(login);
-        makeAsReleased(*connection, kEarlierDatabases[0]);
-        fillResults(*connection, 3);
-        connection->execute(generated.added);
+    for (const GeneratedColumn& generated : generatedColumns(test::testBackend())) {
+        SCOPED_TRACE(generated.how);
+        test::ScratchDatabase earlier;
+        const db::ConnectionOptions login = asTheProgramsLogin(earlier);
+        {
+            const auto connection = db::Connection::open(login);
+            makeAsReleased(*connection, kEarlierDatabases[0]);
+            if (!generated.added.isEmpty())
+                connection->execute(generated.added);
+            else
+                remakeResultsTable(*connection, generated.remadeWith);
+            fillResults(*connection, 3);
+        }
+        for (int start = 1; start <= 2; ++start) {
+            QStringList pending;
+            const auto upgraded = hospitaldb::openProgramDatabase(login, &pending);
+            EXPECT_TRUE(pending.isEmpty()) << "start " << start << ": " << pending.join(QLatin1Char('\n')).toStdString();
+            EXPECT_TRUE(hospitaldb::isSchemaCurrent(*upgraded)) << "start " << start;
+            expectReadableByPosition(*upgraded);
+            EXPECT_EQ(upgraded->scalar(generated.isGenerated).toInt(), 1) << "start " << start;
+            if (!generated.alsoKept.isEmpty())
+                EXPECT_EQ(upgraded->scalar(generated.alsoKept).toInt(), 1) << "start " << start;
+            upgraded->execute(QStringLiteral("INSERT INTO Cardio..tbhrtResults (Requestnum, Interpretation) VALUES (?, 'AFTER')"),
+                              {QStringLiteral("N%1").arg(start)});
+            EXPECT_EQ(upgraded->scalar(QStringLiteral("SELECT Summary FROM Cardio..tbhrtResults WHERE Requestnum = 'R2'")).toString().toStdString(),
+                      "R2 NORMAL LEFT VENTRICULAR SIZE AND FUNCTION, REQUEST 2");
+            EXPECT_EQ(upgraded->scalar(QStringLiteral("SELECT Summary FROM Cardio..tbhrtResults WHERE Requestnum = ?"), {QStringLiteral("N%1").arg(start)})
+                          .toString()
+                          .toStdString(),
+                      QStringLiteral("N%1 AFTER").arg(start).toStdString());
+        }
     }
-    for (int start = 1; start <= 2; ++start) {
+}
+
+// A row that breaks one of the hospital's rules on the results table: the statement that
+// writes it.
+struct BrokenRule {
+    const char* rule;
+    QString insert;
+};
+
+// The hospital's CHECK, UNIQUE and COLLATE rules on the embedded results table, on the table,
+// on the columns it added (by ALTER TABLE and in its own definition of the table) and on the
+// program's own columns, hold once the table is laid out again: a row that breaks each is
+// refused, as before.
+TEST(ResultsTableLayout, TheHospitalsRulesOnTheEmbeddedResultsTableHoldWhenItIsLaidOutAgain)
+{
+    if (test::testBackend() != db::Backend::SQLite)
+        GTEST_SKIP() << "a server's constraints and collations are read off its catalog";
+    hospitaldb::registerProcedures();
+    test::ScratchDatabase earlier;
+    const QString insert = QStringLiteral("INSERT INTO Cardio..tbhrtResults (Requestnum, %1) VALUES (?, %2)");
+    const QList<BrokenRule> broken{
+        {"the table's named CHECK", insert.arg(QStringLiteral("Idnum"), QStringLiteral("'X'"))},
+        {"the table's UNIQUE", insert.arg(QStringLiteral("Result2"), QStringLiteral("'2.1'"))},
+        {"an added column's CHECK", insert.arg(QStringLiteral("Ward"), QStringLiteral("'east'"))},
+        {"an added column's COLLATE, under the hospital's unique index", insert.arg(QStringLiteral("Ward"), QStringLiteral("'NORTH'"))},
+        {"a declared added column's UNIQUE and COLLATE", insert.arg(QStringLiteral("Bed"), QStringLiteral("'b1'"))},
+        {"a program's column's UNIQUE and COLLATE", insert.arg(QStringLiteral("UserID"), QStringLiteral("'u1'"))},
+        {"a program's column's named CHECK", insert.arg(QStringLiteral("Remarks"), QStringLiteral("'VOID'"))},
+    };
+    {
+        const auto connection = db::Connection::open(earlier.options());
+        makeAsReleased(*connection, kEarlierDatabases[0]);
+        connection->execute(QStringLiteral("ALTER TABLE Cardio..tbhrtResults ADD COLUMN Ward TEXT COLLATE NOCASE CHECK (Ward IN ('north', 'south'))"));
+        remakeResultsTable(*connection, QStringLiteral("  Bed TEXT COLLATE NOCASE UNIQUE,\n"
+                                                       "  CONSTRAINT ck_results_idnum CHECK (Idnum <> 'X'),\n"
+                                                       "  UNIQUE (Result2)"),
+                           {{QStringLiteral("UserID VARCHAR(20)"), QStringLiteral("COLLATE NOCASE UNIQUE")},
+                            {QStringLiteral("Remarks TEXT"), QStringLiteral("CONSTRAINT ck_results_remarks CHECK (Remarks <> 'VOID')")}});
+        connection->execute(QStringLiteral("CREATE UNIQUE INDEX ix_results_ward ON tbhrtResults (Ward)"));
+        fillResults(*connection, 3);
+        connection->execute(QStringLiteral("UPDATE Cardio..tbhrtResults SET Ward = 'north', Bed = 'B1', UserID = 'U1' WHERE Requestnum = 'R1'"));
+        for (qsizetype i = 0; i < broken.size(); ++i)
+            ASSERT_THROW(connection->execute(broken[i].insert, {QStringLiteral("N%1").arg(i)}), db::DatabaseError)
+                << broken[i].rule << " does not hold before the upgrade";
+    }
+    QStringList pending;
+    const auto upgraded = hospitaldb::openProgramDatabase(earlier.options(), &pending);
+    EXPECT_TRUE(pending.isEmpty()) << pending.join(QLatin1Char('\n')).toStdString();
+    expectReadableByPosition(*upgraded);
+    for (qsizetype i = 0; i < broken.size(); ++i)
+        EXPECT_THROW(upgraded->execute(broken[i].insert, {QStringLiteral("N%1").arg(i)}), db::DatabaseError) << broken[i].rule << " was dropped";
+    upgraded->execute(insert.arg(QStringLiteral("Ward"), QStringLiteral("'SOUTH'")), {QStringLiteral("N9")});
+    EXPECT_EQ(upgraded->scalar(QStringLiteral("SELECT COUNT(*) FROM Cardio..tbhrtResults")).toInt(), 4);
+}
+
+// A tablespace of the test server's in a folder of its own, which belongs to the server's
+// system user; made by the server's superuser, and dropped once the test's database is gone
+// (declared before it).
+class ServerTablespace {
+public:
+    static constexpr const char* kName = "cardio_results_space";
+    void make(const db::ConnectionOptions& database)
+    {
+        m_admin = database;
+        m_admin.database = QStringLiteral("postgres");
+        const auto admin = db::Connection::open(m_admin);
+        const QFileInfo data(admin->scalar(QStringLiteral("SELECT current_setting('data_directory')")).toString());
+        ASSERT_EQ(::chown(qPrintable(m_folder.path()), data.ownerId(), data.groupId()), 0);
+        // One that an earlier run left behind.
+        if (admin->scalar(QStringLiteral("SELECT COUNT(*) FROM pg_tablespace WHERE spcname = ?"), {QString::fromLatin1(kName)}).toInt() == 1)
+            admin->execute(QStringLiteral("DROP TABLESPACE %1").arg(QLatin1String(kName)));
+        admin->execute(QStringLiteral("CREATE TABLESPACE %1 LOCATION '%2'").arg(QLatin1String(kName), m_folder.path()));
+    }
+    ~ServerTablespace()
+    {
+        if (m_admin.database.isEmpty())
+            return;
+        try {
+            db::Connection::open(m_admin)->execute(QStringLiteral("DROP TABLESPACE %1").arg(QLatin1String(kName)));
+        } catch (const db::DatabaseError& error) {
+            ADD_FAILURE() << error.what();
+        }
+    }
+
+private:
+    QTemporaryDir m_folder;
+    db::ConnectionOptions m_admin;
+};
+
+// The tablespace of the results table and of each of its indexes, by name ("-": the database's own).
+std::string resultsTablespaces(db::Connection& connection)
+{
+    return connection
+        .scalar(QStringLiteral("SELECT string_agg(c.relname || ' ' || COALESCE(t.spcname, '-'), ', ' ORDER BY c.relname) FROM pg_class c "
+                               "LEFT JOIN pg_tablespace t ON t.oid = c.reltablespace WHERE c.oid = 'cardio.tbhrtresults'::regclass "
+                               "OR c.oid IN (SELECT indexrelid FROM pg_index WHERE indrelid = 'cardio.tbhrtresults'::regclass)"))
+        .toString()
+        .toStdString();
+}
+
+// The results table and two of its indexes (its key's, and one of the hospital's) kept in a
+// tablespace of the hospital's are made again there, when this program's login may make tables
+// in it; when it may not, the table is left as it is and the tablespace named.
+TEST(ResultsTableLayout, TheTablespacesOfTheResultsTableAndItsIndexesAreKept)
+{
+    if (test::testBackend() != db::Backend::PostgreSQL)
+        GTEST_SKIP() << "an embedded database has no tablespaces";
+    hospitaldb::registerProcedures();
+    for (const bool mayCreate : {true, false}) {
+        SCOPED_TRACE(mayCreate ? "the login may make tables there" : "the login may not make tables there");
+        ServerTablespace space;
+        test::ScratchDatabase earlier;
+        const db::ConnectionOptions login = asTheProgramsLogin(earlier);
+        space.make(earlier.options());
+        std::string tablespaces;
+        QString identity;
+        {
+            const auto connection = db::Connection::open(login);
+            makeAsReleased(*connection, kEarlierDatabases[0]);
+            fillResults(*connection, 3);
+            connection->execute(QStringLiteral("CREATE INDEX ix_results_idnum ON cardio.tbhrtresults (idnum)"));
+            const auto admin = db::Connection::open(earlier.options());
+            for (const char* moved : {"TABLE cardio.tbhrtresults", "INDEX cardio.tbhrtresults_pkey", "INDEX cardio.ix_results_idnum"})
+                admin->execute(QStringLiteral("ALTER %1 SET TABLESPACE %2").arg(QLatin1String(moved), QLatin1String(ServerTablespace::kName)));
+            if (mayCreate)
+                admin->execute(QStringLiteral("GRANT CREATE ON TABLESPACE %1 TO %2").arg(QLatin1String(ServerTablespace::kName), login.user));
+            tablespaces = resultsTablespaces(*connection);
+            identity = resultsTableIdentity(*connection);
+            ASSERT_EQ(tablespaces, "ix_results_idnum cardio_results_space, tbhrtresults cardio_results_space, "
+                                   "tbhrtresults_pkey cardio_results_space");
+        }
         QStringList pending;
         const auto upgraded = hospitaldb::openProgramDatabase(login, &pending);
-        EXPECT_TRUE(pending.isEmpty()) << "start " << start << ": " << pending.join(QLatin1Char('\n')).toStdString();
-        EXPECT_TRUE(hospitaldb::isSchemaCurrent(*upgraded)) << "start " << start;
-        expectReadableByPosition(*upgraded);
-        EXPECT_EQ(upgraded->scalar(generated.isGenerated).toInt(), 1) << "start " << start;
-        upgraded->execute(QStringLiteral("INSERT INTO Cardio..tbhrtResults (Requestnum, Interpretation) VALUES (?, 'AFTER')"),
-                          {QStringLiteral("N%1").arg(start)});
-        EXPECT_EQ(upgraded->scalar(QStringLiteral("SELECT Summary FROM Cardio..tbhrtResults WHERE Requestnum = 'R2'")).toString().toStdString(),
-                  "R2 NORMAL LEFT VENTRICULAR SIZE AND FUNCTION, REQUEST 2");
-        EXPECT_EQ(upgraded->scalar(QStringLiteral("SELECT Summary FROM Cardio..tbhrtResults WHERE Requestnum = ?"), {QStringLiteral("N%1").arg(start)})
-                      .toString()
-                      .toStdString(),
-                  QStringLiteral("N%1 AFTER").arg(start).toStdString());
+        EXPECT_EQ(resultsTablespaces(*upgraded), tablespaces);
+        EXPECT_EQ(upgraded->scalar(QStringLiteral("SELECT COUNT(*) FROM Cardio..tbhrtResults")).toInt(), 3);
+        if (mayCreate) {
+            EXPECT_TRUE(pending.isEmpty()) << pending.join(QLatin1Char('\n')).toStdString();
+            expectReadableByPosition(*upgraded);
+        } else {
+            ASSERT_EQ(pending.size(), 1);
+            EXPECT_TRUE(pending[0].contains(QStringLiteral("the tablespace %1").arg(QLatin1String(ServerTablespace::kName))))
+                << pending[0].toStdString();
+            EXPECT_EQ(resultsTableIdentity(*upgraded).toStdString(), identity.toStdString());
+        }
     }
+}
+
+// A column of the program's that the hospital made computed (generated), on a database that is
+// at this version (no upgrade looks at it), refuses the save that writes it in the program's
+// words, naming the table and the column; nothing is written.
+TEST(ColumnsTheHospitalChanged, AColumnOfTheProgramsMadeGeneratedIsNamedWhenASaveWritesIt)
+{
+    hospitaldb::registerProcedures();
+    test::ScratchDatabase database;
+    const db::ConnectionOptions login = asTheProgramsLogin(database);
+    {
+        const auto connection = hospitaldb::openProgramDatabase(login);
+        connection->execute(QStringLiteral("ALTER TABLE Cardio..tbHrt_CarotidExam DROP COLUMN Others"));
+        connection->execute(connection->backend() == db::Backend::SQLite
+                                ? QStringLiteral("ALTER TABLE Cardio..tbHrt_CarotidExam ADD COLUMN Others TEXT AS (Reason || ' and more') VIRTUAL")
+                                : QStringLiteral("ALTER TABLE cardio.tbhrt_carotidexam ADD COLUMN others TEXT GENERATED ALWAYS AS "
+                                                 "(reason || ' and more') STORED"));
+    }
+    QStringList pending;
+    const auto connection = hospitaldb::openProgramDatabase(login, &pending);
+    ASSERT_TRUE(hospitaldb::isSchemaCurrent(*connection));
+    QVariantList exam{QStringLiteral("R1")};
+    for (int k = 1; k <= 20; ++k)
+        exam << QStringLiteral("%1 cm/s").arg(k);
+    exam << QStringLiteral("2024-03-01 10:20:00") << QStringLiteral("BRUIT") << QStringLiteral("typed by the user") << QStringLiteral("NORMAL");
+    const std::string sentence =
+        "Cardio..tbHrt_CarotidExam holds Others as a column the database computes (the hospital made it a generated column), "
+        "which this program writes as a column of its own, so nothing was saved. Let the database's owner make Others a column "
+        "of its own again.";
+    const auto refusal = [&](const std::function<void()>& save) {
+        try {
+            save();
+        } catch (const db::DatabaseError& error) {
+            return error.message().toStdString();
+        }
+        return std::string("saved");
+    };
+    EXPECT_EQ(refusal([&] { connection->callProcedure(QStringLiteral("Cardio..sp_HrtCarotidExam"), exam); }), sentence) << "the form's save";
+    EXPECT_EQ(refusal([&] {
+                  connection->execute(QStringLiteral("INSERT INTO Cardio..tbHrt_CarotidExam (RequestNum, Others) VALUES (?, ?)"),
+                                      {QStringLiteral("R2"), QStringLiteral("typed")});
+              }),
+              sentence)
+        << "a row written anew";
+    EXPECT_EQ(connection->scalar(QStringLiteral("SELECT COUNT(*) FROM Cardio..tbHrt_CarotidExam")).toInt(), 0);
 }
 
 // The results table as the hospital widened two of its columns, one past the schema's width and

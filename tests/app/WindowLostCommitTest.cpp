@@ -981,43 +981,51 @@ const WindowSave* windowNamed(const char* name)
     return nullptr;
 }
 
-// A save whose answer was lost, learnt stored, then its server brought back from a copy taken
-// before it: it is stored no more, so another opening of the same typed again writes it once,
-// neither told stored nor asked.
+// A save whose answer was lost, learnt stored (by the station asking, as its poll and its other
+// windows do), then its server brought back from a copy taken before it: it is stored no more,
+// so the same window's Save again, or another opening of the same, writes it once, neither told
+// stored nor asked.
 TEST_P(ServerBroughtBackTest, ASaveLearntStoredIsWrittenAgainOnceTheServerNoLongerHoldsIt)
 {
     const WindowSave& window = GetParam();
-    db::ConnectionOptions options = scratch().options();
-    std::string whyNot;
-    const auto road = test::LostCommit::to(test::LostCommit::Way::AnswerThenReset, options, whyNot);
-    ASSERT_TRUE(road) << whyNot;
-    forgetStationSaves();
-    window.seed(*this);
-    ASSERT_NO_FATAL_FAILURE(logInThrough(options));
-    const int before = counted();
-    s_cluster->copy();
-    Opening first = window.open(*this);
-    prompts.clear();
-    road->loseNextCommit(window.after);
-    first.press();
-    road->passAgain();
-    ASSERT_TRUE(prompts.wasAsked(db::notConfirmedText())) << told().toStdString();
-    const qint64 lost = keptTransaction();
-    prompts.clear();
-    first.press();
-    ASSERT_TRUE(told().contains(QLatin1String("had stored"))) << told().toStdString();
-    first.close();
+    for (const bool sameWindow : {true, false}) {
+        SCOPED_TRACE(sameWindow ? "the same window's Save again" : "another opening");
+        db::ConnectionOptions options = scratch().options();
+        std::string whyNot;
+        const auto road = test::LostCommit::to(test::LostCommit::Way::AnswerThenReset, options, whyNot);
+        ASSERT_TRUE(road) << whyNot;
+        forgetStationSaves();
+        window.seed(*this);
+        ASSERT_NO_FATAL_FAILURE(logInThrough(options));
+        const int before = counted();
+        s_cluster->copy();
+        Opening first = window.open(*this);
+        prompts.clear();
+        road->loseNextCommit(window.after);
+        first.press();
+        road->passAgain();
+        ASSERT_TRUE(prompts.wasAsked(db::notConfirmedText())) << told().toStdString();
+        const qint64 lost = keptTransaction();
+        QElapsedTimer waited;
+        for (waited.start(); !db::UnconfirmedSaves::notKnown(gblConnection.get()).isEmpty() && waited.elapsed() < 5000;)
+            QThread::msleep(50);
+        ASSERT_EQ(counted(), before + 1) << "the lost save not stored";
 
-    s_cluster->bringBackFromCopy();
-    othersPass(lost);
-    ASSERT_EQ(counted(), before);
-    Opening again = window.open(*this);
-    prompts.clear();
-    again.press();
-    EXPECT_FALSE(told().contains(QLatin1String("had stored")) || told().contains(QLatin1String("again?"))) << told().toStdString();
-    EXPECT_EQ(counted(), before + 1) << told().toStdString();
-    again.close();
-    ASSERT_NO_FATAL_FAILURE(logInAgain());
+        s_cluster->bringBackFromCopy();
+        othersPass(lost);
+        ASSERT_EQ(counted(), before);
+        std::optional<Opening> again;
+        if (!sameWindow) {
+            first.close();
+            again = window.open(*this);
+        }
+        prompts.clear();
+        (again ? *again : first).press();
+        EXPECT_FALSE(told().contains(QLatin1String("had stored")) || told().contains(QLatin1String("again?"))) << told().toStdString();
+        EXPECT_EQ(counted(), before + 1) << told().toStdString();
+        (again ? *again : first).close();
+        ASSERT_NO_FATAL_FAILURE(logInAgain());
+    }
 }
 
 // The walk holds every window of the program that saves: a window added later with a save of its

@@ -833,6 +833,35 @@ protected:
         const QStringList entries = file->childGroups();
         return entries.size() == 1 ? file->value(entries.front() + QStringLiteral("/Transaction")).toLongLong() : 0;
     }
+    // A window's Save on a fresh seed with its commit's answer lost, the server copied first
+    // when `copyFirst`.
+    struct LostSave {
+        std::unique_ptr<test::LostCommit> road;   // the program's road to the server, kept to the end
+        Opening opening;
+        int before = 0;   // what the save counts, before it
+        qint64 transaction = 0;
+    };
+    void loseASave(LostSave& lost, bool copyFirst)
+    {
+        db::ConnectionOptions options = scratch().options();
+        std::string whyNot;
+        lost.road = test::LostCommit::to(test::LostCommit::Way::AnswerThenReset, options, whyNot);
+        ASSERT_TRUE(lost.road) << whyNot;
+        forgetStationSaves();
+        GetParam().seed(*this);
+        ASSERT_NO_FATAL_FAILURE(logInThrough(options));
+        lost.before = counted();
+        if (copyFirst)
+            s_cluster->copy();
+        lost.opening = GetParam().open(*this);
+        prompts.clear();
+        lost.road->loseNextCommit(GetParam().after);
+        lost.opening.press();
+        lost.road->passAgain();
+        ASSERT_TRUE(prompts.wasAsked(db::notConfirmedText())) << told().toStdString();
+        lost.transaction = keptTransaction();
+        ASSERT_GT(lost.transaction, 0);
+    }
     // Another program's transactions on the server until they have passed `transactionId`.
     void othersPass(qint64 transactionId)
     {
@@ -857,25 +886,12 @@ TEST_P(ServerBroughtBackTest, TheSameSaveIsToldStoredOnlyWhenTheServerHoldsIt)
     const WindowSave& window = GetParam();
     for (const BroughtBack& back : kBroughtBack) {
         SCOPED_TRACE(back.name);
-        db::ConnectionOptions options = scratch().options();
-        std::string whyNot;
-        const auto road = test::LostCommit::to(test::LostCommit::Way::AnswerThenReset, options, whyNot);
-        ASSERT_TRUE(road) << whyNot;
-        forgetStationSaves();
-        window.seed(*this);
-        ASSERT_NO_FATAL_FAILURE(logInThrough(options));
-        const int before = counted();
-        if (back.copiedBeforeTheSave)
-            s_cluster->copy();
-        Opening first = window.open(*this);
-        prompts.clear();
-        road->loseNextCommit(window.after);
-        first.press();
-        road->passAgain();
-        ASSERT_TRUE(prompts.wasAsked(db::notConfirmedText())) << told().toStdString();
+        LostSave save;
+        ASSERT_NO_FATAL_FAILURE(loseASave(save, back.copiedBeforeTheSave));
+        const int before = save.before;
+        const qint64 lost = save.transaction;
+        Opening& first = save.opening;
         const QString stored = value(text(window.stored)).toString();
-        const qint64 lost = keptTransaction();
-        ASSERT_GT(lost, 0);
         if (!back.copiedBeforeTheSave)
             s_cluster->copy();
         s_cluster->bringBackFromCopy();
@@ -990,22 +1006,11 @@ TEST_P(ServerBroughtBackTest, ASaveLearntStoredIsWrittenAgainOnceTheServerNoLong
     const WindowSave& window = GetParam();
     for (const bool sameWindow : {true, false}) {
         SCOPED_TRACE(sameWindow ? "the same window's Save again" : "another opening");
-        db::ConnectionOptions options = scratch().options();
-        std::string whyNot;
-        const auto road = test::LostCommit::to(test::LostCommit::Way::AnswerThenReset, options, whyNot);
-        ASSERT_TRUE(road) << whyNot;
-        forgetStationSaves();
-        window.seed(*this);
-        ASSERT_NO_FATAL_FAILURE(logInThrough(options));
-        const int before = counted();
-        s_cluster->copy();
-        Opening first = window.open(*this);
-        prompts.clear();
-        road->loseNextCommit(window.after);
-        first.press();
-        road->passAgain();
-        ASSERT_TRUE(prompts.wasAsked(db::notConfirmedText())) << told().toStdString();
-        const qint64 lost = keptTransaction();
+        LostSave save;
+        ASSERT_NO_FATAL_FAILURE(loseASave(save, true));
+        const int before = save.before;
+        const qint64 lost = save.transaction;
+        Opening& first = save.opening;
         QElapsedTimer waited;
         for (waited.start(); !db::UnconfirmedSaves::notKnown(gblConnection.get()).isEmpty() && waited.elapsed() < 5000;)
             QThread::msleep(50);

@@ -643,13 +643,15 @@ Binding fixed(Widget widget, const QString& text, Placement place, const QString
     return b;
 }
 
-// A fixed text's control: a caption, or a read-only box that Tab passes by.
+// A fixed text's control: a caption, or a read-only box that Tab passes by. A click takes the
+// focus into the box (which ignores the keys), so that what is typed next never lands in the
+// box typed into before.
 QWidget* newFixed(const Binding& b)
 {
     QWidget* control = newControl(b);
     if (auto* box = qobject_cast<QLineEdit*>(control)) {
         box->setText(b.text);
-        box->setFocusPolicy(Qt::NoFocus);
+        box->setFocusPolicy(Qt::ClickFocus);
         box->setAlignment(Qt::AlignCenter);
         box->setMinimumWidth(ui::widthForText(box, b.text));
     }

@@ -184,7 +184,7 @@ struct Binding {
     // its boxes; it wraps as a heading does.
     static Binding captionHeading(const QString& text, Placement place);
     // A fixed text in a read-only box in the box cell of its place (a normal value): centred,
-    // skipped by Tab, never stored.
+    // skipped by Tab, focused by a click and deaf to the keys, never stored.
     static Binding fixedBox(const QString& text, Placement place, const QString& control = {});
     // A panel laid over the form (a drawing with boxes, an overlay): built by make, not placed
     // in a page unless place names one; the bindings whose page names the panel are built by it

@@ -19,7 +19,7 @@
 #include <QTest>
 #include <QTextEdit>
 
-#include <optional>
+#include <string>
 #include <tuple>
 
 using namespace cardio;
@@ -413,11 +413,11 @@ TEST_F(TreadmillStressTest, ThePrintMarksTheTickedLinesAndLeavesTheOthersBlank)
     ASSERT_EQ(viewers.shown().size(), 1);
     const QStringList rows = viewers.shown().first().rows;
     // What the print shows beside a line's caption.
-    const auto markOf = [&rows](const QString& caption) -> std::optional<QString> {
+    const auto markOf = [&rows](const QString& caption) {
         for (const QString& row : rows)
             if (row == caption || row.startsWith(caption + QStringLiteral(" |")))
-                return row.mid(caption.size()).remove(QLatin1Char('|')).trimmed();
-        return std::nullopt;
+                return row.mid(caption.size()).remove(QLatin1Char('|')).trimmed().toStdString();
+        return std::string("(no line)");
     };
     for (int i = 0; i < reasons.size(); ++i)
         EXPECT_EQ(markOf(reasons[i]), tickedReasons.contains(i) ? "X" : "") << reasons[i].toStdString();

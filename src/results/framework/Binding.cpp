@@ -291,6 +291,8 @@ QWidget* newControl(const Binding& binding)
     control->setObjectName(binding.control);
     if (auto* line = qobject_cast<QLineEdit*>(control))
         line->setReadOnly(binding.readOnly);
+    if (binding.width > 0)
+        control->setMinimumWidth(ui::twips(binding.width));
     if (backtickCodec(binding.codec) || binding.upperCase)
         ui::TypedTextFilter::install(control, binding.upperCase, backtickCodec(binding.codec));
     return control;
@@ -653,7 +655,7 @@ QWidget* newFixed(const Binding& b)
         box->setText(b.text);
         box->setFocusPolicy(Qt::ClickFocus);
         box->setAlignment(Qt::AlignCenter);
-        box->setMinimumWidth(ui::widthForText(box, b.text));
+        box->setMinimumWidth(std::max(box->minimumWidth(), ui::widthForText(box, b.text)));
     }
     return control;
 }

@@ -115,6 +115,7 @@ struct Binding {
     bool upperCase = false;
     bool readOnly = false;
     int maxLength = 0;      // the most characters a box takes (0: no limit)
+    int width = 0;          // the least width of its box, in twips (0: as its style and text give it)
     QStringList captions;   // an option group's or check list's boxes, an array's box captions
     QStringList codes;      // an option group's codes, in the order of its captions
     int first = 1;          // the column number of box 0 or cell 0

@@ -86,6 +86,13 @@ const Exception kExceptions[] = {
     {"frmBLV_VENOUS_DUPLEX_SCAN_LOWER", Scrolls,
      "its page \"PART1\" stacks the RIGHT and LEFT tables of 13 veins, each 1248 x 243 px: 2546 x 611 with the header "
      "above, 1660 x 658 beside"},
+    {"frmDobuStressEcho", Scrolls,
+     "its page \"M-Mode\" holds three groups of eleven rows whose result and normal-value boxes are 1095 and 1300 twips "
+     "wide, 794 x 358 px: 1074 x 852 with the header above, some 1490 px wide beside"},
+    {"frmExerciseStressEcho", Scrolls,
+     "its page \"M-Mode\" holds three groups of eleven rows whose result and normal-value boxes are 1095 and 1300 twips "
+     "wide, 794 x 358 px, and its page \"Doppler\" five narratives: 1074 x 1050 with the header above, some 1490 px wide "
+     "beside"},
     {"frmStress", Scrolls,
      "its pages hold frames of 6 check lines and a 7-line response frame, one to a column: "
      "2590 x 661 with the header above, 1846 x 799 or 2058 x 695 beside"},

@@ -31,10 +31,9 @@ const LayoutCase kForms[] = {
     {"frmDobuStressEcho", "M-Mode", "txtLVIDed", 1095, 1300},
     {"frmExerciseStressEcho", "M-Mode", "txtLVIDed", 1095, 1300},
     {"frmTreadmillStressEcho", "Dimensions", "txtLVIDed"},
+    {"frmDobutamineStressEcho", "Dimensions", "txtLVIDed"},
 };
 
-// The most room between a heading's lower edge and the top of the boxes under it.
-constexpr int kHeadingGap = 12;
 
 void PrintTo(const LayoutCase& c, std::ostream* out) { *out << c.form; }
 
@@ -110,7 +109,8 @@ QStringList faults(QWidget* page, const LayoutCase& layout)
             if (r.left() < heading.right() && r.right() > heading.left() && r.top() >= heading.bottom() && (below < 0 || r.top() < below))
                 below = r.top();
         }
-        if (const int gap = below - textBottom(label, page); below >= 0 && gap > kHeadingGap)
+        // A one-line heading beside one of two lines stands centred, half a line higher.
+        if (const int gap = below - textBottom(label, page); below >= 0 && gap > label->fontMetrics().lineSpacing())
             found << QStringLiteral("heading \"%1\" stands %2 px above its boxes").arg(label->text()).arg(gap);
     }
     return found;

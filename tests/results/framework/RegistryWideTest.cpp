@@ -1,7 +1,8 @@
 // Every window of the result-form registry, opened as the program opens it, held to the rules
 // the framework gives every result form: its bindings find their controls, its boxes are no
 // longer than their columns, a save without a request writes nothing, Enter in a header box
-// moves on, Esc asks before a typed result is thrown away, and the window and its pages fit
+// moves on, Esc asks before a typed result is thrown away, a click on a read-only box keeps
+// the keys typed next from the box left, and the window and its pages fit
 // the smallest screen with every box a save can demand in sight, after every tab change. A
 // window that cannot keep a rule names it in the one table of exceptions below, with the reason.
 #include "NamesOverGroups.h"

@@ -143,7 +143,10 @@ void ColumnFlowLayout::placeRow(const QList<Column>& all, const QRect& area)
             const int least = item->minimumSize().height();
             below -= least + spacing();
             const int room = area.bottom() + 1 - y - below;
-            const int h = item == all[c].last() ? std::max(least, room) : std::max(least, std::min(item->sizeHint().height(), room));
+            // At a width other than its preferred one, an item whose height follows its width
+            // (wrapped headings) wants the height of that width.
+            const int wanted = item->hasHeightForWidth() ? item->heightForWidth(w) : item->sizeHint().height();
+            const int h = item == all[c].last() ? std::max(least, room) : std::max(least, std::min(wanted, room));
             item->setGeometry(QRect(x, y, w, h));
             y += h + spacing();
         }

@@ -197,6 +197,8 @@ QString formatted(const QVariant& value, const Format* format)
         return controls::rtfToHtml(plainText(value));
     if (format->kind == Format::Checks)
         return tickedCaptions(plainText(value).trimmed(), *format->checks);   // layoutHtml requires every list handed
+    if (format->kind == Format::Ticked)
+        return plainText(value).trimmed() == format->pattern ? format->pattern : QString();
     return formattedDecimal(plainText(value).trimmed(), *format).value_or(plainText(value));
 }
 
@@ -259,7 +261,7 @@ QString typedValue(const QVariant& value, const Format* format)
         const QString when = isoDateTime(value);
         return when.isEmpty() ? QString() : QStringLiteral("d|%1|%2").arg(spreadsheetDatePattern(format->pattern), when);
     }
-    if (format && (format->kind == Format::Rtf || format->kind == Format::Checks))
+    if (format && (format->kind == Format::Rtf || format->kind == Format::Checks || format->kind == Format::Ticked))
         return {};
     bool ok = false;
     const double number = plainText(value).trimmed().toDouble(&ok);

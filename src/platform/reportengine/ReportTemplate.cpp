@@ -408,6 +408,9 @@ void ReportTemplate::parseSection(const QString& header, const QStringList& line
             } else if (word == QLatin1String("checks") && identifier().match(rest).hasMatch()) {
                 format.kind = Format::Checks;
                 format.pattern = rest;
+            } else if (word == QLatin1String("ticked") && !rest.isEmpty() && !rest.contains(QLatin1Char(' '))) {
+                format.kind = Format::Ticked;
+                format.pattern = rest;
             } else if (word == QLatin1String("number") && QRegularExpression(QStringLiteral(R"(^(#,##)?0(\.0+)?$)")).match(rest).hasMatch()) {
                 format.kind = Format::Number;
                 format.pattern = rest;
@@ -416,7 +419,8 @@ void ReportTemplate::parseSection(const QString& header, const QStringList& line
                 format.decimals = dot < 0 ? 0 : int(rest.size() - dot - 1);
             } else {
                 fail(source, lineNo,
-                     QStringLiteral("a format is \"date PATTERN\", \"number 0.00\" / \"number #,##0.00\", \"rtf\" or \"checks LIST\""));
+                     QStringLiteral("a format is \"date PATTERN\", \"number 0.00\" / \"number #,##0.00\", \"rtf\", \"checks LIST\" "
+                                    "or \"ticked CODE\""));
             }
             m_formats.insert(key.toLower(), format);
         } else {

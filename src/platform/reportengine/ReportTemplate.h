@@ -48,11 +48,12 @@ struct CheckLine {
 using CheckLists = QHash<QString, QList<CheckLine>>;
 
 // How a value is shown: as a date with a pattern ("MM/dd/yyyy"), as a number with a number of
-// decimals and, optionally, thousands separators, as formatted rich text, or as the captions
-// of the ticked boxes of a stored check list ("1|0|1|"), the list handed to the report.
+// decimals and, optionally, thousands separators, as formatted rich text, as the captions
+// of the ticked boxes of a stored check list ("1|0|1|"), the list handed to the report, or as
+// a check box's mark: the code it stores ticked, and nothing for any code it stores clear.
 struct Format {
-    enum Kind { Date, Number, Rtf, Checks } kind = Date;
-    QString pattern;   // a date's pattern, a number's, or the name of a check list
+    enum Kind { Date, Number, Rtf, Checks, Ticked } kind = Date;
+    QString pattern;   // a date's pattern, a number's, the name of a check list or a ticked box's code
     int decimals = 0;
     bool grouped = false;
     std::optional<QList<CheckLine>> checks;   // the handed check list's lines, in print order

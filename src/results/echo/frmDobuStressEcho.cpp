@@ -4,6 +4,7 @@
 #include "results/echo/StressEchoRecord.h"
 #include "shared/Globals.h"
 
+#include <QGridLayout>
 #include <QLineEdit>
 
 namespace cardio::results {
@@ -42,6 +43,10 @@ const QList<QPair<StressEchoForm::MeasureGroup, QList<Measurement>>> kGroups{
       {"AORTA", "txtPlanimetry", "Planimetry", "30-35mm"}, {"Annulus", "txtPHT", "PHT", ""}, {"Sinus", "txtRvSystolic", "RVSystolic", ""},
       {"Prox. Ascending", "txtPaDiastolic", "PADiastolic", ""}, {"Mid. Asecnding", "txtHeartRate", "HeartRate", ""},
       {"AV Op", "txtAV", "AV", "15-20mm"}, {"PA", "txtPA", "PA", "30-35mm"}}}};
+
+// The widths of a result box and of its normal value's box, in twips.
+constexpr int kResultWidth = 1095;
+constexpr int kNormalWidth = 1300;
 
 const QStringList kCivilStatus{QStringLiteral("Child"), QStringLiteral("Single"), QStringLiteral("Married"),
                                QStringLiteral("Widow"), QStringLiteral("Separated"), QStringLiteral("Divorced")};
@@ -93,9 +98,12 @@ ResultFormProfile frmDobuStressEcho::family(const QString& caption, const QList<
         p.bindings << groupHeadings(kMMode, g, headings);
         for (int row = 0; row < measurements.size(); ++row) {
             const Measurement& m = measurements[row];
-            p.bindings << line(m.control, m.caption, m.column, inGroup(kMMode, g, row + 1, 0))
-                       << Binding::fixedBox(QString::fromLatin1(m.normal), inGroup(kMMode, g, row + 1, 1),
-                                            QString::fromLatin1(m.control) + QStringLiteral("_N"));
+            Binding result = line(m.control, m.caption, m.column, inGroup(kMMode, g, row + 1, 0));
+            result.width = kResultWidth;
+            Binding normal = Binding::fixedBox(QString::fromLatin1(m.normal), inGroup(kMMode, g, row + 1, 1),
+                                               QString::fromLatin1(m.control) + QStringLiteral("_N"));
+            normal.width = kNormalWidth;
+            p.bindings << result << normal;
         }
     }
     const Placement inHeader{.page = header::Page};
@@ -151,6 +159,9 @@ frmDobuStressEcho::frmDobuStressEcho(const ResultFormProfile& profile, QWidget* 
     txtPhysician = addDoctorLookup(kPhysicianID.control, QStringLiteral("cmdPhysician"), QStringLiteral("txtPhysician"),
                                    NameFormat::DrLastCommaFirst, &cmdPhysician);
     txtCS = control<QLineEdit>(kCivilStatusBox);
+    // The groups' rows keep to the top of the page, each heading right above its first row.
+    QGridLayout* groups = page(kMMode);
+    groups->setRowStretch(groups->rowCount(), 1);
 }
 
 void frmDobuStressEcho::examLoaded(const ResultRecord& record)

@@ -25,7 +25,7 @@ FlexShape dopplerShape(int gridRows)
     shape.columnWidths = {1400, 1500, 1500, 1500, 1500, 1200, 1200, 1200};
     shape.captionRowHeight = 1;
     shape.spanCaptions = {{"VALVE", {}, 0, 1}, {"MAX VELOCITY M/SEC", {}, 1, 1}, {"PEAK GRADIENT mmHG", {}, 2, 1},
-                          {"ORIFICE AREA   cm", {}, 3, 1}, {"VTI", {}, 4, 1},          {"REGURGITATION", {}, 5, 3}};
+                          {"ORIFICE AREA   cm²", {}, 3, 1}, {"VTI", {}, 4, 1},          {"REGURGITATION", {}, 5, 3}};
     return shape;
 }
 

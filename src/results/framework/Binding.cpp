@@ -291,6 +291,8 @@ QWidget* newControl(const Binding& binding)
     control->setObjectName(binding.control);
     if (auto* line = qobject_cast<QLineEdit*>(control))
         line->setReadOnly(binding.readOnly);
+    if (binding.width > 0)
+        control->setMinimumWidth(ui::twips(binding.width));
     if (backtickCodec(binding.codec) || binding.upperCase)
         ui::TypedTextFilter::install(control, binding.upperCase, backtickCodec(binding.codec));
     return control;
@@ -643,15 +645,17 @@ Binding fixed(Widget widget, const QString& text, Placement place, const QString
     return b;
 }
 
-// A fixed text's control: a caption, or a read-only box that Tab passes by.
+// A fixed text's control: a caption, or a read-only box that Tab passes by. A click takes the
+// focus into the box (which ignores the keys), so that what is typed next never lands in the
+// box typed into before.
 QWidget* newFixed(const Binding& b)
 {
     QWidget* control = newControl(b);
     if (auto* box = qobject_cast<QLineEdit*>(control)) {
         box->setText(b.text);
-        box->setFocusPolicy(Qt::NoFocus);
+        box->setFocusPolicy(Qt::ClickFocus);
         box->setAlignment(Qt::AlignCenter);
-        box->setMinimumWidth(ui::widthForText(box, b.text));
+        box->setMinimumWidth(std::max(box->minimumWidth(), ui::widthForText(box, b.text)));
     }
     return control;
 }

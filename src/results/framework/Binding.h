@@ -115,6 +115,7 @@ struct Binding {
     bool upperCase = false;
     bool readOnly = false;
     int maxLength = 0;      // the most characters a box takes (0: no limit)
+    int width = 0;          // the least width of its box, in twips (0: as its style and text give it)
     QStringList captions;   // an option group's or check list's boxes, an array's box captions
     QStringList codes;      // an option group's codes, in the order of its captions
     int first = 1;          // the column number of box 0 or cell 0
@@ -184,7 +185,7 @@ struct Binding {
     // its boxes; it wraps as a heading does.
     static Binding captionHeading(const QString& text, Placement place);
     // A fixed text in a read-only box in the box cell of its place (a normal value): centred,
-    // skipped by Tab, never stored.
+    // skipped by Tab, focused by a click and deaf to the keys, never stored.
     static Binding fixedBox(const QString& text, Placement place, const QString& control = {});
     // A panel laid over the form (a drawing with boxes, an overlay): built by make, not placed
     // in a page unless place names one; the bindings whose page names the panel are built by it

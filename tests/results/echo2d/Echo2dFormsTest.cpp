@@ -9,8 +9,10 @@
 
 #include <QCheckBox>
 #include <QDateTimeEdit>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
@@ -333,6 +335,13 @@ protected:
     QDate daysAgo(int days) const { return QDate::currentDate().addDays(-days); }
 };
 
+// The orifice area named with a length for its unit ("cm" not squared).
+const QRegularExpression& lengthForArea()
+{
+    static const QRegularExpression unit(QStringLiteral("orifice area\\W*cm(?![²2])"), QRegularExpression::CaseInsensitiveOption);
+    return unit;
+}
+
 class LayoutTest : public Echo2dTest, public ::testing::WithParamInterface<LayoutCase> {};
 
 TEST_P(LayoutTest, EveryValueIsSavedAtItsArgumentAndPositionReopenedIdenticalAndReported)
@@ -411,6 +420,10 @@ TEST_P(LayoutTest, EveryValueIsSavedAtItsArgumentAndPositionReopenedIdenticalAnd
             EXPECT_TRUE(report.contains(test::printedValue(slot.stored))) << slot.stored.toStdString() << "\n" << report.toStdString();
     EXPECT_EQ(procedure.calls.size(), 2) << "print saves first";
     EXPECT_EQ(log.calls.last()[0].toString(), "1");
+    // The orifice area is an area: its unit is cm² wherever the screen or the print names one.
+    EXPECT_FALSE(lengthForArea().match(report).hasMatch()) << report.toStdString();
+    for (const QLabel* label : reopened->findChildren<QLabel*>())
+        EXPECT_FALSE(lengthForArea().match(label->text()).hasMatch()) << label->text().toStdString();
     EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM %1").arg(layout.layoutTable)), 1) << "a second save replaces the row";
 }
 
@@ -638,8 +651,8 @@ TEST_F(Echo2dTest, TheQuantitativeGridShowsItsCaptionsAndNeverEditsTheFunctionNa
     EXPECT_EQ(normal->TextMatrix(2, 1), "");
 }
 
-// The fixed normal values of layouts 5 to 7 stand in read-only boxes outside the tab order;
-// a measurement without one has no box.
+// The fixed normal values of layouts 5 to 7 stand in read-only boxes outside the tab order
+// that a click focuses; a measurement without one has no box.
 TEST_F(Echo2dTest, FixedNormalValuesAreReadOnlyTextsBesideTheirMeasurement)
 {
     struct Case {
@@ -661,7 +674,7 @@ TEST_F(Echo2dTest, FixedNormalValuesAreReadOnlyTextsBesideTheirMeasurement)
             continue;
         EXPECT_EQ(normal->text(), *c.normal);
         EXPECT_TRUE(normal->isReadOnly());
-        EXPECT_EQ(normal->focusPolicy(), Qt::NoFocus);
+        EXPECT_EQ(normal->focusPolicy(), Qt::ClickFocus) << "takes the click, never Tab";
     }
 }
 

@@ -328,7 +328,7 @@ TEST(CreateControlsTest, FixedTextsAndUnstoredBoxesStandAtTheirPlacesAndMoveNoVa
     EXPECT_EQ(at(2, 3), normal);
     EXPECT_EQ(normal->text(), "3.5 - 5.6 cm");
     EXPECT_TRUE(normal->isReadOnly());
-    EXPECT_EQ(normal->focusPolicy(), Qt::NoFocus);
+    EXPECT_EQ(normal->focusPolicy(), Qt::ClickFocus) << "a click focuses it, Tab passes it by";
     EXPECT_EQ(missingControls(bindings, &window), QStringList());
     EXPECT_NO_THROW(bindControls(bindings, &window, [](const QString&) { return 10; }));
 

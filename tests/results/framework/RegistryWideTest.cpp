@@ -1,9 +1,11 @@
 // Every window of the result-form registry, opened as the program opens it, held to the rules
 // the framework gives every result form: its bindings find their controls, its boxes are no
 // longer than their columns, a save without a request writes nothing, Enter in a header box
-// moves on, Esc asks before a typed result is thrown away, and the window and its pages fit
+// moves on, Esc asks before a typed result is thrown away, a click on a read-only box keeps
+// the keys typed next from the box left, and the window and its pages fit
 // the smallest screen with every box a save can demand in sight, after every tab change. A
 // window that cannot keep a rule names it in the one table of exceptions below, with the reason.
+#include "NamesOverGroups.h"
 #include "ResultTestSupport.h"
 #include "RegisteredForms.h"
 #include "app/Startup.h"
@@ -14,18 +16,22 @@
 #include "support/ScriptedPrompts.h"
 
 #include <QAbstractItemView>
+#include <QAbstractSpinBox>
 #include <QAbstractScrollArea>
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStackedWidget>
 #include <QTest>
 #include <QTabWidget>
 #include <QTextEdit>
 #include <QTimer>
 
+#include <optional>
 #include <utility>
 
 using namespace cardio;
@@ -81,6 +87,13 @@ const Exception kExceptions[] = {
     {"frmBLV_VENOUS_DUPLEX_SCAN_LOWER", Scrolls,
      "its page \"PART1\" stacks the RIGHT and LEFT tables of 13 veins, each 1248 x 243 px: 2546 x 611 with the header "
      "above, 1660 x 658 beside"},
+    {"frmDobuStressEcho", Scrolls,
+     "its page \"M-Mode\" holds three groups of eleven rows whose result and normal-value boxes are 1095 and 1300 twips "
+     "wide, 794 x 358 px: 1074 x 852 with the header above, some 1490 px wide beside"},
+    {"frmExerciseStressEcho", Scrolls,
+     "its page \"M-Mode\" holds three groups of eleven rows whose result and normal-value boxes are 1095 and 1300 twips "
+     "wide, 794 x 358 px, and its page \"Doppler\" five narratives: 1074 x 1050 with the header above, some 1490 px wide "
+     "beside"},
     {"frmStress", Scrolls,
      "its pages hold frames of 6 check lines and a 7-line response frame, one to a column: "
      "2590 x 661 with the header above, 1846 x 799 or 2058 x 695 beside"},
@@ -309,6 +322,55 @@ QStringList pageMisfits(QDialog* window)
             button->click();
     }
     return watch.found;
+}
+
+// A box of text the user can click into, and whether it is read-only; the inner box of a
+// date picker, a spin box or a combo box and a grid's cell editor are their controls'.
+std::optional<bool> readOnlyBox(const QWidget* w)
+{
+    for (const QWidget* p = w->parentWidget(); p; p = p->parentWidget())
+        if (qobject_cast<const QAbstractSpinBox*>(p) || qobject_cast<const QComboBox*>(p) || qobject_cast<const QAbstractItemView*>(p))
+            return std::nullopt;
+    if (const auto* line = qobject_cast<const QLineEdit*>(w))
+        return line->isReadOnly();
+    if (const auto* text = qobject_cast<const QTextEdit*>(w))
+        return text->isReadOnly();
+    if (const auto* plain = qobject_cast<const QPlainTextEdit*>(w))
+        return plain->isReadOnly();
+    return std::nullopt;
+}
+
+// Brings the tab pages that hold the widget to the front.
+void showPagesOf(QWidget* widget)
+{
+    for (QWidget* w = widget; w->parentWidget(); w = w->parentWidget())
+        if (qobject_cast<QStackedWidget*>(w->parentWidget()))
+            if (auto* tabs = qobject_cast<QTabWidget*>(w->parentWidget()->parentWidget()))
+                tabs->setCurrentWidget(w);
+    QApplication::processEvents();
+}
+
+// What the window holds: each binding's stored text (the page values included) and each
+// box's shown text.
+QStringList heldValues(const ResultForm* form)
+{
+    ResultRecord record(form->profile().exam);
+    storeValues(form->profile().bindings, form, form->pageValues(), record);
+    QStringList held = record.heldValues();
+    for (const QLineEdit* box : form->findChildren<QLineEdit*>())
+        held << box->objectName() + QLatin1Char('=') + box->text();
+    for (const QTextEdit* box : form->findChildren<QTextEdit*>())
+        held << box->objectName() + QLatin1Char('=') + box->toPlainText();
+    return held;
+}
+
+QStringList changes(const QStringList& before, const QStringList& after)
+{
+    QStringList changed;
+    for (qsizetype i = 0; i < std::max(before.size(), after.size()); ++i)
+        if (before.value(i) != after.value(i))
+            changed << before.value(i) + QStringLiteral(" -> ") + after.value(i);
+    return changed;
 }
 
 } // namespace
@@ -673,6 +735,57 @@ TEST_P(RegistryWideTest, EveryGridOpensWithItsNamesInView)
                 EXPECT_TRUE(grid->viewport()->rect().contains(current)) << where.toStdString() << ": its current cell is out of view";
         }
     }
+}
+
+// A click on a read-only box (a normal value, a looked-up name, a computed figure) takes the
+// focus from the box typed into last, and the keys typed next change nothing: every box and
+// every value the form saves stays as it was.
+TEST_P(RegistryWideTest, AClickOnAReadOnlyBoxTakesTheKeysAwayFromTheLastBox)
+{
+    test::ScriptedPrompts prompts;
+    auto form = open();
+    ASSERT_TRUE(form);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    QApplication::processEvents();
+    QStringList faults;
+    int clicked = 0;
+    for (QWidget* box : form->findChildren<QWidget*>()) {
+        if (readOnlyBox(box) != true || !box->isVisibleTo(test::pageOf(box)) || !box->isEnabled())
+            continue;
+        showPagesOf(box);
+        if (!box->isVisible())
+            continue;
+        // The box typed into last: a typed box of the same page, else of the window.
+        QWidget* last = nullptr;
+        for (QWidget* page : {test::pageOf(box), static_cast<QWidget*>(form.get())}) {
+            for (QWidget* typed : page->findChildren<QWidget*>())
+                if (readOnlyBox(typed) == false && typed->isVisible() && typed->isEnabled() && (typed->focusPolicy() & Qt::ClickFocus)) {
+                    last = typed;
+                    break;
+                }
+            if (last)
+                break;
+        }
+        if (!last)
+            continue;
+        QApplication::setActiveWindow(form.get());
+        last->setFocus(Qt::MouseFocusReason);
+        if (QApplication::focusWidget() != last)
+            continue;
+        const QStringList before = heldValues(form.get());
+        QTest::mouseClick(box, Qt::LeftButton, {}, box->rect().center());
+        QTest::keyClicks(static_cast<QWidget*>(nullptr), QStringLiteral("KJJ"));
+        ++clicked;
+        const QString name = box->objectName() + QStringLiteral(" after ") + last->objectName();
+        QWidget* focus = QApplication::focusWidget();
+        if (focus != box && !box->isAncestorOf(focus))
+            faults << name + QStringLiteral(": the focus stayed in ") + (focus ? focus->objectName() : QStringLiteral("nothing"));
+        if (const QStringList changed = changes(before, heldValues(form.get())); !changed.isEmpty())
+            faults << name + QStringLiteral(": ") + changed.join(QStringLiteral(", "));
+        if (!form->isVisible())
+            break;
+    }
+    EXPECT_EQ(faults, QStringList()) << clicked << " read-only boxes clicked:\n" << faults.join(QLatin1Char('\n')).toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Registry, RegistryWideTest, ::testing::ValuesIn(test::registeredResultForms()),

@@ -19,6 +19,7 @@
 #include <QTest>
 #include <QTextEdit>
 
+#include <string>
 #include <tuple>
 
 using namespace cardio;
@@ -387,6 +388,43 @@ TEST_F(TreadmillStressTest, AnUnknownStoredProtocolOpensOnTheFirstWithAMessage)
     EXPECT_EQ(form->protocolIndex(), 0);
     EXPECT_EQ(form->grdProtocol(0)->CellText(3, 6), "150/90");
     EXPECT_EQ(form->txtResultDate->date(), QDate::currentDate()) << "a missing result date reads as today";
+}
+
+// The print marks the ticked reasons and criteria with "X" and leaves the others blank, while
+// the report's row keeps the codes the form stores for a clear box ("F", "Y").
+TEST_F(TreadmillStressTest, ThePrintMarksTheTickedLinesAndLeavesTheOthersBlank)
+{
+    const QStringList reasons{"70% MPR", "85% MPR", "90% MPR", "100% MPR", "Arrhythmia", "Significant ST Stages", "Systolic BP 220 mm/Hg",
+                              "Diastolic BP 120 mm/Hg", "Significant drop to NBP", "Angina", "S.O.B.", "Dizziness", "Pallor", "Leg Fatigue",
+                              "Lack of Motivation", "Patient Fatigue", "Completion of Protocol"};
+    const QStringList criteria{"ST Depression 1.5 or more", "Decreased SBP ( 20 mm Hg From peak and/or from resting BP",
+                               "ST Elevation 1.5 mm or more", "Superior Axis of PVC's",
+                               "Increased SBP Immediately after exercise by 10 mm/Hg or more", "Gallop and/or Murmur"};
+    const QSet<int> tickedReasons{0, 4, 16}, tickedCriteria{0, 3};
+    auto form = open(false);
+    ASSERT_TRUE(form);
+    for (int i : tickedReasons)
+        form->findChild<QCheckBox*>(QStringLiteral("Reasons(%1)").arg(i))->setChecked(true);
+    for (int i : tickedCriteria)
+        form->findChild<QCheckBox*>(QStringLiteral("optCriteria(%1)").arg(i))->setChecked(true);
+    test::ViewerRecorder viewers;
+    prompts.answer(Answer::Yes);
+    form->cmdPrintOnly->click();
+    ASSERT_EQ(viewers.shown().size(), 1);
+    const QStringList rows = viewers.shown().first().rows;
+    // What the print shows beside a line's caption.
+    const auto markOf = [&rows](const QString& caption) {
+        for (const QString& row : rows)
+            if (row == caption || row.startsWith(caption + QStringLiteral(" |")))
+                return row.mid(caption.size()).remove(QLatin1Char('|')).trimmed().toStdString();
+        return std::string("(no line)");
+    };
+    for (int i = 0; i < reasons.size(); ++i)
+        EXPECT_EQ(markOf(reasons[i]), tickedReasons.contains(i) ? "X" : "") << reasons[i].toStdString();
+    for (int i = 0; i < criteria.size(); ++i)
+        EXPECT_EQ(markOf(criteria[i]), tickedCriteria.contains(i) ? "X" : "") << criteria[i].toStdString();
+    EXPECT_EQ(text("SELECT Reason2 FROM Cardio..tbHrtTreadmill_Rep WHERE RequestNum = 'R2'"), "F");
+    EXPECT_EQ(text("SELECT Criteria2 FROM Cardio..tbHrtTreadmill_Rep WHERE RequestNum = 'R2'"), "Y");
 }
 
 // Print / Save saves, prints and leaves the form open; a failing step writes nothing and

@@ -585,6 +585,17 @@ QString Report::layoutHtml(const DataRows& results, QStringList* typedValues, st
     return html.remove(unescapedKind);
 }
 
+namespace {
+
+// A database that cannot get memory for a reading (its connection opened, a row read) says so
+// in its own words, the embedded database's and the server client's alike.
+bool saysOutOfMemory(const db::DatabaseError& failure)
+{
+    return failure.message().contains(QLatin1String("out of memory"), Qt::CaseInsensitive);
+}
+
+} // namespace
+
 std::unique_ptr<ReportDocument> Report::render() const
 {
     try {
@@ -676,10 +687,12 @@ Report::LayOut Report::renderLater(FirstPage firstPage) const
             return nullptr;
         } catch (const std::bad_alloc&) {
             throw ranOutOfMemory();
-        } catch (const db::DatabaseError&) {
+        } catch (const db::DatabaseError& failure) {
             // A statement cancelled by a stop fails.
             if (stop.stop_requested())
                 return nullptr;
+            if (saysOutOfMemory(failure))
+                throw ranOutOfMemory();
             throw;
         }
     };

@@ -1,4 +1,5 @@
 #include "platform/reportengine/LayoutThreads.h"
+#include "platform/reportengine/ReportDocument.h"
 #include "platform/reportengine/ReportMemory.h"
 #include "platform/reportengine/ReportView.h"
 #include "reports/ExportReaders.h"
@@ -1080,6 +1081,61 @@ TEST_F(ReportViewer, ARowReadThatRunsOutOfMemoryEndsWithTheSentenceAtEveryLimit)
             ASSERT_EQ(told.size(), 1) << step.toStdString() << ": " << said.toStdString();
             EXPECT_TRUE(std::any_of(sentences.cbegin(), sentences.cend(), [&](const QString& s) { return told[0].startsWith(s); }))
                 << step.toStdString() << ": " << told[0].toStdString();
+        }
+    }
+}
+
+// A workstation with just the memory the weighing asks for a long report (a third above what
+// its layout takes at its most, at most: measured below) lays it out whole: its stages' claims
+// take no more than the weighing saw room for (the first of them, 600 bytes a cell, refused one
+// that the weighing admitted). With a little less, it is refused at once, before its layout.
+TEST_F(ReportViewer, AWorkstationWithTheMemoryTheWeighingAsksLaysTheReportOutWhole)
+{
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "the sanitizers' allocators make the resident memory meaningless";
+#endif
+    constexpr int rows = 100000;
+    addRequests(rows);
+    constexpr qint64 mb = 1024 * 1024;
+    // The listing's one data set: the rows added and the fixture's two, of four columns.
+    const qint64 estimate = report::ReportDocument::memoryNeed(rows + 2, 4 * qint64(rows + 2), rows + 2).resident;
+    const struct {
+        const char* name;
+        qint64 available;
+        bool whole;
+    } cases[] = {
+        {"the estimate and a few MB", estimate + 4 * mb, true},
+        {"a few MB short of the estimate", estimate - 4 * mb, false},
+    };
+    for (const auto& c : cases) {
+        report::setMemoryReading([&c, weighed = false]() mutable {
+            // The machine's memory is what is left as the report is weighed.
+            if (!std::exchange(weighed, true))
+                report::setMemoryAvailable(c.available);
+            return report::MemoryRoom{c.available, std::nullopt};
+        });
+        openListing();
+        const qsizetype toldBefore = prompts.texts().size();
+        bool whole = false;
+        {
+            test::ViewerRecorder viewers([&](frmReportViewer* viewer) {
+                static_cast<void>(QTest::qWaitFor(
+                    [&] { return viewer->crViewer1->reportSource() && !viewer->crViewer1->isPreview() || prompts.texts().size() > toldBefore; },
+                    300000));
+                whole = viewer->crViewer1->reportSource() && !viewer->crViewer1->isPreview();
+            }, test::ViewerRecorder::Acts::AtShow);
+            modRedurIzadi::ShowReport(false, QStringLiteral("March"), false);
+        }
+        report::setMemoryReading({});
+        report::setMemoryAvailable(std::nullopt);
+        ASSERT_TRUE(QTest::qWaitFor([] { return !test::layoutThreadsRun(); }, 60000)) << c.name << ": the report was never freed";
+        const QStringList told = prompts.texts().mid(toldBefore);
+        EXPECT_EQ(whole, c.whole) << c.name << ": " << told.join(QLatin1Char('\n')).toStdString();
+        if (c.whole) {
+            EXPECT_TRUE(told.isEmpty()) << c.name << ": " << told.join(QLatin1Char('\n')).toStdString();
+        } else {
+            ASSERT_EQ(told.size(), 1) << c.name;
+            EXPECT_TRUE(told[0].startsWith(QStringLiteral("This report has 100,002 rows, which need about "))) << c.name << ": " << told[0].toStdString();
         }
     }
 }

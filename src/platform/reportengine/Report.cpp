@@ -620,8 +620,8 @@ qint64 cellsOf(const QHash<QString, db::RecordSet>& sets)
 
 // Refuses rows that the workstation has no memory left to lay out, before they take it: the
 // resident memory they need against what the system and the control groups leave, their address
-// space against the process's limit.
-void refuseWhatDoesNotFit(const QHash<QString, db::RecordSet>& sets)
+// space against the process's limit. Returns what they need.
+MemoryNeed refuseWhatDoesNotFit(const QHash<QString, db::RecordSet>& sets)
 {
     const MemoryRoom room = memoryRoom();
     qint64 rows = 0;
@@ -634,7 +634,7 @@ void refuseWhatDoesNotFit(const QHash<QString, db::RecordSet>& sets)
     const bool addressSpaceShort = room.addressSpace && need.addressSpace > *room.addressSpace;
     const bool residentShort = room.resident && need.resident > *room.resident;
     if (!addressSpaceShort && !residentShort)
-        return;
+        return need;
     const qint64 needed = addressSpaceShort ? need.addressSpace : need.resident;
     const qint64 left = addressSpaceShort ? *room.addressSpace : *room.resident;
     constexpr qint64 megabyte = 1024 * 1024;
@@ -650,18 +650,20 @@ void refuseWhatDoesNotFit(const QHash<QString, db::RecordSet>& sets)
 
 std::unique_ptr<ReportDocument> Report::layOut(DataRows rows, const std::stop_token& stop) const
 {
-    refuseWhatDoesNotFit(rows.sets);
+    // The stages claim what they take out of what the layout was weighed to take.
+    const MemoryBudget budget(refuseWhatDoesNotFit(rows.sets));
     QStringList typedValues;
     QString html;
     {
         // The layout's data lives while the HTML is made.
-        const MemoryClaim claim(cellsOf(rows.sets) * kLayoutDataBytesPerCell);
+        const MemoryClaim claim(cellsOf(rows.sets) * kLayoutDataBytesPerCell, &budget);
         html = layoutHtml(rows, &typedValues, stop);
     }
     // The rows and the layout's data, which are in the text now, give their memory to the layout.
     rows = {};
     giveBackFreedMemory();
-    return std::make_unique<ReportDocument>(std::move(html), m_template.pageLayout(), typedValues, stop);
+    return std::make_unique<ReportDocument>(std::move(html), m_template.pageLayout(), typedValues, stop, 0,
+                                            ReportDocument::kRowsKeptMeasured, &budget);
 }
 
 Report::LayOut Report::renderLater(FirstPage firstPage) const

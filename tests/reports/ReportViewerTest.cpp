@@ -1085,6 +1085,39 @@ TEST_F(ReportViewer, ARowReadThatRunsOutOfMemoryEndsWithTheSentenceAtEveryLimit)
     }
 }
 
+// Rows read on a workstation that has less memory left than they take stop while the memory
+// left keeps the reserve, with the sentence that the report needs more memory than is left: the
+// program never takes more than the workstation has (it read them all, then weighed them), so
+// that no allocation fails meanwhile on another thread, such as the window painting the first page.
+TEST_F(ReportViewer, RowsReadStopWhileTheMemoryLeftKeepsTheReserve)
+{
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "the sanitizers' allocators make the resident memory meaningless";
+#endif
+    run(QStringLiteral("INSERT INTO Cardio..tbHrt_UserLogin (logsequence, Remarks) VALUES (1, ?)"), {QString(1500, QLatin1Char('W'))});
+    addRequests(40000);   // about 130 MB of rows
+    modRedurIzadi::OpenReport(test::testTemplate(QStringLiteral("WideRows.rpt")), {});
+    ASSERT_TRUE(gblReport);
+    constexpr qint64 mb = 1024 * 1024;
+    constexpr qint64 available = 64 * mb;
+    const double before = test::residentMegabytes();
+    test::resetPeakMemory();
+    report::setMemoryAvailable(available);
+    {
+        test::ViewerRecorder viewers([&](frmReportViewer* viewer) {
+            static_cast<void>(QTest::qWaitFor(
+                [&] { return viewer->crViewer1->reportSource() && !viewer->crViewer1->isPreview() || !prompts.texts().isEmpty(); }, 120000));
+        }, test::ViewerRecorder::Acts::AtShow);
+        modRedurIzadi::ShowReport(false, QString(), false);
+    }
+    report::setMemoryAvailable(std::nullopt);
+    const double most = test::residentMegabytes("VmHWM:") - before;
+    ASSERT_EQ(prompts.texts().size(), 1) << prompts.texts().join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(prompts.texts()[0].startsWith(QStringLiteral("This report needs more memory than this workstation has left, so it was not opened")))
+        << prompts.texts()[0].toStdString();
+    EXPECT_LT(most, double(available / mb)) << "MB taken beyond what the program held";
+}
+
 // A workstation with just the memory the weighing asks for a long report (a third above what
 // its layout takes at its most, at most: measured below) lays it out whole: its stages' claims
 // take no more than the weighing saw room for (the first of them, 600 bytes a cell, refused one

@@ -447,6 +447,8 @@ Report::DataRows Report::fetchRows() const
 
 // About a page of rows at the usual print size, doubled while the first page is not full.
 constexpr int firstPageRows = 64;
+// Rows read between two looks at the memory left: a few megabytes of the widest rows.
+constexpr int kRowsReadBetweenMemoryChecks = 256;
 
 // The first page of a report laid out while its rows are read: from the first rows of its last
 // data set, every other set read whole before it, so that nothing else on the page is missing.
@@ -493,9 +495,16 @@ Report::DataRows Report::fetchRows(db::Connection& connection, const std::stop_t
             params << bound.value(name.toLower());
         const QString statement = ReportTemplate::withMoneyTotals(ReportTemplate::statementFor(set, m_database), connection);
         const QString key = set.name.toLower();
-        db::RecordSet::RowsRead rowsRead;
-        if (firstPage && &set == &sets.last())
-            rowsRead = [&](const db::RecordSet& soFar) { firstPage->offer(results, key, soFar); };
+        const bool offered = firstPage && &set == &sets.last();
+        const db::RecordSet::RowsRead rowsRead = [&](const db::RecordSet& soFar) {
+            // The rows stop while the memory left keeps the reserve: an allocation that fails
+            // meanwhile on another thread (the window painting the first page) would fail in Qt
+            // code that does not survive it.
+            if (soFar.rowCount() % kRowsReadBetweenMemoryChecks == 0 && !memoryFits(0))
+                throw ranOutOfMemory();
+            if (offered)
+                firstPage->offer(results, key, soFar);
+        };
         results.sets.insert(key, connection.streamRows(statement, params, stop, rowsRead));
         throwIfStopped(stop);
     }

@@ -245,8 +245,6 @@ ReportTooLarge ranOutOfMemory()
 
 namespace {
 
-constexpr qint64 kReserve = kMemoryReserve;
-
 std::mutex claimsLock;
 // Of the claims alive: what they claimed, and what they had still to take when last counted,
 // with the memory left then. Memory they take meanwhile leaves the system's figures, which
@@ -268,7 +266,7 @@ qint64 claimsStillToTake(const std::optional<qint64>& left)
 // the claims guard against allocations that fail for real.
 bool fitsBesideClaims(qint64 bytes, const std::optional<qint64>& left)
 {
-    return !left || *left >= claimsStillToTake(left) + bytes + kReserve;
+    return !left || *left >= claimsStillToTake(left) + bytes + kMemoryReserve;
 }
 
 } // namespace
@@ -295,7 +293,7 @@ qint64 MemoryBudget::claimOf(qint64 bytes, const std::optional<qint64>& left, qi
     // Of the estimate, what the layout has taken since it began is spent, and the claims under
     // way and the reserve stand in it already.
     const qint64 taken = std::max<qint64>(0, *m_leftAtStart - *left);
-    return std::clamp<qint64>(m_need - taken - claimedMeanwhile - kReserve, 0, bytes);
+    return std::clamp<qint64>(m_need - taken - claimedMeanwhile - kMemoryReserve, 0, bytes);
 }
 
 MemoryClaim::MemoryClaim(qint64 bytes, const MemoryBudget* budget) : m_bytes(std::max<qint64>(0, bytes))

@@ -266,6 +266,52 @@ void openDailyReport(const std::shared_ptr<db::Connection>& connection)
 // The daily report's data set reads eight columns a row.
 constexpr int kDailyColumns = 8;
 
+// Answers every message at once and keeps what it said.
+class TellingPrompts : public ui::PromptHandler {
+public:
+    ui::Answer ask(const ui::Message& message) override
+    {
+        told << message.text;
+        return ui::Answer::Ok;
+    }
+    QString saveFileName(const QString&, const QString&, const QString&) override { return {}; }
+    QString openFileName(const QString&, const QString&, const QString&) override { return {}; }
+    void setBusy(bool) override {}
+    ui::PrintEnd print(const ui::PagedDocument&) override { return {ui::PrintEnd::Kind::Printed, {}}; }
+    QStringList told;
+};
+
+// Opens the daily report in the viewer on a workstation that has, as the report is weighed, the
+// memory its estimate asks and no more: 1 when it is laid out whole, 0 when it is refused.
+double laidOutAtItsEstimate(const std::shared_ptr<db::Connection>& connection, qint64 estimate)
+{
+    TellingPrompts prompts;
+    ui::PromptHandler* previous = ui::Prompts::setHandler(&prompts);
+    report::setMemoryReading([estimate, weighed = false]() mutable {
+        if (!std::exchange(weighed, true))
+            report::setMemoryAvailable(estimate);
+        return report::MemoryRoom{estimate, std::nullopt};
+    });
+    openDailyReport(connection);
+    bool whole = false;
+    {
+        frmReportViewer viewer;
+        QTimer ended;
+        QObject::connect(&ended, &QTimer::timeout, &viewer, [&] {
+            whole = viewer.crViewer1->reportSource() && !viewer.crViewer1->isPreview();
+            if (whole || !prompts.told.isEmpty())
+                viewer.close();
+        });
+        ended.start(50);
+        viewer.exec();
+    }
+    awaitLayoutThreadsEnd();
+    report::setMemoryReading({});
+    report::setMemoryAvailable(std::nullopt);
+    ui::Prompts::setHandler(previous);
+    return whole && prompts.told.isEmpty() ? 1 : 0;
+}
+
 void ViewerMemory(benchmark::State& state)
 {
     const int rows = int(state.range(0));
@@ -324,10 +370,11 @@ void ViewerMemory(benchmark::State& state)
             state.counters[name + " held ms"] = double(held.longest());
         }
         state.counters["before MB"] = before;
+        report::setMemoryReading({});
+        state.counters["laid out at estimate"] = laidOutAtItsEstimate(connection, estimate.resident);
     }
-    report::setMemoryReading({});
 }
-BENCHMARK(ViewerMemory)->ArgName("rows")->Arg(10000)->Arg(100000)->Arg(400000)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(ViewerMemory)->ArgName("rows")->Arg(10000)->Arg(100000)->Arg(300000)->Arg(400000)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // Answers the export's file question with a file of its own and every message at once.
 class ExportPrompts : public ui::PromptHandler {

@@ -1,4 +1,5 @@
 #include "platform/reportengine/LayoutThreads.h"
+#include "platform/reportengine/ReportDocument.h"
 #include "platform/reportengine/ReportMemory.h"
 #include "platform/reportengine/ReportView.h"
 #include "reports/ExportReaders.h"
@@ -29,6 +30,7 @@
 #include <QToolButton>
 #include <QTreeWidget>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <fcntl.h>
@@ -997,6 +999,177 @@ TEST_F(ReportViewer, AReportPastTheProcesssMemoryLimitIsRefusedAndOneThatRunsOut
         ASSERT_EQ(run.told.size(), 1) << c.name << ": " << run.said.toStdString();
         EXPECT_TRUE(run.told[0].startsWith(QString::fromLatin1(c.sentence))) << c.name << ": " << run.told[0].toStdString();
         EXPECT_FALSE(run.whole) << c.name;
+    }
+}
+
+// The program's side of the test below, run by it as a process of its own: so many requests,
+// each with a note of so many characters, read by the viewer under an address-space limit of the
+// megabytes told above what the process takes as the viewer opens; the process prints what the
+// viewer told ("told: ...") and whether it showed the whole report.
+constexpr char kReadUnderLimit[] = "CARDIO_REPORT_READ_UNDER_ADDRESS_LIMIT";   // "rows width megabytes"
+TEST_F(ReportViewer, ProgramSideOfARowReadUnderAnAddressSpaceLimit)
+{
+    const QStringList told = qEnvironmentVariable(kReadUnderLimit).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    if (told.size() < 3)
+        GTEST_SKIP() << "the program's side of the test below, which runs it";
+    run(QStringLiteral("INSERT INTO Cardio..tbHrt_UserLogin (logsequence, Remarks) VALUES (1, ?)"), {QString(told[1].toInt(), QLatin1Char('W'))});
+    addRequests(told[0].toInt());
+    modRedurIzadi::OpenReport(test::testTemplate(QStringLiteral("WideRows.rpt")), {});
+    ASSERT_TRUE(gblReport);
+    constexpr qint64 mb = 1024 * 1024;
+    rlimit limit{};
+    getrlimit(RLIMIT_AS, &limit);
+    limit.rlim_cur = rlim_t(test::residentMegabytes("VmSize:") * mb) + rlim_t(told[2].toLongLong() * mb);
+    ASSERT_EQ(setrlimit(RLIMIT_AS, &limit), 0);
+    bool whole = false;
+    {
+        test::ViewerRecorder viewers([&](frmReportViewer* viewer) {
+            static_cast<void>(QTest::qWaitFor(
+                [&] { return viewer->crViewer1->reportSource() && !viewer->crViewer1->isPreview() || !prompts.texts().isEmpty(); }, 300000));
+            whole = viewer->crViewer1->reportSource() && !viewer->crViewer1->isPreview();
+        }, test::ViewerRecorder::Acts::AtShow);
+        modRedurIzadi::ShowReport(false, QStringLiteral("March"), false);
+    }
+    for (const QString& text : prompts.texts())
+        std::cout << "told: " << text.toStdString() << std::endl;
+    std::cout << (whole ? "whole report shown" : "no whole report") << std::endl;
+}
+
+// Rows read under an address-space limit at every step from a few megabytes to past what the
+// report needs, of short rows and of rows of 1,500 characters: the program ends every run as it
+// should, and the viewer shows the whole report or says that there is not the memory for it,
+// never anything else. Before, a read that ran out of memory left the window waiting for good on
+// a stripe of its painting that Qt's thread pool could not start, or said that the report is not
+// available (its reading connection could not get memory to open).
+TEST_F(ReportViewer, ARowReadThatRunsOutOfMemoryEndsWithTheSentenceAtEveryLimit)
+{
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "the sanitizers cannot run under an address-space limit";
+#endif
+    const QStringList sentences = {
+        QStringLiteral("This report has 40,002 rows, which need about "),
+        QStringLiteral("This report needs more memory than this workstation has left, so it was not opened"),
+        QStringLiteral("This report was not opened: this workstation could not start the work that lays it out"),
+    };
+    for (const int width : {10, 1500}) {
+        for (int megabytes = 15; megabytes <= 285; megabytes += 30) {
+            const QString step = QStringLiteral("%1 characters, %2 MB").arg(width).arg(megabytes);
+            QProcess program;
+            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+            environment.insert(QString::fromLatin1(kReadUnderLimit), QStringLiteral("40000 %1 %2").arg(width).arg(megabytes));
+            program.setProcessEnvironment(environment);
+            program.setProcessChannelMode(QProcess::MergedChannels);
+            program.start(QCoreApplication::applicationFilePath(),
+                          {QStringLiteral("--gtest_filter=ReportViewer.ProgramSideOfARowReadUnderAnAddressSpaceLimit")});
+            const bool ended = program.waitForFinished(120000);
+            if (!ended) {
+                program.kill();
+                program.waitForFinished();
+            }
+            const QString said = QString::fromUtf8(program.readAll());
+            EXPECT_TRUE(ended) << step.toStdString() << ": the program did not end: " << said.toStdString();
+            EXPECT_EQ(program.exitStatus(), QProcess::NormalExit) << step.toStdString() << ": " << said.toStdString();
+            EXPECT_EQ(program.exitCode(), 0) << step.toStdString() << ": " << said.toStdString();
+            QStringList told;
+            for (const QString& line : said.split(QLatin1Char('\n')))
+                if (line.startsWith(QStringLiteral("told: ")))
+                    told << line.mid(6);
+            if (said.contains(QStringLiteral("whole report shown"))) {
+                EXPECT_TRUE(told.isEmpty()) << step.toStdString() << ": " << told.join(QLatin1Char('\n')).toStdString();
+                continue;
+            }
+            ASSERT_EQ(told.size(), 1) << step.toStdString() << ": " << said.toStdString();
+            EXPECT_TRUE(std::any_of(sentences.cbegin(), sentences.cend(), [&](const QString& s) { return told[0].startsWith(s); }))
+                << step.toStdString() << ": " << told[0].toStdString();
+        }
+    }
+}
+
+// Rows read on a workstation that has less memory left than they take stop while the memory
+// left keeps the reserve, with the sentence that the report needs more memory than is left: the
+// program never takes more than the workstation has (it read them all, then weighed them), so
+// that no allocation fails meanwhile on another thread, such as the window painting the first page.
+TEST_F(ReportViewer, RowsReadStopWhileTheMemoryLeftKeepsTheReserve)
+{
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "the sanitizers' allocators make the resident memory meaningless";
+#endif
+    run(QStringLiteral("INSERT INTO Cardio..tbHrt_UserLogin (logsequence, Remarks) VALUES (1, ?)"), {QString(1500, QLatin1Char('W'))});
+    addRequests(40000);   // about 130 MB of rows
+    modRedurIzadi::OpenReport(test::testTemplate(QStringLiteral("WideRows.rpt")), {});
+    ASSERT_TRUE(gblReport);
+    constexpr qint64 mb = 1024 * 1024;
+    constexpr qint64 available = 64 * mb;
+    const double before = test::residentMegabytes();
+    test::resetPeakMemory();
+    report::setMemoryAvailable(available);
+    {
+        test::ViewerRecorder viewers([&](frmReportViewer* viewer) {
+            static_cast<void>(QTest::qWaitFor(
+                [&] { return viewer->crViewer1->reportSource() && !viewer->crViewer1->isPreview() || !prompts.texts().isEmpty(); }, 120000));
+        }, test::ViewerRecorder::Acts::AtShow);
+        modRedurIzadi::ShowReport(false, QString(), false);
+    }
+    report::setMemoryAvailable(std::nullopt);
+    const double most = test::residentMegabytes("VmHWM:") - before;
+    ASSERT_EQ(prompts.texts().size(), 1) << prompts.texts().join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(prompts.texts()[0].startsWith(QStringLiteral("This report needs more memory than this workstation has left, so it was not opened")))
+        << prompts.texts()[0].toStdString();
+    EXPECT_LT(most, double(available / mb)) << "MB taken beyond what the program held";
+}
+
+// A workstation with just the memory the weighing asks for a long report (a third above what
+// its layout takes at its most, at most: measured below) lays it out whole: its stages' claims
+// take no more than the weighing saw room for (the first of them, 600 bytes a cell, refused one
+// that the weighing admitted). With a little less, it is refused at once, before its layout.
+TEST_F(ReportViewer, AWorkstationWithTheMemoryTheWeighingAsksLaysTheReportOutWhole)
+{
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "the sanitizers' allocators make the resident memory meaningless";
+#endif
+    constexpr int rows = 100000;
+    addRequests(rows);
+    constexpr qint64 mb = 1024 * 1024;
+    // The listing's one data set: the rows added and the fixture's two, of four columns.
+    const qint64 estimate = report::ReportDocument::memoryNeed(rows + 2, 4 * qint64(rows + 2), rows + 2).resident;
+    const struct {
+        const char* name;
+        qint64 available;
+        bool whole;
+    } cases[] = {
+        {"the estimate and a few MB", estimate + 4 * mb, true},
+        {"a few MB short of the estimate", estimate - 4 * mb, false},
+    };
+    for (const auto& c : cases) {
+        report::setMemoryReading([&c, weighed = false]() mutable {
+            // The machine's memory is what is left as the report is weighed.
+            if (!std::exchange(weighed, true))
+                report::setMemoryAvailable(c.available);
+            return report::MemoryRoom{c.available, std::nullopt};
+        });
+        openListing();
+        const qsizetype toldBefore = prompts.texts().size();
+        bool whole = false;
+        {
+            test::ViewerRecorder viewers([&](frmReportViewer* viewer) {
+                static_cast<void>(QTest::qWaitFor(
+                    [&] { return viewer->crViewer1->reportSource() && !viewer->crViewer1->isPreview() || prompts.texts().size() > toldBefore; },
+                    300000));
+                whole = viewer->crViewer1->reportSource() && !viewer->crViewer1->isPreview();
+            }, test::ViewerRecorder::Acts::AtShow);
+            modRedurIzadi::ShowReport(false, QStringLiteral("March"), false);
+        }
+        report::setMemoryReading({});
+        report::setMemoryAvailable(std::nullopt);
+        ASSERT_TRUE(QTest::qWaitFor([] { return !test::layoutThreadsRun(); }, 60000)) << c.name << ": the report was never freed";
+        const QStringList told = prompts.texts().mid(toldBefore);
+        EXPECT_EQ(whole, c.whole) << c.name << ": " << told.join(QLatin1Char('\n')).toStdString();
+        if (c.whole) {
+            EXPECT_TRUE(told.isEmpty()) << c.name << ": " << told.join(QLatin1Char('\n')).toStdString();
+        } else {
+            ASSERT_EQ(told.size(), 1) << c.name;
+            EXPECT_TRUE(told[0].startsWith(QStringLiteral("This report has 100,002 rows, which need about "))) << c.name << ": " << told[0].toStdString();
+        }
     }
 }
 

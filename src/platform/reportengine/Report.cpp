@@ -449,6 +449,8 @@ Report::DataRows Report::fetchRows() const
 
 // About a page of rows at the usual print size, doubled while the first page is not full.
 constexpr int firstPageRows = 64;
+// Rows read between two looks at the memory left: a few megabytes of the widest rows.
+constexpr int kRowsReadBetweenMemoryChecks = 256;
 
 // The first page of a report laid out while its rows are read: from the first rows of its last
 // data set, every other set read whole before it, so that nothing else on the page is missing.
@@ -495,9 +497,16 @@ Report::DataRows Report::fetchRows(db::Connection& connection, const std::stop_t
             params << bound.value(name.toLower());
         const QString statement = ReportTemplate::withMoneyTotals(ReportTemplate::statementFor(set, m_database), connection);
         const QString key = set.name.toLower();
-        db::RecordSet::RowsRead rowsRead;
-        if (firstPage && &set == &sets.last())
-            rowsRead = [&](const db::RecordSet& soFar) { firstPage->offer(results, key, soFar); };
+        const bool offered = firstPage && &set == &sets.last();
+        const db::RecordSet::RowsRead rowsRead = [&](const db::RecordSet& soFar) {
+            // The rows stop while the memory left keeps the reserve: an allocation that fails
+            // meanwhile on another thread (the window painting the first page) would fail in Qt
+            // code that does not survive it.
+            if (soFar.rowCount() % kRowsReadBetweenMemoryChecks == 0 && !memoryFits(0))
+                throw ranOutOfMemory();
+            if (offered)
+                firstPage->offer(results, key, soFar);
+        };
         results.sets.insert(key, connection.streamRows(statement, params, stop, rowsRead));
         throwIfStopped(stop);
     }
@@ -587,6 +596,17 @@ QString Report::layoutHtml(const DataRows& results, QStringList* typedValues, st
     return html.remove(unescapedKind);
 }
 
+namespace {
+
+// A database that cannot get memory for a reading (its connection opened, a row read) says so
+// in its own words, the embedded database's and the server client's alike.
+bool saysOutOfMemory(const db::DatabaseError& failure)
+{
+    return failure.message().contains(QLatin1String("out of memory"), Qt::CaseInsensitive);
+}
+
+} // namespace
+
 std::unique_ptr<ReportDocument> Report::render() const
 {
     try {
@@ -611,8 +631,8 @@ qint64 cellsOf(const QHash<QString, db::RecordSet>& sets)
 
 // Refuses rows that the workstation has no memory left to lay out, before they take it: the
 // resident memory they need against what the system and the control groups leave, their address
-// space against the process's limit.
-void refuseWhatDoesNotFit(const QHash<QString, db::RecordSet>& sets)
+// space against the process's limit. Returns what they need.
+MemoryNeed refuseWhatDoesNotFit(const QHash<QString, db::RecordSet>& sets)
 {
     const MemoryRoom room = memoryRoom();
     qint64 rows = 0;
@@ -625,7 +645,7 @@ void refuseWhatDoesNotFit(const QHash<QString, db::RecordSet>& sets)
     const bool addressSpaceShort = room.addressSpace && need.addressSpace > *room.addressSpace;
     const bool residentShort = room.resident && need.resident > *room.resident;
     if (!addressSpaceShort && !residentShort)
-        return;
+        return need;
     const qint64 needed = addressSpaceShort ? need.addressSpace : need.resident;
     const qint64 left = addressSpaceShort ? *room.addressSpace : *room.resident;
     constexpr qint64 megabyte = 1024 * 1024;
@@ -641,18 +661,20 @@ void refuseWhatDoesNotFit(const QHash<QString, db::RecordSet>& sets)
 
 std::unique_ptr<ReportDocument> Report::layOut(DataRows rows, const std::stop_token& stop) const
 {
-    refuseWhatDoesNotFit(rows.sets);
+    // The stages claim what they take out of what the layout was weighed to take.
+    const MemoryBudget budget(refuseWhatDoesNotFit(rows.sets));
     QStringList typedValues;
     QString html;
     {
         // The layout's data lives while the HTML is made.
-        const MemoryClaim claim(cellsOf(rows.sets) * kLayoutDataBytesPerCell);
+        const MemoryClaim claim(cellsOf(rows.sets) * kLayoutDataBytesPerCell, &budget);
         html = layoutHtml(rows, &typedValues, stop);
     }
     // The rows and the layout's data, which are in the text now, give their memory to the layout.
     rows = {};
     giveBackFreedMemory();
-    return std::make_unique<ReportDocument>(std::move(html), m_template.pageLayout(), typedValues, stop);
+    return std::make_unique<ReportDocument>(std::move(html), m_template.pageLayout(), typedValues, stop, 0,
+                                            ReportDocument::kRowsKeptMeasured, &budget);
 }
 
 Report::LayOut Report::renderLater(FirstPage firstPage) const
@@ -678,10 +700,12 @@ Report::LayOut Report::renderLater(FirstPage firstPage) const
             return nullptr;
         } catch (const std::bad_alloc&) {
             throw ranOutOfMemory();
-        } catch (const db::DatabaseError&) {
+        } catch (const db::DatabaseError& failure) {
             // A statement cancelled by a stop fails.
             if (stop.stop_requested())
                 return nullptr;
+            if (saysOutOfMemory(failure))
+                throw ranOutOfMemory();
             throw;
         }
     };

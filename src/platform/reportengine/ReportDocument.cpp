@@ -507,8 +507,8 @@ struct ReportDocument::Part {
 };
 
 ReportDocument::ReportDocument(QString html, const QPageLayout& paper, const QStringList& typedValues, std::stop_token stop, int parts,
-                               qsizetype rowsKeptMeasured)
-    : m_madeOn(QThread::currentThread())
+                               qsizetype rowsKeptMeasured, const MemoryBudget* budget)
+    : m_madeOn(QThread::currentThread()), m_budget(budget)
 {
     // Documents lay out at 96 pixels an inch; printing scales them to the device.
     m_paper = paper.fullRect(QPageLayout::Point).size() * (96.0 / 72.0);
@@ -517,7 +517,7 @@ ReportDocument::ReportDocument(QString html, const QPageLayout& paper, const QSt
     const double height = std::max(1.0, m_paper.height() - m_margins.top() - m_margins.bottom());
     try {
         if (parts == 1 || !layOutLongTable(text, height, {parts, rowsKeptMeasured}, stop)) {
-            const MemoryClaim claim(text.size() * kBytesPerHtmlCharacter);
+            const MemoryClaim claim(text.size() * kBytesPerHtmlCharacter, m_budget);
             prepare(*this, text, m_paper, m_margins);
             throwIfStopped(stop);
             layOutWhole(height);
@@ -529,6 +529,7 @@ ReportDocument::ReportDocument(QString html, const QPageLayout& paper, const QSt
         for (const auto& part : m_parts)
             part->stretches = {};
         giveBackFreedMemory();
+        m_budget = nullptr;   // its layout is done
     } catch (...) {
         releaseParts();
         throw;
@@ -566,7 +567,10 @@ MemoryNeed ReportDocument::memoryNeed(qint64 rows, qint64 cells, qsizetype table
     const double perRow = (double(rows) * kBytesPerRow + double(cells) * kBytesPerCell) / double(rows);
     const qint64 resident = qint64(perRow * (double(rows) + kKeptMeasured * double(keptMeasured) + kSideBySide * double(sideBySide)))
                             + threads * kPerThread;
-    return {resident, qint64(kAddressSpacePerResident * double(resident)) + threads * (threadAddressSpace() - kHeldInAThreadsHeap)};
+    // The memory the stages' claims keep free beside them is needed too, or a claim would refuse
+    // a layout that the weighing admitted.
+    return {resident + kMemoryReserve,
+            qint64(kAddressSpacePerResident * double(resident)) + threads * (threadAddressSpace() - kHeldInAThreadsHeap) + kMemoryReserve};
 }
 
 bool ReportDocument::keepsLinesTogether(const QTextBlock& block) { return block.userState() == kKeptTogether; }
@@ -652,7 +656,7 @@ bool ReportDocument::layOutLongTable(QString& html, double pageHeight, Split spl
     const auto shared = std::make_shared<Shared>(count);
     auto importPart = [&](int p) {
         const QString partHtml = table->partHtml(starts[p], starts[p + 1]);
-        const MemoryClaim claim(partBytes[p]);
+        const MemoryClaim claim(partBytes[p], m_budget);
         auto document = std::make_unique<QTextDocument>();
         prepare(*document, partHtml, m_paper, m_margins, false);
         return document;
@@ -692,7 +696,7 @@ bool ReportDocument::layOutLongTable(QString& html, double pageHeight, Split spl
         std::sort(sizingRows.begin(), sizingRows.end());
         sizingRows.erase(std::unique(sizingRows.begin(), sizingRows.end()), sizingRows.end());
         const QString sizingHtml = table->tableHtml(sizingRows);
-        const MemoryClaim claim(sizingHtml.size() * kBytesPerHtmlCharacter);
+        const MemoryClaim claim(sizingHtml.size() * kBytesPerHtmlCharacter, m_budget);
         QTextDocument sizing;
         prepare(sizing, sizingHtml, m_paper, m_margins);
         sizing.documentLayout()->documentSize();
@@ -728,7 +732,7 @@ bool ReportDocument::layOutLongTable(QString& html, double pageHeight, Split spl
         throwIfStopped(stop);
         if (shared->widths.isEmpty() || shared->columns[p] < 0)
             return;
-        const MemoryClaim claim(partBytes[p]);
+        const MemoryClaim claim(partBytes[p], m_budget);
         if (!shared->documents[p])
             shared->documents[p] = importPart(p);
         QTextDocument& document = *shared->documents[p];
@@ -806,7 +810,7 @@ bool ReportDocument::layOutLongTable(QString& html, double pageHeight, Split spl
         std::optional<std::vector<CopiedRows>> rows = rowsFromParts(shared->copies, shared->tableIndex, table->headerRows + int(rowCount));
         if (!rows) {
             const QString whole = table->partHtml(0, rowCount);
-            const MemoryClaim claim(whole.size() * kBytesPerHtmlCharacter);
+            const MemoryClaim claim(whole.size() * kBytesPerHtmlCharacter, m_budget);
             prepare(*this, whole, m_paper, m_margins);
         }
         shared->htmlRead.count_down();
@@ -901,7 +905,7 @@ void ReportDocument::takeRows(std::vector<CopiedRows> rows, int tableIndex, cons
     qint64 bytes = 0;
     for (const CopiedRows& copied : rows)
         bytes += copied.cells() * kBytesPerCopiedCell + copied.characters() * qint64(sizeof(QChar));
-    const MemoryClaim claim(bytes);
+    const MemoryClaim claim(bytes, m_budget);
     // As an import leaves it: nothing to undo.
     setUndoRedoEnabled(false);
     QTextTable* made = CopiedRows::replace(*table, std::move(rows), stop);

@@ -60,8 +60,9 @@ public:
     // The parts that start within the first `rowsKeptMeasured` rows keep the documents they
     // were measured in until they are laid out; the others import theirs again then, so that the
     // documents of a very long table, many times what its pages keep, are never all held at once.
+    // Its stages claim what they take out of `budget` (MemoryBudget), when given.
     ReportDocument(QString html, const QPageLayout& paper, const QStringList& typedValues = {}, std::stop_token stop = {},
-                   int parts = 0, qsizetype rowsKeptMeasured = kRowsKeptMeasured);
+                   int parts = 0, qsizetype rowsKeptMeasured = kRowsKeptMeasured, const MemoryBudget* budget = nullptr);
     static constexpr qsizetype kRowsKeptMeasured = 100'000;
     ~ReportDocument() override;
 
@@ -120,6 +121,7 @@ private:
     void drawSlice(QPainter& painter, double top, double bottom, double at) const;
 
     QThread* m_madeOn;
+    const MemoryBudget* m_budget;   // while it is laid out
     QSizeF m_paper;
     QMarginsF m_margins;
     QList<Page> m_pages;

@@ -122,9 +122,34 @@ std::optional<qint64> controlGroupLeft()
     return left;
 }
 
+// A test's machine: the memory it has available, and the program's resident memory then.
+std::mutex machineLock;
+std::optional<qint64> machineAvailable;
+qint64 residentAtMachineStart = 0;
+
+// Read off the process itself, whatever folder a test put in the system's place.
+qint64 residentNow()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (status.open(QIODevice::ReadOnly))
+        for (QByteArray line = status.readLine(); !line.isEmpty(); line = status.readLine())
+            if (line.startsWith("VmRSS:"))
+                return number(line.mid(6).trimmed().split(' ').value(0)).value_or(0) * 1024;
+    return 0;
+}
+
+std::optional<qint64> machineLeft()
+{
+    const std::lock_guard lock(machineLock);
+    if (!machineAvailable)
+        return std::nullopt;
+    return std::max<qint64>(0, *machineAvailable - (residentNow() - residentAtMachineStart));
+}
+
 MemoryRoom systemMemoryRoom()
 {
-    return {least(kilobyteField(QStringLiteral("/proc/meminfo"), "MemAvailable:"), controlGroupLeft()), addressSpaceLeft()};
+    return {least(least(kilobyteField(QStringLiteral("/proc/meminfo"), "MemAvailable:"), controlGroupLeft()), machineLeft()),
+            addressSpaceLeft()};
 }
 
 std::optional<qint64> systemMemoryLeft()
@@ -203,6 +228,14 @@ void setSystemFolder(const QString& folder)
     systemFolder() = folder;
 }
 
+void setMemoryAvailable(std::optional<qint64> bytes)
+{
+    const qint64 resident = residentNow();
+    const std::lock_guard lock(machineLock);
+    machineAvailable = bytes;
+    residentAtMachineStart = resident;
+}
+
 ReportTooLarge ranOutOfMemory()
 {
     giveBackFreedMemory();
@@ -211,10 +244,6 @@ ReportTooLarge ranOutOfMemory()
 }
 
 namespace {
-
-// What the program keeps free beside a layout's claims: the window's own work and the memory
-// the C library holds for its threads meanwhile.
-constexpr qint64 kReserve = 32 * 1024 * 1024;
 
 std::mutex claimsLock;
 // Of the claims alive: what they claimed, and what they had still to take when last counted,
@@ -237,7 +266,7 @@ qint64 claimsStillToTake(const std::optional<qint64>& left)
 // the claims guard against allocations that fail for real.
 bool fitsBesideClaims(qint64 bytes, const std::optional<qint64>& left)
 {
-    return !left || *left >= claimsStillToTake(left) + bytes + kReserve;
+    return !left || *left >= claimsStillToTake(left) + bytes + kMemoryReserve;
 }
 
 } // namespace
@@ -248,10 +277,31 @@ bool memoryFits(qint64 bytes)
     return fitsBesideClaims(bytes, systemMemoryLeft());
 }
 
-MemoryClaim::MemoryClaim(qint64 bytes) : m_bytes(std::max<qint64>(0, bytes))
+MemoryBudget::MemoryBudget(const MemoryNeed& need)
+{
+    const MemoryRoom room = systemMemoryRoom();
+    // The room that is least decides, with the need the estimate weighed against it.
+    const bool addressSpaceLeast = room.addressSpace && (!room.resident || *room.addressSpace < *room.resident);
+    m_leftAtStart = least(room.resident, room.addressSpace);
+    m_need = addressSpaceLeast ? need.addressSpace : need.resident;
+}
+
+qint64 MemoryBudget::claimOf(qint64 bytes, const std::optional<qint64>& left, qint64 claimedMeanwhile) const
+{
+    if (!left || !m_leftAtStart)
+        return bytes;
+    // Of the estimate, what the layout has taken since it began is spent, and the claims under
+    // way and the reserve stand in it already.
+    const qint64 taken = std::max<qint64>(0, *m_leftAtStart - *left);
+    return std::clamp<qint64>(m_need - taken - claimedMeanwhile - kMemoryReserve, 0, bytes);
+}
+
+MemoryClaim::MemoryClaim(qint64 bytes, const MemoryBudget* budget) : m_bytes(std::max<qint64>(0, bytes))
 {
     const std::lock_guard lock(claimsLock);
     const std::optional<qint64> left = systemMemoryLeft();
+    if (budget)
+        m_bytes = budget->claimOf(m_bytes, left, claimsStillToTake(left));
     if (!fitsBesideClaims(m_bytes, left))
         throw ranOutOfMemory();
     stillToTake = claimsStillToTake(left) + m_bytes;

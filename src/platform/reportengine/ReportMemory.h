@@ -28,6 +28,9 @@ struct MemoryNeed {
     qint64 resident = 0;
     qint64 addressSpace = 0;
 };
+// What the program keeps free beside a layout's claims (the window's own work and the memory the
+// C library holds for its threads meanwhile), which a layout's need counts in.
+constexpr qint64 kMemoryReserve = 32 * 1024 * 1024;
 // Whether what a stage or a thread is about to take fits the memory left beside the claims alive
 // and the reserve (MemoryClaim), read off the system.
 bool memoryFits(qint64 bytes);
@@ -42,10 +45,30 @@ void setMemoryReading(MemoryReading reading);
 // Reads the system's files (/proc, /sys/fs/cgroup) under another folder laid out alike (a test's
 // machine); an empty one reads the system's own.
 void setSystemFolder(const QString& folder);
+// Puts a machine with so many bytes of memory available in the system's place, for the weighing
+// and the claims alike (a test's machine): what the program holds beyond its resident memory now
+// is taken from them. None puts the system back.
+void setMemoryAvailable(std::optional<qint64> bytes);
 
 // The sentence of a report that ran out of memory while read or laid out, which the estimate
 // before its layout did not foresee; what it had taken is freed by then and given back here.
 ReportTooLarge ranOutOfMemory();
+
+// What a layout was weighed to take at its most, beside the memory left as it begins: its stages'
+// claims take no more than the rest of it, so that a layout the weighing admits is never stopped
+// by its own claims while the memory left is as it was weighed. Lives as long as the layout.
+class MemoryBudget {
+public:
+    explicit MemoryBudget(const MemoryNeed& need);
+    // What a claim of so many bytes asks for, with so much left now and so much claimed by the
+    // stages under way: the bytes, at most the rest of the estimate (all of them where nothing
+    // limits the memory).
+    qint64 claimOf(qint64 bytes, const std::optional<qint64>& left, qint64 claimedMeanwhile) const;
+
+private:
+    qint64 m_need = 0;
+    std::optional<qint64> m_leftAtStart;
+};
 
 // Memory that a stage of a layout is about to take, claimed before the stage begins: Qt's text
 // documents do not survive an allocation that fails inside them, so a stage that the memory left
@@ -55,7 +78,7 @@ ReportTooLarge ranOutOfMemory();
 // does not fit; the claim lasts as long as the object.
 class MemoryClaim {
 public:
-    explicit MemoryClaim(qint64 bytes);
+    explicit MemoryClaim(qint64 bytes, const MemoryBudget* budget = nullptr);
     ~MemoryClaim();
     MemoryClaim(const MemoryClaim&) = delete;
     MemoryClaim& operator=(const MemoryClaim&) = delete;

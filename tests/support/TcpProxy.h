@@ -12,6 +12,11 @@
 
 namespace cardio::test {
 
+// The server option that a server older than 14, or one on a system that cannot offer it,
+// refuses; and a name as long that no server knows, for a relay that plays such a server.
+inline const QByteArray kConnectionCheckOption = "client_connection_check_interval";
+inline const QByteArray kOptionNoServerKnows = "client_connection_check_intervax";
+
 // A relay on a loopback port of its own to a server on this machine, so that a test can cut
 // its connections as a network drop or a server restart would, without touching the server.
 class TcpProxy {
@@ -47,6 +52,10 @@ public:
     // The same, but that statement never reaches the server, and the connection is cut both
     // ways, as a network lost just before.
     void loseStatement(const QByteArray& clientText, const QByteArray& after = {});
+    // From now on every text `from` that a client sends reaches the server as `to`, which is as
+    // long, so that the messages' lengths still hold: a start-up packet's option renamed into
+    // one the server does not know, or a statement's.
+    void renameInClientText(const QByteArray& from, const QByteArray& to);
 
 private:
     void run();
@@ -69,6 +78,8 @@ private:
     QByteArray m_sentBefore;                    // what the client sends first; empty once sent
     int m_sentBeforeBy = -1;                    // the client that sent it
     std::function<void()> m_lost;
+    QByteArray m_renamedFrom;                   // renaming while not empty
+    QByteArray m_renamedTo;
     bool m_loseStatement = false;
     int m_losingServer = -1;                    // the server side whose answers are lost (relay thread)
     bool m_resetClient = false;

@@ -13,6 +13,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QThread>
+#include <QTimeZone>
 #include <condition_variable>
 #include <pthread.h>
 #include <functional>
@@ -694,6 +695,58 @@ TEST_F(ConnectionTest, LostServerConnectionIsReopenedForTheNextAction)
     proxy.cut();
     EXPECT_EQ(workstation->scalar(QStringLiteral("SELECT COUNT(*) FROM Cardio..tbHrtMaster")).toInt(), 3);
     EXPECT_EQ(conn().scalar(QStringLiteral("SELECT COUNT(*) FROM Cardio..tbHrtMaster WHERE RequestNum IN ('R3', 'R4')")).toInt(), 0);
+}
+
+// A server that does not know an option the program asks for (one older than 14, one on a
+// system without the check) still serves the program: the connection opens, keeps the options
+// every server knows, and its refusal leaves no transaction undone, on its opening and on its
+// reopening after a cut. A server that knows the option has it.
+TEST_F(ConnectionTest, AServerThatRefusesTheConnectionCheckStillServesTheProgram)
+{
+    if (test::testBackend() != db::Backend::PostgreSQL)
+        GTEST_SKIP() << "server connections only";
+    struct Case {
+        const char* server;
+        bool knowsTheCheck;
+        QString checkEvery;   // the session's setting, in milliseconds
+    };
+    for (const Case& c : {Case{"one that knows the check", true, QStringLiteral("1000")},
+                          Case{"one that does not know it", false, QStringLiteral("0")}}) {
+        SCOPED_TRACE(c.server);
+        conn().execute(QStringLiteral("DELETE FROM Cardio..tbHrtMaster"));
+        test::TcpProxy relay(scratch().options().port);
+        if (!c.knowsTheCheck)
+            relay.renameInClientText(test::kConnectionCheckOption, test::kOptionNoServerKnows);
+        db::ConnectionOptions options = throughProxy(relay);
+        options.lockWait = std::chrono::milliseconds(4321);
+        std::shared_ptr<db::Connection> workstation;
+        try {
+            workstation = db::Connection::open(options);
+        } catch (const DatabaseError& e) {
+            ADD_FAILURE() << "the server turned the connection away: " << e.what();
+            continue;
+        }
+        // Named by a pattern: the relay renames the option's whole name in whatever it passes.
+        const auto setting = [&](const char* name) {
+            return workstation->scalar(QStringLiteral("SELECT setting FROM pg_settings WHERE name LIKE ?"), {QString::fromLatin1(name)})
+                .toString();
+        };
+        const auto save = [&](const QString& number) {
+            db::Transaction transaction(*workstation);
+            workstation->execute(QStringLiteral("INSERT INTO Cardio..tbHrtMaster (RequestNum) VALUES (?)"), {number});
+            transaction.commit();
+        };
+        for (const QString& opening : {QStringLiteral("opened"), QStringLiteral("reopened")}) {
+            SCOPED_TRACE(opening.toStdString());
+            save(opening);
+            EXPECT_EQ(workstation->transactionDepth(), 0);
+            EXPECT_EQ(setting("client_connection_check_%"), c.checkEvery);
+            EXPECT_EQ(setting("lock_timeout"), QStringLiteral("4321"));
+            EXPECT_EQ(setting("TimeZone").toUtf8(), QTimeZone::systemTimeZoneId());
+            relay.cut();
+        }
+        EXPECT_EQ(requestCount(), 2);
+    }
 }
 
 // Lets the network pass again if the test is still waiting on it after a while, so that a

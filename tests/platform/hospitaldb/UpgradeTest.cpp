@@ -453,7 +453,9 @@ QList<Attached> attachedOnPostgreSQL()
           text("ALTER TABLE cardio.tbhrtresults ALTER COLUMN idnum SET (n_distinct = -0.5)"),
           text("ALTER TABLE cardio.tbhrtresults ALTER COLUMN remarks SET STORAGE EXTERNAL"),
           text("ALTER TABLE cardio.tbhrtresults ALTER COLUMN interpretation SET COMPRESSION pglz")},
-         text("SELECT CASE WHEN string_agg(format('%s %s %s %s %s', attname, attstattarget, attoptions, attstorage, attcompression), ', ' "
+         // A column's default target reads -1 in the catalog up to 16, NULL from 17 on.
+         text("SELECT CASE WHEN string_agg(format('%s %s %s %s %s', attname, COALESCE(attstattarget, -1), attoptions, attstorage, "
+              "attcompression), ', ' "
               "ORDER BY attname) = 'idnum 500 {n_distinct=-0.5} x , interpretation -1  x p, remarks -1  e ' THEN 1 END FROM pg_attribute "
               "WHERE attrelid = 'cardio.tbhrtresults'::regclass AND attname IN ('idnum', 'remarks', 'interpretation')")},
         {"the table's and its long values' storage parameters",

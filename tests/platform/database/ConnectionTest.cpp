@@ -707,15 +707,16 @@ TEST_F(ConnectionTest, AServerThatRefusesTheConnectionCheckStillServesTheProgram
         GTEST_SKIP() << "server connections only";
     struct Case {
         const char* server;
-        bool knowsTheCheck;
-        QString checkEvery;   // the session's setting, in milliseconds
+        bool renamesTheCheck;   // the relay, so that the server knows it by no name
+        QString checkEvery;   // the session's setting, in milliseconds; 0 for never
     };
-    for (const Case& c : {Case{"one that knows the check", true, QStringLiteral("1000")},
-                          Case{"one that does not know it", false, QStringLiteral("0")}}) {
+    // The test server itself has the check from 14 on.
+    const QString asked = test::serverVersion(conn()) >= 140000 ? QStringLiteral("1000") : QStringLiteral("0");
+    for (const Case& c : {Case{"the test server as it is", false, asked}, Case{"one that does not know the check", true, QStringLiteral("0")}}) {
         SCOPED_TRACE(c.server);
         conn().execute(QStringLiteral("DELETE FROM Cardio..tbHrtMaster"));
         test::TcpProxy relay(scratch().options().port);
-        if (!c.knowsTheCheck)
+        if (c.renamesTheCheck)
             relay.renameInClientText(test::kConnectionCheckOption, test::kOptionNoServerKnows);
         db::ConnectionOptions options = throughProxy(relay);
         options.lockWait = std::chrono::milliseconds(4321);
@@ -726,9 +727,11 @@ TEST_F(ConnectionTest, AServerThatRefusesTheConnectionCheckStillServesTheProgram
             ADD_FAILURE() << "the server turned the connection away: " << e.what();
             continue;
         }
-        // Named by a pattern: the relay renames the option's whole name in whatever it passes.
+        // Named by a pattern: the relay renames the option's whole name in whatever it passes. A
+        // setting the server does not have reads 0.
         const auto setting = [&](const char* name) {
-            return workstation->scalar(QStringLiteral("SELECT setting FROM pg_settings WHERE name LIKE ?"), {QString::fromLatin1(name)})
+            return workstation->scalar(QStringLiteral("SELECT COALESCE(MAX(setting), '0') FROM pg_settings WHERE name LIKE ?"),
+                                       {QString::fromLatin1(name)})
                 .toString();
         };
         const auto save = [&](const QString& number) {
@@ -989,6 +992,8 @@ TEST_F(ConnectionTest, AWorkstationWhoseNetworkIsGoneWhileItsStatementWaitsLetsG
 {
     if (test::testBackend() != db::Backend::PostgreSQL)
         GTEST_SKIP() << "server connections only";
+    if (test::serverVersion(conn()) < 140000)
+        GTEST_SKIP() << "a server before 14 has no check of a gone workstation's connection";
     constexpr auto kLetGoWithin = std::chrono::seconds(4);
     conn().execute(QStringLiteral("INSERT INTO Cardio..tbHrtMaster (RequestNum) VALUES ('HELD')"));
     const auto lockHolder = openAnother();

@@ -5,6 +5,7 @@
 #include <sched.h>
 #include <netinet/in.h>
 #include <poll.h>
+#include <algorithm>
 #include <stdexcept>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -228,6 +229,15 @@ int TcpProxy::statementsIn(int client, const char* data, qint64 size)
     return statements;
 }
 
+void TcpProxy::renameInClientText(const QByteArray& from, const QByteArray& to)
+{
+    if (from.size() != to.size())
+        throw std::invalid_argument("the test proxy renames a text only into one as long");
+    const std::lock_guard lock(m_losingMutex);
+    m_renamedFrom = from;
+    m_renamedTo = to;
+}
+
 bool TcpProxy::relay(int from, int to, bool fromClient)
 {
     char buffer[65536];
@@ -254,6 +264,10 @@ bool TcpProxy::relay(int from, int to, bool fromClient)
     std::function<void()> lost;
     if (fromClient) {
         const std::lock_guard lock(m_losingMutex);
+        if (!m_renamedFrom.isEmpty()) {
+            const QByteArray renamed = QByteArray(buffer, got).replace(m_renamedFrom, m_renamedTo);
+            std::copy(renamed.cbegin(), renamed.cend(), buffer);
+        }
         const QByteArray sent = QByteArray(buffer, got).toLower();
         if (!m_sentBefore.isEmpty() && sent.contains(m_sentBefore)) {
             m_sentBefore.clear();

@@ -13,6 +13,11 @@
 
 namespace cardio::test {
 
+// The server option that a server older than 14, or one on a system that cannot offer it,
+// refuses; and a name as long that no server knows, for a relay that plays such a server.
+inline const QByteArray kConnectionCheckOption = "client_connection_check_interval";
+inline const QByteArray kOptionNoServerKnows = "client_connection_check_intervax";
+
 // A relay on a loopback port of its own to a server on this machine, so that a test can cut
 // its connections as a network drop or a server restart would, without touching the server.
 class TcpProxy {
@@ -54,6 +59,10 @@ public:
     // and its connection is cut both ways, as a network lost just before it.
     void cutAtStatement(int number);
     bool cutPending() const { return m_cutAt > 0; }
+    // From now on every text `from` that a client sends reaches the server as `to`, which is as
+    // long, so that the messages' lengths still hold: a start-up packet's option renamed into
+    // one the server does not know, or a statement's.
+    void renameInClientText(const QByteArray& from, const QByteArray& to);
 
 private:
     void run();
@@ -86,6 +95,8 @@ private:
     QByteArray m_sentBefore;                    // what the client sends first; empty once sent
     int m_sentBeforeBy = -1;                    // the client that sent it
     std::function<void()> m_lost;
+    QByteArray m_renamedFrom;                   // renaming while not empty
+    QByteArray m_renamedTo;
     bool m_loseStatement = false;
     int m_losingServer = -1;                    // the server side whose answers are lost (relay thread)
     bool m_resetClient = false;

@@ -31,6 +31,11 @@ void setTestBackend(db::Backend backend)
     g_backend = backend;
 }
 
+int serverVersion(db::Connection& connection)
+{
+    return connection.scalar(QStringLiteral("SELECT current_setting('server_version_num')::int")).toInt();
+}
+
 static db::ConnectionOptions serverOptions(const QString& database)
 {
     db::ConnectionOptions options;
@@ -128,8 +133,10 @@ ScratchDatabase::ScratchDatabase(Contents contents)
         throw db::DatabaseError(QStringLiteral("CARDIO_TEST_PGPORT is not set: run the tests through test.sh"));
     m_pgDatabase = QStringLiteral("t_") + QUuid::createUuid().toString(QUuid::Id128).left(16);
     auto admin = db::Connection::open(serverOptions(QStringLiteral("postgres")));
+    // A copy of the files is quicker than one through the log, which servers from 15 on make unless told.
+    const QString byFiles = serverVersion(*admin) >= 150000 ? QStringLiteral(" STRATEGY FILE_COPY") : QString();
     if (contents == Contents::Schema)
-        admin->execute(QStringLiteral("CREATE DATABASE %1 TEMPLATE %2 STRATEGY FILE_COPY").arg(m_pgDatabase, serverSchemaCopy(*admin)));
+        admin->execute(QStringLiteral("CREATE DATABASE %1 TEMPLATE %2%3").arg(m_pgDatabase, serverSchemaCopy(*admin), byFiles));
     else
         admin->execute(QStringLiteral("CREATE DATABASE %1").arg(m_pgDatabase));
     m_options = serverOptions(m_pgDatabase);

@@ -12,6 +12,10 @@ namespace cardio::test {
 db::Backend testBackend();
 void setTestBackend(db::Backend backend);
 
+// The test server's version as a number, 150004 for 15.4: the suite reads each version's
+// catalog as that version writes it.
+int serverVersion(db::Connection& connection);
+
 // Options of a fresh, empty hospital database on the test backend. PostgreSQL tests use
 // the server that test.sh started (CARDIO_TEST_PGHOST / CARDIO_TEST_PGPORT) and fail when
 // it cannot be reached.

@@ -113,18 +113,17 @@ constexpr std::chrono::milliseconds kClientCheckInterval{1000};
 // The connect options that bound every wait of a server connection on the network, on both
 // sides: the server too gives a session up once its workstation's network is gone, whether the
 // session is idle or at work on a statement, and lets go of what it held. Every statement's
-// wait for a lock gives up as the embedded database's does.
+// wait for a lock gives up as the embedded database's does. Every server knows these; a server
+// turns the whole connection away for one it refuses, so those some refuse are asked for later.
 static QString serverConnectOptions(std::chrono::milliseconds lockWait)
 {
     const auto seconds = kNetworkSilence.count();
     const QString serverSide = QStringLiteral("-c tcp_keepalives_idle=%1 -c tcp_keepalives_interval=1 -c tcp_keepalives_count=%1 "
-                                              "-c tcp_user_timeout=%2 -c idle_in_transaction_session_timeout=%3 -c lock_timeout=%4 "
-                                              "-c client_connection_check_interval=%5")
+                                              "-c tcp_user_timeout=%2 -c idle_in_transaction_session_timeout=%3 -c lock_timeout=%4")
                                    .arg(seconds / 2)
                                    .arg(seconds * 1000)
                                    .arg(std::chrono::milliseconds(kIdleInTransactionLimit).count())
-                                   .arg(lockWait.count())
-                                   .arg(kClientCheckInterval.count());
+                                   .arg(lockWait.count());
     return QStringLiteral("connect_timeout=%1;keepalives=1;keepalives_idle=%2;keepalives_interval=1;keepalives_count=%2;"
                           "tcp_user_timeout=%3;options='%4'")
         .arg(seconds)
@@ -829,10 +828,35 @@ void Connection::connectPostgres()
                                 .arg(m_options.host).arg(m_options.port).arg(text));
     }
     keepCancelHandle();
+    askForSettingsTheServerMayRefuse();
     // The server converts times through the session zone: make it the program's own.
     openRecordset(QStringLiteral("SELECT set_config('TimeZone', ?, false)"),
                   {QString::fromUtf8(QTimeZone::systemTimeZoneId())});
     setDefaultDatabase(m_defaultDatabase);
+}
+
+// The session's settings that not every server offers, each with its value: the check of the
+// workstation's connection is unknown before PostgreSQL 14 and refused where the server's
+// system cannot make it (Windows).
+static const std::pair<const char*, qint64> kSettingsTheServerMayRefuse[] = {
+    {"client_connection_check_interval", kClientCheckInterval.count()},
+};
+
+// Each asked for on its own, once the connection is made and outside any transaction: a
+// setting the server refuses leaves the session working without it.
+void Connection::askForSettingsTheServerMayRefuse()
+{
+    for (const auto& [name, value] : kSettingsTheServerMayRefuse) {
+        try {
+            openRecordset(QStringLiteral("SELECT set_config(?, ?, false)"), {QString::fromLatin1(name), QString::number(value)});
+        } catch (const ServerNotAnswering&) {
+            throw;
+        } catch (const DatabaseError&) {
+            // The server's refusal is an answer; a connection lost meanwhile is not one.
+            if (serverLost())
+                throw;
+        }
+    }
 }
 
 // A server restart or a network drop leaves the connection dead. Between transactions it

@@ -141,6 +141,7 @@ private:
     void removeStaleMasterJournals();
     void openPostgres();
     void connectPostgres();
+    void askForSettingsTheServerMayRefuse();
     bool reopenIfLost();
     void reopenIfGivenUp();
     void endSession();

@@ -60,6 +60,8 @@ WHERE ((d.refclassid = 'pg_class'::regclass AND d.refobjid = ANY(%1))
                   OR t.typelem IN (SELECT reltype FROM pg_class WHERE oid = ANY(%1)))))
   AND NOT (d.classid = 'pg_policy'::regclass AND EXISTS (SELECT 1 FROM pg_policy p WHERE p.oid = d.objid AND p.polrelid = ANY(%1)))
   AND d.classid NOT IN ('pg_rewrite'::regclass, 'pg_constraint'::regclass, 'pg_trigger'::regclass, 'pg_attrdef'::regclass)
+  -- a generated column on the table's other columns, as PostgreSQL 13 records it
+  AND NOT (d.classid = 'pg_class'::regclass AND d.objid = d.refobjid)
 ORDER BY 1)";
 
 // Relations the rebuild drops and makes again, or alters, whose owner the login cannot act as.
@@ -435,7 +437,8 @@ void TableRebuild::copyRowsPostgreSQL(const QStringList& columns)
 }
 
 // How each column of the table is kept and measured, where it differs from a new column's:
-// its statistics target and options (distinct values), storage and compression.
+// its statistics target and options (distinct values), storage and compression. A column's
+// compression is in the catalog from PostgreSQL 14 on, so it is read by name, as absent before.
 QStringList TableRebuild::columnSettings(const QString& table)
 {
     return statements(QStringLiteral(R"(
@@ -444,7 +447,7 @@ FROM pg_attribute a JOIN pg_type t ON t.oid = a.atttypid,
 LATERAL (VALUES (CASE WHEN a.attstattarget >= 0 THEN format('SET STATISTICS %s', a.attstattarget) END),
                 (CASE WHEN a.attstorage <> t.typstorage THEN 'SET STORAGE ' || CASE a.attstorage WHEN 'p' THEN 'PLAIN'
                       WHEN 'e' THEN 'EXTERNAL' WHEN 'm' THEN 'MAIN' ELSE 'EXTENDED' END END),
-                (CASE a.attcompression WHEN 'p' THEN 'SET COMPRESSION pglz' WHEN 'l' THEN 'SET COMPRESSION lz4' END),
+                (CASE to_jsonb(a) ->> 'attcompression' WHEN 'p' THEN 'SET COMPRESSION pglz' WHEN 'l' THEN 'SET COMPRESSION lz4' END),
                 ('SET (' || array_to_string(a.attoptions, ', ') || ')')) s(setting)
 WHERE a.attrelid = %1 AND a.attnum > 0 AND NOT a.attisdropped AND s.setting IS NOT NULL
 ORDER BY a.attnum)").arg(table));

@@ -13,6 +13,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QThread>
+#include <QTimeZone>
 #include <condition_variable>
 #include <pthread.h>
 #include <functional>
@@ -696,6 +697,61 @@ TEST_F(ConnectionTest, LostServerConnectionIsReopenedForTheNextAction)
     EXPECT_EQ(conn().scalar(QStringLiteral("SELECT COUNT(*) FROM Cardio..tbHrtMaster WHERE RequestNum IN ('R3', 'R4')")).toInt(), 0);
 }
 
+// A server that does not know an option the program asks for (one older than 14, one on a
+// system without the check) still serves the program: the connection opens, keeps the options
+// every server knows, and its refusal leaves no transaction undone, on its opening and on its
+// reopening after a cut. A server that knows the option has it.
+TEST_F(ConnectionTest, AServerThatRefusesTheConnectionCheckStillServesTheProgram)
+{
+    if (test::testBackend() != db::Backend::PostgreSQL)
+        GTEST_SKIP() << "server connections only";
+    struct Case {
+        const char* server;
+        bool renamesTheCheck;   // the relay, so that the server knows it by no name
+        QString checkEvery;   // the session's setting, in milliseconds; 0 for never
+    };
+    // The test server itself has the check from 14 on.
+    const QString asked = test::serverVersion(conn()) >= 140000 ? QStringLiteral("1000") : QStringLiteral("0");
+    for (const Case& c : {Case{"the test server as it is", false, asked}, Case{"one that does not know the check", true, QStringLiteral("0")}}) {
+        SCOPED_TRACE(c.server);
+        conn().execute(QStringLiteral("DELETE FROM Cardio..tbHrtMaster"));
+        test::TcpProxy relay(scratch().options().port);
+        if (c.renamesTheCheck)
+            relay.renameInClientText(test::kConnectionCheckOption, test::kOptionNoServerKnows);
+        db::ConnectionOptions options = throughProxy(relay);
+        options.lockWait = std::chrono::milliseconds(4321);
+        std::shared_ptr<db::Connection> workstation;
+        try {
+            workstation = db::Connection::open(options);
+        } catch (const DatabaseError& e) {
+            ADD_FAILURE() << "the server turned the connection away: " << e.what();
+            continue;
+        }
+        // Named by a pattern: the relay renames the option's whole name in whatever it passes. A
+        // setting the server does not have reads 0.
+        const auto setting = [&](const char* name) {
+            return workstation->scalar(QStringLiteral("SELECT COALESCE(MAX(setting), '0') FROM pg_settings WHERE name LIKE ?"),
+                                       {QString::fromLatin1(name)})
+                .toString();
+        };
+        const auto save = [&](const QString& number) {
+            db::Transaction transaction(*workstation);
+            workstation->execute(QStringLiteral("INSERT INTO Cardio..tbHrtMaster (RequestNum) VALUES (?)"), {number});
+            transaction.commit();
+        };
+        for (const QString& opening : {QStringLiteral("opened"), QStringLiteral("reopened")}) {
+            SCOPED_TRACE(opening.toStdString());
+            save(opening);
+            EXPECT_EQ(workstation->transactionDepth(), 0);
+            EXPECT_EQ(setting("client_connection_check_%"), c.checkEvery);
+            EXPECT_EQ(setting("lock_timeout"), QStringLiteral("4321"));
+            EXPECT_EQ(setting("TimeZone").toUtf8(), QTimeZone::systemTimeZoneId());
+            relay.cut();
+        }
+        EXPECT_EQ(requestCount(), 2);
+    }
+}
+
 // Lets the network pass again if the test is still waiting on it after a while, so that a
 // statement that waits on the network for as long as it is down ends and the test fails.
 class PassesAgainAfter {
@@ -936,6 +992,8 @@ TEST_F(ConnectionTest, AWorkstationWhoseNetworkIsGoneWhileItsStatementWaitsLetsG
 {
     if (test::testBackend() != db::Backend::PostgreSQL)
         GTEST_SKIP() << "server connections only";
+    if (test::serverVersion(conn()) < 140000)
+        GTEST_SKIP() << "a server before 14 has no check of a gone workstation's connection";
     constexpr auto kLetGoWithin = std::chrono::seconds(4);
     conn().execute(QStringLiteral("INSERT INTO Cardio..tbHrtMaster (RequestNum) VALUES ('HELD')"));
     const auto lockHolder = openAnother();

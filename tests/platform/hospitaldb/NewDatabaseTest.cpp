@@ -2,6 +2,7 @@
 // lets its user make one, and a new database (not given the demo) with the list of rights, so
 // that an administrator made then holds every right and the rights window can grant them.
 #include "platform/hospitaldb/HospitalDatabases.h"
+#include "support/TcpProxy.h"
 #include "support/TestDatabase.h"
 
 #include <array>
@@ -84,6 +85,21 @@ TEST_F(NewDatabaseTest, InitMakesAMissingServerDatabaseAndGivesItTheListOfRights
     hospitaldb::saveUser(*made, QStringLiteral("ADM"), QStringLiteral("long enough"), QStringLiteral("DOE"), QStringLiteral("JO"),
                          QString(), true);
     EXPECT_EQ(rightsOf(*made, QStringLiteral("ADM")), kEveryRight);
+}
+
+// "init" on a server that does not know the program's connection check (one older than 14)
+// makes the databases all the same: both of its openings, of the server and of the database made.
+TEST_F(NewDatabaseTest, InitMakesTheDatabasesOnAServerThatDoesNotKnowTheConnectionCheck)
+{
+    if (test::testBackend() != db::Backend::PostgreSQL)
+        GTEST_SKIP() << "server databases only";
+    test::TcpProxy relay(scratch().options().port);
+    relay.renameInClientText(test::kConnectionCheckOption, test::kOptionNoServerKnows);
+    db::ConnectionOptions options = newServerDatabase();
+    options.host = QStringLiteral("127.0.0.1");
+    options.port = relay.port();
+    EXPECT_TRUE(db::createServerDatabase(options));
+    EXPECT_EQ(activeRights(*hospitaldb::openProgramDatabase(options)), 15);
 }
 
 // Workstations that start at once on a server database not yet upgraded all start: one

@@ -384,10 +384,10 @@ struct Attached {
     QString check;
 };
 
-QList<Attached> attachedOnPostgreSQL()
+QList<Attached> attachedOnPostgreSQL(int serverVersion)
 {
     const auto text = [](const char* sql) { return QString::fromLatin1(sql); };
-    return {
+    QList<Attached> attached = {
         {"a grant to another program's role",
          {text("DO $$ BEGIN CREATE ROLE cardio_other_program; EXCEPTION WHEN duplicate_object THEN NULL; END $$"),
           text("GRANT SELECT, INSERT ON cardio.tbhrtresults TO cardio_other_program")},
@@ -451,13 +451,13 @@ QList<Attached> attachedOnPostgreSQL()
          {text("GRANT USAGE ON SEQUENCE cardio.tbhrtresults_seqno_seq TO PUBLIC")},
          text("SELECT 1 FROM pg_class s, aclexplode(s.relacl) g WHERE s.oid = pg_get_serial_sequence('cardio.tbhrtresults', 'seqno')::regclass "
               "AND g.grantee = 0 AND g.privilege_type = 'USAGE'")},
-        {"a column's statistics target and options, storage and compression",
+        {"a column's statistics target and options, and storage",
          {text("ALTER TABLE cardio.tbhrtresults ALTER COLUMN idnum SET STATISTICS 500"),
           text("ALTER TABLE cardio.tbhrtresults ALTER COLUMN idnum SET (n_distinct = -0.5)"),
-          text("ALTER TABLE cardio.tbhrtresults ALTER COLUMN remarks SET STORAGE EXTERNAL"),
-          text("ALTER TABLE cardio.tbhrtresults ALTER COLUMN interpretation SET COMPRESSION pglz")},
-         text("SELECT CASE WHEN string_agg(format('%s %s %s %s %s', attname, attstattarget, attoptions, attstorage, attcompression), ', ' "
-              "ORDER BY attname) = 'idnum 500 {n_distinct=-0.5} x , interpretation -1  x p, remarks -1  e ' THEN 1 END FROM pg_attribute "
+          text("ALTER TABLE cardio.tbhrtresults ALTER COLUMN remarks SET STORAGE EXTERNAL")},
+         // A column's default target reads -1 in the catalog up to 16, NULL from 17 on.
+         text("SELECT CASE WHEN string_agg(format('%s %s %s %s', attname, COALESCE(attstattarget, -1), attoptions, attstorage), ', ' "
+              "ORDER BY attname) = 'idnum 500 {n_distinct=-0.5} x, interpretation -1  x, remarks -1  e' THEN 1 END FROM pg_attribute "
               "WHERE attrelid = 'cardio.tbhrtresults'::regclass AND attname IN ('idnum', 'remarks', 'interpretation')")},
         {"the table's and its long values' storage parameters",
          {text("ALTER TABLE cardio.tbhrtresults SET (fillfactor = 70, toast.autovacuum_enabled = false)")},
@@ -472,6 +472,14 @@ QList<Attached> attachedOnPostgreSQL()
               "JOIN pg_policies p ON p.schemaname = 'cardio' AND p.tablename = 'tbhrtresults' AND p.policyname = 'p_own_patients' "
               "WHERE c.oid = 'cardio.tbhrtresults'::regclass")},
     };
+    // A column's compression is a server's setting from 14 on.
+    if (serverVersion >= 140000)
+        attached.append({"a column's compression",
+                         {text("ALTER TABLE cardio.tbhrtresults ALTER COLUMN interpretation SET COMPRESSION pglz")},
+                         text("SELECT CASE WHEN string_agg(format('%s %s', attname, attcompression), ', ' ORDER BY attname) = "
+                              "'idnum , interpretation p' THEN 1 END FROM pg_attribute "
+                              "WHERE attrelid = 'cardio.tbhrtresults'::regclass AND attname IN ('idnum', 'interpretation')")});
+    return attached;
 }
 
 QList<Attached> attachedOnSQLite()
@@ -505,9 +513,10 @@ TEST(ResultsTableLayout, WhatTheHospitalAttachedToTheResultsTableIsKeptWhenItIsL
 {
     hospitaldb::registerProcedures();
     test::ScratchDatabase earlier;
-    const QList<Attached> attached = test::testBackend() == db::Backend::SQLite ? attachedOnSQLite() : attachedOnPostgreSQL();
+    QList<Attached> attached;
     {
         const auto connection = db::Connection::open(earlier.options());
+        attached = test::testBackend() == db::Backend::SQLite ? attachedOnSQLite() : attachedOnPostgreSQL(test::serverVersion(*connection));
         makeAsReleased(*connection, kEarlierDatabases[0]);
         fillResults(*connection, 3);
         ASSERT_NE(resultsColumns(*connection).indexOf(QStringLiteral("result1")), 13) << "the earlier table is already in order";

@@ -48,6 +48,23 @@ namespace {
 // Three requests of March 2024 in a two-page listing, opened as the current report.
 class ReportViewer : public test::ReportTest {
 protected:
+    // A child run's side: the report shown as the menu shows it, then what it told and whether
+    // the whole report was shown, for the parent to read.
+    void showAndTellWhetherWhole()
+    {
+        bool whole = false;
+        {
+            test::ViewerRecorder viewers([&](frmReportViewer* viewer) {
+                static_cast<void>(QTest::qWaitFor(
+                    [&] { return viewer->crViewer1->reportSource() && !viewer->crViewer1->isPreview() || !prompts.texts().isEmpty(); }, 300000));
+                whole = viewer->crViewer1->reportSource() && !viewer->crViewer1->isPreview();
+            }, test::ViewerRecorder::Acts::AtShow);
+            modRedurIzadi::ShowReport(false, QStringLiteral("March"), false);
+        }
+        for (const QString& text : prompts.texts())
+            std::cout << "told: " << text.toStdString() << std::endl;
+        std::cout << (whole ? "whole report shown" : "no whole report") << std::endl;
+    }
     void SetUp() override
     {
         ReportTest::SetUp();
@@ -886,18 +903,7 @@ TEST_F(ReportViewer, ProgramSideOfAReportUnderAnAddressSpaceLimit)
                 std::cout << "no limit set" << std::endl;
             return report::MemoryRoom{std::nullopt, when == QLatin1String("weighing") ? room : 8192 * mb};
         });
-    bool whole = false;
-    {
-        test::ViewerRecorder viewers([&](frmReportViewer* viewer) {
-            static_cast<void>(QTest::qWaitFor(
-                [&] { return viewer->crViewer1->reportSource() && !viewer->crViewer1->isPreview() || !prompts.texts().isEmpty(); }, 300000));
-            whole = viewer->crViewer1->reportSource() && !viewer->crViewer1->isPreview();
-        }, test::ViewerRecorder::Acts::AtShow);
-        modRedurIzadi::ShowReport(false, QStringLiteral("March"), false);
-    }
-    for (const QString& text : prompts.texts())
-        std::cout << "told: " << text.toStdString() << std::endl;
-    std::cout << (whole ? "whole report shown" : "no whole report") << std::endl;
+    showAndTellWhetherWhole();
     if (residentWeighed >= 0)
         std::cout << "most MB: " << test::residentMegabytes("VmHWM:") - residentWeighed << " resident" << std::endl;
 }
@@ -1021,18 +1027,7 @@ TEST_F(ReportViewer, ProgramSideOfARowReadUnderAnAddressSpaceLimit)
     getrlimit(RLIMIT_AS, &limit);
     limit.rlim_cur = rlim_t(test::residentMegabytes("VmSize:") * mb) + rlim_t(told[2].toLongLong() * mb);
     ASSERT_EQ(setrlimit(RLIMIT_AS, &limit), 0);
-    bool whole = false;
-    {
-        test::ViewerRecorder viewers([&](frmReportViewer* viewer) {
-            static_cast<void>(QTest::qWaitFor(
-                [&] { return viewer->crViewer1->reportSource() && !viewer->crViewer1->isPreview() || !prompts.texts().isEmpty(); }, 300000));
-            whole = viewer->crViewer1->reportSource() && !viewer->crViewer1->isPreview();
-        }, test::ViewerRecorder::Acts::AtShow);
-        modRedurIzadi::ShowReport(false, QStringLiteral("March"), false);
-    }
-    for (const QString& text : prompts.texts())
-        std::cout << "told: " << text.toStdString() << std::endl;
-    std::cout << (whole ? "whole report shown" : "no whole report") << std::endl;
+    showAndTellWhetherWhole();
 }
 
 // Rows read under an address-space limit at every step from a few megabytes to past what the

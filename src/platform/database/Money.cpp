@@ -2,6 +2,7 @@
 
 #include <QLocale>
 #include <QRegularExpression>
+#include <functional>
 #include <stdexcept>
 
 namespace cardio::db {
@@ -56,20 +57,26 @@ bool Money::isTooLarge(const QString& text)
     return digits.size() > kWholeDigits;
 }
 
+namespace {
+
+// The sign, the whole units as `whole` writes them, then the cents.
+QString withCents(qint64 cents, const std::function<QString(qint64)>& whole)
+{
+    const qint64 magnitude = cents < 0 ? -cents : cents;
+    return (cents < 0 ? QStringLiteral("-") : QString()) + whole(magnitude / 100)
+         + QStringLiteral(".%1").arg(magnitude % 100, 2, 10, QLatin1Char('0'));
+}
+
+} // namespace
+
 QString Money::text() const
 {
-    const qint64 magnitude = m_cents < 0 ? -m_cents : m_cents;
-    return QStringLiteral("%1%2.%3")
-        .arg(m_cents < 0 ? QStringLiteral("-") : QString())
-        .arg(magnitude / 100)
-        .arg(magnitude % 100, 2, 10, QLatin1Char('0'));
+    return withCents(m_cents, [](qint64 units) { return QString::number(units); });
 }
 
 QString Money::groupedText() const
 {
-    const qint64 magnitude = m_cents < 0 ? -m_cents : m_cents;
-    return (m_cents < 0 ? QStringLiteral("-") : QString()) + QLocale(QLocale::English, QLocale::UnitedStates).toString(magnitude / 100)
-         + QStringLiteral(".%1").arg(magnitude % 100, 2, 10, QLatin1Char('0'));
+    return withCents(m_cents, [](qint64 units) { return QLocale(QLocale::English, QLocale::UnitedStates).toString(units); });
 }
 
 Money& Money::operator+=(const Money& other)

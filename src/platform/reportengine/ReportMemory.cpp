@@ -41,10 +41,10 @@ std::optional<qint64> number(const QByteArray& text)
     return ok ? std::optional(value) : std::nullopt;
 }
 
-// A field of /proc/meminfo or /proc/self/status, given in kilobytes there.
-std::optional<qint64> kilobyteField(const QString& path, const QByteArray& field)
+// A field of a file of /proc, given in kilobytes there, read at `path` as it stands.
+std::optional<qint64> kilobyteFieldAt(const QString& path, const QByteArray& field)
 {
-    QFile info(systemFile(path));
+    QFile info(path);
     if (!info.open(QIODevice::ReadOnly))
         return std::nullopt;
     for (QByteArray line = info.readLine(); !line.isEmpty(); line = info.readLine())
@@ -53,6 +53,12 @@ std::optional<qint64> kilobyteField(const QString& path, const QByteArray& field
             return kilobytes ? std::optional(*kilobytes * 1024) : std::nullopt;
         }
     return std::nullopt;
+}
+
+// A field of /proc/meminfo or /proc/self/status, in the folder a test put in the system's place.
+std::optional<qint64> kilobyteField(const QString& path, const QByteArray& field)
+{
+    return kilobyteFieldAt(systemFile(path), field);
 }
 
 std::optional<qint64> fileNumber(const QString& path)
@@ -130,12 +136,7 @@ qint64 residentAtMachineStart = 0;
 // Read off the process itself, whatever folder a test put in the system's place.
 qint64 residentNow()
 {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (status.open(QIODevice::ReadOnly))
-        for (QByteArray line = status.readLine(); !line.isEmpty(); line = status.readLine())
-            if (line.startsWith("VmRSS:"))
-                return number(line.mid(6).trimmed().split(' ').value(0)).value_or(0) * 1024;
-    return 0;
+    return kilobyteFieldAt(QStringLiteral("/proc/self/status"), "VmRSS:").value_or(0);
 }
 
 std::optional<qint64> machineLeft()

@@ -7,6 +7,8 @@ namespace cardio::requests {
 
 namespace {
 
+using Found = ChargeHeld::Found;
+
 // Two amounts, or two quantities, are the same number: "3000" and "3000.00" are.
 bool sameNumber(const QString& stored, const QString& asRead)
 {
@@ -15,38 +17,68 @@ bool sameNumber(const QString& stored, const QString& asRead)
     return a && b ? a->cents() == b->cents() : stored.trimmed() == asRead.trimmed();
 }
 
-bool anyRowAsRead(db::RecordSet rows, const ChargeAsRead& line)
+records::RowPatient rowPatient(const db::RecordSet& rows)
 {
-    for (; !rows.eof(); rows.moveNext())
-        if (sameNumber(rows.text(QStringLiteral("Amount")), line.amount)
-            && sameNumber(rows.text(QStringLiteral("Quantity")), line.quantity))
-            return true;
-    return false;
+    return {rows.text(QStringLiteral("HospNum")), rows.text(QStringLiteral("IdNum"))};
+}
+
+// Of the rows the line may be: one of another patient's names that patient; else one as read
+// for the window's patient is the line as read.
+ChargeHeld judge(db::RecordSet rows, const records::RowPatient& patient, const ChargeAsRead& line)
+{
+    bool asRead = false;
+    for (; !rows.eof(); rows.moveNext()) {
+        if (!records::samePatient(rowPatient(rows), patient))
+            return {Found::ForAnotherPatient, rowPatient(rows)};
+        asRead = asRead
+              || (sameNumber(rows.text(QStringLiteral("Amount")), line.amount)
+                  && sameNumber(rows.text(QStringLiteral("Quantity")), line.quantity));
+    }
+    return {asRead ? Found::AsRead : Found::Gone, {}};
 }
 
 } // namespace
 
-bool requestChargeHeld(db::Connection& c, const QString& requestNum, const QString& slip, const ChargeAsRead& line)
+ChargeHeld requestChargeHeld(db::Connection& c, const QString& requestNum, const QString& slip, const records::RowPatient& patient,
+                             const ChargeAsRead& line)
 {
-    return anyRowAsRead(c.openRecordset(QStringLiteral("SELECT Amount, Quantity FROM Cardio..tbHrtMaster "
-                                                       "WHERE RequestNum = ? AND TRIM(Refnum) = ? AND TRIM(ItemID) = ?"),
-                                        {requestNum.trimmed(), slip.trimmed(), line.item.trimmed()}),
-                        line);
+    const db::RecordSet row = c.openRecordset(QStringLiteral("SELECT HospNum, Idnum AS IdNum, Refnum, ItemID, Amount, Quantity "
+                                                             "FROM Cardio..tbHrtMaster WHERE RequestNum = ?"),
+                                              {requestNum.trimmed()});
+    if (row.isEmpty())
+        return {};
+    const bool sameLine = row.text(QStringLiteral("Refnum")).trimmed() == slip.trimmed()
+                       && row.text(QStringLiteral("ItemID")).trimmed() == line.item.trimmed();
+    const ChargeHeld held = judge(row, patient, line);
+    return held.found == Found::AsRead && !sameLine ? ChargeHeld{} : held;
 }
 
-bool paidItemHeld(db::Connection& c, const QString& receipt, const QString& revenue, const ChargeAsRead& item)
+ChargeHeld paidItemHeld(db::Connection& c, const QString& receipt, const QString& revenue, const records::RowPatient& patient,
+                        const ChargeAsRead& item)
 {
-    return anyRowAsRead(c.openRecordset(QStringLiteral("SELECT Amount, COALESCE(Quantity, 1) AS Quantity FROM Billing..tbCashAssessment "
-                                                       "WHERE ORNumber = ? AND TRIM(RevenueID) = ? AND TRIM(ItemID) = ? "
-                                                       "AND COALESCE(RecordStatus, '') <> 'R'"),
-                                        {receipt.trimmed(), revenue.trimmed(), item.item.trimmed()}),
-                        item);
+    // The embedded database's write lock, taken when the transaction began, keeps the rows as
+    // read already; the server locks them.
+    const QString lock = c.backend() == db::Backend::PostgreSQL ? QStringLiteral(" FOR UPDATE") : QString();
+    return judge(c.openRecordset(QStringLiteral("SELECT HospNum, IdNum, Amount, COALESCE(Quantity, 1) AS Quantity "
+                                                "FROM Billing..tbCashAssessment WHERE ORNumber = ? AND TRIM(RevenueID) = ? "
+                                                "AND TRIM(ItemID) = ? AND COALESCE(RecordStatus, '') <> 'R'")
+                                     + lock,
+                                 {receipt.trimmed(), revenue.trimmed(), item.item.trimmed()}),
+                 patient, item);
 }
 
 QString chargeGoneText(const QString& where, const QStringList& lines)
 {
     return QStringLiteral("The server no longer holds the charge of %1 on %2 as this window shows it: nothing was written for it.")
         .arg(lines.join(QStringLiteral(", ")), where);
+}
+
+ChargeOfAnotherPatient::ChargeOfAnotherPatient(db::Connection& c, const QString& where, const QString& line,
+                                               const records::RowPatient& holder, const QString& shownName,
+                                               const records::RowPatient& shown)
+    : db::DatabaseError(records::heldForAnotherText(QStringLiteral("the charge of %1 on %2").arg(line, where),
+                                                    records::patientAsNamed(c, holder), records::patientAsNamed(shownName, shown)))
+{
 }
 
 } // namespace cardio::requests

@@ -95,3 +95,5 @@ inline QString gblSelectedRefNum;     // the charge-slip number search's answer
 inline QString gblAssessNum;
 inline QString gblAssessORNumber;
 inline QString gblAssessPatientName;
+inline QString gblAssessHospNum;      // the patient's hospital number and patient number, as the list read them
+inline QString gblAssessPatientNum;

@@ -139,7 +139,7 @@ const Road kRoads[] = {
      [](std::shared_ptr<Repeats> repeats) {
          return window<QString>(
              [](db::Connection& c) {
-                 return requests::saveCreditMemo(c, text("OR1"), text("CRUZ, ANA"), text("SUP1"),
+                 return requests::saveCreditMemo(c, text("OR1"), {text("CRUZ, ANA"), {}}, text("SUP1"),
                                                  {{text("EX1"), text("HS"), text("1"), text("3000")},
                                                   {text("EX2"), text("HS"), text("2"), text("800")}});
              },

@@ -181,16 +181,22 @@ SavedAssessment saveAssessment(db::Connection& c, const AssessmentRequest& reque
     return saved;
 }
 
-QString saveCreditMemo(db::Connection& c, const QString& receiptNum, const QString& patientName, const QString& supervisorId,
+QString saveCreditMemo(db::Connection& c, const QString& receiptNum, const CreditMemoPatient& patient, const QString& supervisorId,
                        const std::vector<CreditMemoItem>& items)
 {
     db::Transaction transaction(c);
+    const QString where = QStringLiteral("receipt ") + receiptNum.trimmed();
     QStringList gone;
-    for (const CreditMemoItem& item : items)
-        if (!paidItemHeld(c, receiptNum, item.revenue, {item.item, item.amount, item.quantity}))
-            gone << (item.name.trimmed().isEmpty() ? item.item.trimmed() : item.name.trimmed());
+    for (const CreditMemoItem& item : items) {
+        const ChargeHeld held = paidItemHeld(c, receiptNum, item.revenue, patient.numbers, {item.item, item.amount, item.quantity});
+        const QString named = item.name.trimmed().isEmpty() ? item.item.trimmed() : item.name.trimmed();
+        if (held.found == ChargeHeld::Found::ForAnotherPatient)
+            throw ChargeOfAnotherPatient(c, where, named, held.holder, patient.name, patient.numbers);
+        if (held.found == ChargeHeld::Found::Gone)
+            gone << named;
+    }
     if (!gone.isEmpty())
-        throw ChargeGone(QStringLiteral("receipt ") + receiptNum.trimmed(), gone);
+        throw ChargeGone(where, gone);
     // The counter holds the next number: the one drawn is the value before the advance.
     const QString number = department() + QString::number(advanceAssessmentCounter(c, QStringLiteral("CMAdvisenum")) - 1);
     for (const CreditMemoItem& item : items) {
@@ -198,7 +204,7 @@ QString saveCreditMemo(db::Connection& c, const QString& receiptNum, const QStri
         const double amount = unitAmount(item.amount.trimmed());
         const double unit = quantity == 0 ? amount : amount / quantity;
         c.callProcedure(QStringLiteral("BILLING..spCash_SaveCMAdvise"),
-                        {item.item.trimmed(), number, receiptNum.trimmed(), patientName.trimmed(), item.revenue.trimmed(), unit,
+                        {item.item.trimmed(), number, receiptNum.trimmed(), patient.name.trimmed(), item.revenue.trimmed(), unit,
                          quantity, amount, supervisorId.trimmed()});
     }
     db::commitSave(transaction, number);

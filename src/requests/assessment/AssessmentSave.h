@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/database/SaveOnce.h"
+#include "records/RowPatient.h"
 #include "requests/ChargeSave.h"
 
 #include <QDateTime>
@@ -66,12 +67,19 @@ struct CreditMemoItem {
     QString name;   // as the list shows it
 };
 
+// The patient of a credit memo as the assessment list read them.
+struct CreditMemoPatient {
+    QString name;              // as the window shows it
+    records::RowPatient numbers;
+};
+
 // Saves the ticked items as one credit-memo advice under a new number (the revenue code and
 // the counter), in one transaction; the price per unit is the amount over the quantity, or
 // the amount itself for a quantity of 0. Returns the number; raises on failure, leaving
-// nothing written and the counter where it was: ChargeGone when the server no longer holds an
-// item paid under the receipt as the list showed it.
-QString saveCreditMemo(db::Connection& connection, const QString& receiptNum, const QString& patientName,
+// nothing written and the counter where it was: ChargeOfAnotherPatient when the server holds
+// an item paid under the receipt for another patient, ChargeGone when it no longer holds one
+// as the list showed it. The items' rows stay locked until the memo is committed.
+QString saveCreditMemo(db::Connection& connection, const QString& receiptNum, const CreditMemoPatient& patient,
                        const QString& supervisorId, const std::vector<CreditMemoItem>& items);
 
 } // namespace cardio::requests

@@ -217,12 +217,16 @@ void frmCashCM::SavePrint()
             [](const QString&) { return QStringLiteral("Item(s) Successfully Saved!"); }};
         saved = cardio::saveAndTell(m_saveOnce, cardio::userConnection(), naming,
                                     [&] {
-                                        return cardio::requests::saveCreditMemo(cardio::userConnection(), lblPatient1->text(),
-                                                                                lblPatient0->text(), gblValidatedUser, items);
+                                        return cardio::requests::saveCreditMemo(
+                                            cardio::userConnection(), lblPatient1->text(),
+                                            {lblPatient0->text(), {gblAssessHospNum, gblAssessPatientNum}}, gblValidatedUser, items);
                                     });
     } catch (const cardio::requests::ChargeGone& gone) {
         // The items stay ticked as the window shows them.
         Prompts::show(QStringLiteral("Item(s) not saved.\n") + gone.message(), kMessage, Icon::Critical);
+        return;
+    } catch (const cardio::requests::ChargeOfAnotherPatient& another) {
+        Prompts::show(QStringLiteral("Item(s) not saved.\n") + another.message(), kMessage, Icon::Critical);
         return;
     } catch (const std::exception& e) {
         Prompts::show(QStringLiteral("Item(s) not saved.\n") + QString::fromUtf8(e.what()), kMessage, Icon::Critical);

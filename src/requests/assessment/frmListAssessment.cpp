@@ -231,6 +231,8 @@ void frmListAssessment::CreditMemo()
     gblAssessNum = column(3);
     gblAssessORNumber = column(5);
     gblAssessPatientName = column(0);
+    gblAssessHospNum = column(1);
+    gblAssessPatientNum = column(6);
     frmCashCM memo(this);
     memo.exec();
 }

@@ -140,8 +140,15 @@ CancelOutcome cancelLines(db::Connection& c, const CancelSlip& slip, std::vector
         if (!statusAtTurn.contains(line.requestNum))
             statusAtTurn.insert(line.requestNum, records::statusForUpdate(c, line.requestNum));
         const std::optional<RequestStatus> status = statusAtTurn.value(line.requestNum);
-        if (!requestChargeHeld(c, line.requestNum, slip.slip, {line.itemCode, line.amount, QString::number(line.quantity)})) {
-            outcome.gone << QStringLiteral("%1 (request %2)").arg(line.name.trimmed(), line.requestNum);
+        const records::RowPatient patient{slip.hospNum, slip.idNum};
+        const ChargeHeld held =
+            requestChargeHeld(c, line.requestNum, slip.slip, patient, {line.itemCode, line.amount, QString::number(line.quantity)});
+        const QString named = QStringLiteral("%1 (request %2)").arg(line.name.trimmed(), line.requestNum);
+        if (held.found == ChargeHeld::Found::ForAnotherPatient)
+            throw ChargeOfAnotherPatient(c, QStringLiteral("charge slip ") + slip.slip.trimmed(), named, held.holder, slip.patientName,
+                                         patient);
+        if (held.found == ChargeHeld::Found::Gone) {
+            outcome.gone << named;
             continue;
         }
         if (status == RequestStatus::WithResult) {

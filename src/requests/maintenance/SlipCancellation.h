@@ -40,6 +40,7 @@ struct CancelSlip {
     QString patientTypeText;    // "Cash Patient", "In Patient - Cash", ...
     QString reason;             // as typed
     QString userCode;
+    QString patientName;        // as the window shows it
 };
 
 // What a cancellation run did, by request number, for the window to tell after the commit.
@@ -54,8 +55,9 @@ struct CancelOutcome {
 // Cancels the lines in one transaction on the connection. The requests' turns are taken in
 // the order of their numbers, whatever the order of the lines, so that two runs never wait on
 // each other; each request is judged by its status as stored when its turn comes. A line the
-// server no longer holds as read, or whose request has a result or is no longer cancellable, is
-// skipped; a cash patient's line and an
+// server holds for another patient than the slip's stops the run (ChargeOfAnotherPatient). A
+// line the server no longer holds as read, or whose request has a result or is no longer
+// cancellable, is skipped; a cash patient's line and an
 // exam, doctor's or non-stock line goes through the cancel procedure, a pharmacy or supply line
 // is reversed on its stock card and marked cancelled. On any failure nothing stays written and
 // the error is raised.

@@ -160,11 +160,10 @@ void frmCancel::cmdRevoke_Click()
         saved = cardio::saveAndTell(m_saveOnce, c, naming, [&] {
             cardio::db::Transaction transaction(c);
             // Another workstation may have saved a result for the request, or revoked it, since
-            // this window read it; a server brought back from a copy may hold the charge no more.
+            // this window read it; a server brought back from a copy may hold the charge no
+            // more, or hold it for another patient.
             Revocation done{cardio::records::statusForUpdate(c, m_requestNum), QString()};
-            if (!cardio::requests::requestChargeHeld(c, m_requestNum, txtCslip->text(), {m_item, m_amountAsRead, txtQuantity->text()}))
-                throw cardio::requests::ChargeGone(QStringLiteral("charge slip ") + txtCslip->text().trimmed(),
-                                                   {QStringLiteral("%1 (request %2)").arg(txtDesc->text().trimmed(), request)});
+            requireChargeAsRead(c);
             if (done.status != RequestStatus::WithResult && done.status != RequestStatus::Cancelled)
                 done.refusal = revoke();
             cardio::db::commitSave(transaction, done);
@@ -185,6 +184,23 @@ void frmCancel::cmdRevoke_Click()
         Prompts::show(refusal, QStringLiteral("Message"));
     gblCancelMode = false;
     accept();
+}
+
+void frmCancel::requireChargeAsRead(cardio::db::Connection& c) const
+{
+    using Found = cardio::requests::ChargeHeld::Found;
+    const cardio::records::RowPatient shown{m_hospNum, m_idNum};
+    const cardio::requests::ChargeHeld held =
+        cardio::requests::requestChargeHeld(c, m_requestNum, txtCslip->text(), shown, {m_item, m_amountAsRead, txtQuantity->text()});
+    const QString where = QStringLiteral("charge slip ") + txtCslip->text().trimmed();
+    const QString line = QStringLiteral("%1 (request %2)").arg(txtDesc->text().trimmed(), m_requestNum.trimmed());
+    if (held.found == Found::ForAnotherPatient) {
+        const QString shownName = txtLname->text().trimmed() + QStringLiteral(", ") + txtFname->text().trimmed() + QLatin1Char(' ')
+                                + txtMname->text().trimmed();
+        throw cardio::requests::ChargeOfAnotherPatient(c, where, line, held.holder, shownName, shown);
+    }
+    if (held.found == Found::Gone)
+        throw cardio::requests::ChargeGone(where, {line});
 }
 
 QString frmCancel::revoke()

@@ -34,6 +34,9 @@ public:
 private:
     void loadPatient();
     void loadRequestLine();
+    // Inside the revoke's transaction, with the request's turn taken: raises unless the server
+    // holds the charge as read, for the patient shown.
+    void requireChargeAsRead(cardio::db::Connection& c) const;
     // The writes of a revoke; when the account is closed nothing is written and the refusal
     // is returned, to be shown once the transaction is over.
     QString revoke();

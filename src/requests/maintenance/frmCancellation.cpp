@@ -210,11 +210,15 @@ void frmCancellation::searchSlip()
     }
 }
 
-void frmCancellation::Load_ChargeSlipRequests()
+void frmCancellation::Load_ChargeSlipRequests(SlipMissing missing)
 {
     cardio::db::Connection& c = cardio::sharedConnection();
     const QString slip = txtCSNum->text().trimmed();
     cardio::db::RecordSet info = c.callProcedure(QStringLiteral("Cardio..spHrt_Cancel_GetRequestInfo"), {slip});
+    if (info.isEmpty() && missing == SlipMissing::Cleared) {
+        Clear_PatientInfo();
+        return;
+    }
     if (info.isEmpty()) {
         Prompts::show(QStringLiteral("Chargeslip Number does not exists!"), QStringLiteral("Message"), Icon::Information);
         txtCSNum->selectAll();
@@ -438,10 +442,12 @@ void frmCancellation::Validate_Cancellation(bool billedPermission)
         Prompts::show(QStringLiteral("Please Enter Reason for Cancellation."), QStringLiteral("Message"), Icon::Information);
         return;
     }
-    // A revoke whose outcome is not known yet keeps the tagged lines for the next Cancel.
+    // A revoke whose outcome is not known yet keeps the tagged lines for the next Cancel; one
+    // refused for another patient's charge keeps what the window shows.
     if (!Cancel_TaggedRequests(rows, billedPermission))
         return;
-    Load_ChargeSlipRequests();
+    // What the server no longer holds was told with the outcome.
+    Load_ChargeSlipRequests(SlipMissing::Cleared);
     cmdCancel->setEnabled(false);
 }
 
@@ -461,7 +467,7 @@ bool frmCancellation::Cancel_TaggedRequests(const std::vector<int>& rows, bool b
     }
     requests::CancelSlip slip{txtCSNum->text(), txtHospNum->text(), txtAdmNum->text(), txtRoom->text(),
                               lblPatientType->text(), txtReason->text(),
-                              gblCurrentUser ? gblCurrentUser->EmployeeCode() : QString()};
+                              gblCurrentUser ? gblCurrentUser->EmployeeCode() : QString(), txtPatientName->text()};
     std::vector<requests::CancelLine> lines;
     for (int row : rows) {
         requests::CancelLine line;
@@ -487,6 +493,10 @@ bool frmCancellation::Cancel_TaggedRequests(const std::vector<int>& rows, bool b
         naming.storedEarlier = &storedEarlier;
         saved = cardio::saveAndTell(m_saveOnce, c, naming,
                                     [&] { return requests::cancelLines(c, slip, lines); });
+    } catch (const requests::ChargeOfAnotherPatient& another) {
+        // The window keeps the patient and the tagged lines it shows.
+        Prompts::show(another.message(), QStringLiteral("Warning"), Icon::Critical);
+        return false;
     } catch (const std::exception& e) {
         Prompts::show(QString::fromUtf8(e.what()), QStringLiteral("Warning"), Icon::Critical);
         return true;

@@ -25,7 +25,10 @@ public:
     enum Column { ColTag = 0, ColItem = 2, ColDescription = 3, ColAmount = 4, ColStatus = 5, ColRequestNum = 6,
                   ColStatusCode = 7, ColQuantity = 8, ColRevenue = 9, ColTagged = 10, ColCancelQty = 11, ColumnCount = 12 };
 
-    void Load_ChargeSlipRequests();
+    // A slip the server does not hold is told ("Chargeslip Number does not exists!"), or, after
+    // a cancellation that told it, the window is cleared.
+    enum class SlipMissing { Told, Cleared };
+    void Load_ChargeSlipRequests(SlipMissing missing = SlipMissing::Told);
     void Clear_PatientInfo();
     void toggleTag(int row);
     bool HasTaggedRequests() const;

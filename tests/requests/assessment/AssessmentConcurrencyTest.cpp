@@ -47,7 +47,7 @@ TEST_F(AssessmentConcurrencyTest, SimultaneousSavesGetDistinctNumbersAndKeepEver
                     const QString receipt = QStringLiteral("OR-") + saved.number;
                     connection->execute(QStringLiteral("UPDATE Billing..tbCashAssessment SET ORNumber = ? WHERE RefNum = ?"),
                                         {receipt, saved.number});
-                    saveCreditMemo(*connection, receipt, request.lastName, QStringLiteral("SUP"),
+                    saveCreditMemo(*connection, receipt, {request.lastName, {request.hospNum, request.hospNum}}, QStringLiteral("SUP"),
                                    {{QStringLiteral("EX2"), QStringLiteral("HS"), QStringLiteral("1"), QStringLiteral("100.00")}});
                 }
             } catch (const std::exception& e) {

@@ -120,6 +120,8 @@ TEST_F(AssessmentListWindowTest, TheCreditMemoTicksFreeItemsAndSavesThemUnderANe
     gblAssessNum = QStringLiteral("HS2");
     gblAssessORNumber = QStringLiteral("OR77");
     gblAssessPatientName = QStringLiteral("LIM,  ");
+    gblAssessHospNum = QStringLiteral("H1");
+    gblAssessPatientNum = QStringLiteral("H1");
     frmCashCM memo;
     ASSERT_EQ(memo.zivFlexCashCM->rowCount(), 2);
     memo.SavePrint();
@@ -150,6 +152,8 @@ TEST_F(AssessmentListWindowTest, ACreditMemoForAnItemTheServerNoLongerHoldsWrite
     gblAssessNum = QStringLiteral("HS2");
     gblAssessORNumber = QStringLiteral("OR77");
     gblAssessPatientName = QStringLiteral("LIM,  ");
+    gblAssessHospNum = QStringLiteral("H1");
+    gblAssessPatientNum = QStringLiteral("H1");
     const char* cases[] = {"UPDATE Billing..tbCashAssessment SET RecordStatus = 'R' WHERE RefNum = 'HS2' AND ItemID = 'EX2'",
                            "DELETE FROM Billing..tbCashAssessment WHERE RefNum = 'HS2' AND ItemID = 'EX2'"};
     for (const char* since : cases) {

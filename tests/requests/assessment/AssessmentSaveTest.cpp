@@ -346,7 +346,8 @@ TEST_F(AssessmentListTest, ACreditMemoTakesTheTickedItemsUnderOneNewNumber)
     };
     EXPECT_EQ(details(), (QStringList{"EX1|1|3000.00|0|", "D002|1|500.00|0|", "EX2|2|800.00|0|"}));
 
-    const QString number = saveCreditMemo(conn(), QStringLiteral(" OR77 "), QStringLiteral(" DIAZ, ANA B"), QStringLiteral("SUP"),
+    const records::RowPatient diaz{QStringLiteral("H1"), QStringLiteral("H1")};   // a walk-in: its hospital number twice
+    const QString number = saveCreditMemo(conn(), QStringLiteral(" OR77 "), {QStringLiteral(" DIAZ, ANA B"), diaz}, QStringLiteral("SUP"),
                                           {{"EX1", "HS", "1", "3000.00"}, {"EX2", "HS", "2", "800.00"}});
     EXPECT_EQ(number, QStringLiteral("HS1"));
     EXPECT_EQ(details(), (QStringList{"EX1|1|3000.00|2|HS1", "D002|1|500.00|0|", "EX2|2|800.00|2|HS1"}));
@@ -355,13 +356,13 @@ TEST_F(AssessmentListTest, ACreditMemoTakesTheTickedItemsUnderOneNewNumber)
               QStringLiteral("DIAZ, ANA B"));
 
     // An item already in a memo is refused, and the whole memo with it: no number is used.
-    EXPECT_THROW(saveCreditMemo(conn(), QStringLiteral("OR77"), QStringLiteral("DIAZ"), QStringLiteral("SUP"),
+    EXPECT_THROW(saveCreditMemo(conn(), QStringLiteral("OR77"), {QStringLiteral("DIAZ"), diaz}, QStringLiteral("SUP"),
                                 {{"D002", "MD", "1", "500.00"}, {"EX1", "HS", "1", "3000.00"}}),
                  db::DatabaseError);
     EXPECT_EQ(count(QStringLiteral("Billing..tbCashCMAdvise")), 2);
     // A quantity of 0 does not divide by zero: the unit price is the amount.
     conn().execute(QStringLiteral("UPDATE Billing..tbCashAssessment SET Quantity = 0 WHERE ItemID = 'D002'"));
-    EXPECT_EQ(saveCreditMemo(conn(), QStringLiteral("OR77"), QStringLiteral("DIAZ"), QStringLiteral("SUP"), {{"D002", "MD", "0", "500.00"}}),
+    EXPECT_EQ(saveCreditMemo(conn(), QStringLiteral("OR77"), {QStringLiteral("DIAZ"), diaz}, QStringLiteral("SUP"), {{"D002", "MD", "0", "500.00"}}),
               QStringLiteral("HS2"));
     EXPECT_DOUBLE_EQ(conn().scalar(QStringLiteral("SELECT UnitPrice FROM Billing..tbCashCMAdvise WHERE ItemID = 'D002'")).toDouble(), 500);
 }

@@ -1,0 +1,37 @@
+#pragma once
+#include <QString>
+#include <optional>
+
+namespace cardio::db { class Connection; }
+
+// Whose a row is. A server brought back from a copy brings its counters back with it, so a
+// request, slip or receipt number a window read may name another patient's row by the time
+// the window writes by it: a save that writes by such a number compares the row's patient, in
+// its transaction and under the lock that keeps the answer true, with the patient it shows.
+namespace cardio::records {
+
+// A patient as a row or a window holds it: the hospital number and the admission or
+// registration number.
+struct RowPatient {
+    QString hospNum;
+    QString idNum;
+};
+
+// The two are one patient (the numbers compared trimmed, whatever their case).
+bool samePatient(const RowPatient& a, const RowPatient& b);
+
+// The patient of request `requestNum` as the server holds it now; none without its row.
+std::optional<RowPatient> requestPatient(db::Connection& connection, const QString& requestNum);
+
+// The patient as a sentence names them: "MENDOZA, LUISA TORRES (H4, 1004)", with the name
+// the server holds for the hospital number (the patient master, else the walk-ins).
+QString patientAsNamed(db::Connection& connection, const RowPatient& patient);
+// The same for a patient a window shows under `shownName`.
+QString patientAsNamed(const QString& shownName, const RowPatient& patient);
+
+// The sentence of a save that wrote nothing because the server holds `what` ("the charge of
+// ECG (request 35) on charge slip C35H") for `heldFor`, not for `shown`, the patient the
+// window shows (both as patientAsNamed() names them).
+QString heldForAnotherText(const QString& what, const QString& heldFor, const QString& shown);
+
+} // namespace cardio::records

@@ -1,0 +1,175 @@
+#include "platform/suite/clsPatient.h"
+#include "platform/suite/clsPatientSearch.h"
+#include "platform/suite/clscodesearch.h"
+#include "requests/assessment/frmCashCM.h"
+#include "requests/maintenance/frmCancel.h"
+#include "requests/maintenance/frmCancellation.h"
+#include "shared/LoggedInTest.h"
+#include "support/ModalDriver.h"
+#include "support/ModalsClosed.h"
+
+#include <QLineEdit>
+#include <QTableWidget>
+
+#include <functional>
+#include <memory>
+
+using namespace cardio;
+
+namespace {
+
+// REYES (H1, admission 1001) was charged a 12-LEAD ECG as request 35 on slip C35H and paid it
+// in cash under receipt OR77. Each window that writes by those numbers is opened on her; then
+// the server is brought back from a copy without her rows and draws the same numbers for
+// MENDOZA (H4, admission 1004).
+class AnotherPatientsRowTest : public test::LoggedInTest {
+protected:
+    void SetUp() override
+    {
+        LoggedInTest::SetUp();
+        gblPatientMaster = std::make_shared<clsPatientMaster>();
+        gblPatientMaster->setConnection(connection());
+        gblAdmission = std::make_shared<clsAdmission>();
+        gblAdmission->setConnection(connection());
+        gblCodeSearch = std::make_shared<clscodesearch>();
+        gblCodeSearch->setConnection(connection());
+        gblClientName = QStringLiteral("DEMO");
+        run(QStringLiteral("INSERT INTO Patient_Data..tbMaster (HospNum, LastName, FirstName, MiddleName, Sex) "
+                           "VALUES ('H1', 'REYES', 'ANA', 'B', 'F'), ('H4', 'MENDOZA', 'LUISA', 'TORRES', 'F')"));
+        run(QStringLiteral("INSERT INTO Patient_Data..tbPatient (IDNum, HospNum, RoomID) VALUES ('1001', 'H1', 'R1'), ('1004', 'H4', 'R4')"));
+        run(QStringLiteral("INSERT INTO Build_File..tbCoHsExam (HsExamID, HsExam) VALUES ('EX1', '12-LEAD ECG')"));
+        charge(QStringLiteral("H1"), QStringLiteral("1001"), QStringLiteral("REYES, ANA B"));
+    }
+    void TearDown() override
+    {
+        frmCancellation::instance().txtCSNum->clear();
+        gblPatientMaster.reset();
+        gblAdmission.reset();
+        gblCodeSearch.reset();
+        for (QString* assessment : {&gblAssessNum, &gblAssessORNumber, &gblAssessPatientName, &gblAssessHospNum, &gblAssessPatientNum})
+            assessment->clear();
+        LoggedInTest::TearDown();
+    }
+    // Request 35 on slip C35H and the cash item paid under OR77, for one patient.
+    void charge(const QString& hospNum, const QString& idNum, const QString& name)
+    {
+        run(QStringLiteral("INSERT INTO Cardio..tbHrtMaster (RequestNum, HospNum, Idnum, ItemID, Refnum, PatientType, RevenueID, "
+                           "Amount, Quantity, requeststatus, TransDate) VALUES ('35', ?, ?, 'EX1', 'C35H', 'I', 'HS', 380.00, 1, 'X', ?)"),
+            {hospNum, idNum, QDateTime(QDate(2026, 3, 2), QTime(9, 30))});
+        run(QStringLiteral("INSERT INTO Billing..tbCashAssessment (RefNum, HospNum, IdNum, RevenueID, ItemID, Quantity, Amount, "
+                           "ORNumber, PatientName, RequestNum, TransDate) VALUES ('HS7', ?, ?, 'HS', 'EX1', 1, 380.00, 'OR77', ?, 'HS35', ?)"),
+            {hospNum, hospNum, name, QDateTime(QDate(2026, 3, 2), QTime(9, 0))});
+    }
+    // What a restore from a copy without REYES's rows, and MENDOZA's save after it, leave.
+    void redrawForMendoza()
+    {
+        auto other = openAnother();
+        other->execute(QStringLiteral("DELETE FROM Cardio..tbHrtMaster"));
+        other->execute(QStringLiteral("DELETE FROM Billing..tbCashAssessment"));
+        other.reset();
+        charge(QStringLiteral("H4"), QStringLiteral("1004"), QStringLiteral("MENDOZA, LUISA TORRES"));
+    }
+    // Every row a reversal writes: requests, bill lines, ward rows, stock, memos and their counter.
+    QString written()
+    {
+        QStringList rows;
+        const char* reads[] = {
+            "SELECT RequestNum || ':' || HospNum || ':' || COALESCE(requeststatus, '') || ':' || COALESCE(reasoncancellation, '') "
+            "FROM Cardio..tbHrtMaster",
+            "SELECT RefNum || ':' || HospNum || ':' || COALESCE(RecordStatus, '') FROM Billing..tbCashAssessment",
+            "SELECT 'bill ' || COUNT(*) FROM Billing..tbBillDailyBill",
+            "SELECT 'stock ' || COUNT(*) FROM Inventory..tbInvStockCard",
+            "SELECT 'memo ' || COUNT(*) FROM Billing..tbCashCMAdvise",
+            "SELECT 'memo number ' || COALESCE(MAX(CMAdvisenum), 0) FROM Billing..tbAssessmentNum",
+        };
+        for (const char* read : reads)
+            for (db::RecordSet row = conn().openRecordset(QString::fromLatin1(read)); !row.eof(); row.moveNext())
+                rows << row.text(0);
+        return rows.join(QLatin1Char('|'));
+    }
+};
+
+// The windows that write by a request, slip or receipt number they read: each is opened on
+// REYES and hands back its command, pressed once the numbers are MENDOZA's.
+struct OpenWindow {
+    const char* name;
+    std::function<std::function<void()>(test::ScriptedPrompts&)> open;
+    const char* told;   // before the sentence naming both patients
+    const char* what;   // what the sentence says the server holds for MENDOZA
+    const char* numbers;   // MENDOZA's and REYES's numbers as the sentence gives them
+};
+
+const OpenWindow kWindows[] = {
+    {"the revoke",
+     [](test::ScriptedPrompts&) {
+         auto w = std::make_shared<frmCancel>();
+         w->setPatHospNum(QStringLiteral("H1"));
+         w->setPatIdNum(QStringLiteral("1001"));
+         w->setPatRequestNum(QStringLiteral("35"));
+         w->setPatItemID(QStringLiteral("EX1"));
+         w->setPatRefnum(QStringLiteral("C35H"));
+         w->txtRevenueID->setText(QStringLiteral("HS"));
+         w->Form_Load();
+         return [w] { w->cmdRevoke_Click(); };
+     },
+     "Data Not Successfully Revoked!\n\n", "the charge of 12-LEAD ECG (request 35) on charge slip C35H", "(H4, 1004)|(H1, 1001)"},
+    {"the slip's cancellation",
+     [](test::ScriptedPrompts& prompts) {
+         frmCancellation& w = frmCancellation::instance();
+         w.txtCSNum->setText(QStringLiteral("C35H"));
+         w.Load_ChargeSlipRequests();
+         w.toggleTag(0);
+         w.txtReason->setText(QStringLiteral("WRONG PATIENT"));
+         return [&w, &prompts] {
+             prompts.answer(ui::Answer::Yes);
+             w.cmdCancel_Click();
+         };
+     },
+     "Are you sure you want to revoke?|", "the charge of 12-LEAD ECG (request 35) on charge slip C35H", "(H4, 1004)|(H1, 1001)"},
+    {"the credit memo",
+     [](test::ScriptedPrompts&) {
+         gblAssessNum = QStringLiteral("HS7");
+         gblAssessORNumber = QStringLiteral("OR77");
+         gblAssessPatientName = QStringLiteral("REYES, ANA B");
+         gblAssessHospNum = QStringLiteral("H1");
+         gblAssessPatientNum = QStringLiteral("H1");
+         auto w = std::make_shared<frmCashCM>();
+         w->itemClicked(0);
+         return [w] {
+             std::shared_ptr<test::ModalsClosed> slipClosed;   // were a memo written, its slip would be shown
+             test::onNextModal([&slipClosed](QWidget* validation) {
+                 gblValidatedUser = QStringLiteral("SUP");
+                 slipClosed = std::make_shared<test::ModalsClosed>();
+                 validation->hide();
+             });
+             w->SavePrint();
+         };
+     },
+     "Item(s) not saved.\n", "the charge of 12-LEAD ECG on receipt OR77", "(H4, H4)|(H1, H1)"},
+};
+
+// A window still open on REYES writes nothing against MENDOZA's rows, and says whose they are.
+TEST_F(AnotherPatientsRowTest, AWindowOpenOnOnePatientWritesNothingAgainstAnothersRows)
+{
+    for (const OpenWindow& window : kWindows) {
+        SCOPED_TRACE(window.name);
+        run(QStringLiteral("DELETE FROM Cardio..tbHrtMaster"));
+        run(QStringLiteral("DELETE FROM Billing..tbCashAssessment"));
+        charge(QStringLiteral("H1"), QStringLiteral("1001"), QStringLiteral("REYES, ANA B"));
+        const std::function<void()> press = window.open(prompts);
+        redrawForMendoza();
+        const QString before = written();
+        prompts.clear();
+        press();
+
+        const QStringList numbers = QString::fromLatin1(window.numbers).split(QLatin1Char('|'));
+        EXPECT_EQ(prompts.texts().join(QLatin1Char('|')).toStdString(),
+                  (QString::fromLatin1(window.told) + QStringLiteral("The server now holds %1 for MENDOZA, LUISA TORRES %2, not for "
+                                                                      "REYES, ANA B %3 whom this window shows: nothing was written for it.")
+                                                          .arg(QString::fromLatin1(window.what), numbers[0], numbers[1]))
+                      .toStdString());
+        EXPECT_EQ(written().toStdString(), before.toStdString());
+    }
+}
+
+} // namespace

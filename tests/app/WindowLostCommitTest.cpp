@@ -195,6 +195,8 @@ protected:
         gblAssessNum.clear();
         gblAssessORNumber.clear();
         gblAssessPatientName.clear();
+        gblAssessHospNum.clear();
+        gblAssessPatientNum.clear();
         gblPHLocationID.clear();
         LoggedInTest::TearDown();
     }
@@ -277,6 +279,8 @@ void seedPaidAssessment(WindowLostCommitTest& t)
     gblAssessNum = requests::saveAssessment(t.database(), r).number;
     gblAssessORNumber = QStringLiteral("OR77");
     gblAssessPatientName = QStringLiteral("CRUZ,  ");
+    gblAssessHospNum = QStringLiteral("W0000001");
+    gblAssessPatientNum = QStringLiteral("W0000001");
     t.sql(QStringLiteral("UPDATE Billing..tbCashAssessment SET ORNumber = 'OR77'"));
 }
 

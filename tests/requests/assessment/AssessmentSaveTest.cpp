@@ -7,6 +7,8 @@
 #include "support/TestDatabase.h"
 #include "support/SaveUnderWay.h"
 
+#include <QScopeGuard>
+
 using namespace cardio;
 using namespace cardio::requests;
 
@@ -365,6 +367,36 @@ TEST_F(AssessmentListTest, ACreditMemoTakesTheTickedItemsUnderOneNewNumber)
     EXPECT_EQ(saveCreditMemo(conn(), QStringLiteral("OR77"), {QStringLiteral("DIAZ"), diaz}, QStringLiteral("SUP"), {{"D002", "MD", "0", "500.00"}}),
               QStringLiteral("HS2"));
     EXPECT_DOUBLE_EQ(conn().scalar(QStringLiteral("SELECT UnitPrice FROM Billing..tbCashCMAdvise WHERE ItemID = 'D002'")).toDouble(), 500);
+}
+
+// A revoke of a paid item that another workstation sends while the memo for it is written waits
+// for the memo's commit: the memo is never written against an item revoked meanwhile.
+TEST_F(AssessmentListTest, ARevokeSentWhileTheMemoIsWrittenWaitsForIt)
+{
+    auto cashier = openAnother();
+    cashier->setLockWait(std::chrono::milliseconds(300));
+    std::optional<bool> revokePassed;
+    const db::Procedure advice = *db::ProcedureRegistry::instance().find(QStringLiteral("BILLING..spCash_SaveCMAdvise"));
+    db::ProcedureRegistry::instance().add(QStringLiteral("BILLING..spCash_SaveCMAdvise"),
+                                          [&](db::Connection& c, const QVariantList& args) {
+                                              try {
+                                                  cashier->execute(QStringLiteral("UPDATE Billing..tbCashAssessment SET RecordStatus = 'R' "
+                                                                                  "WHERE ORNumber = 'OR77' AND ItemID = 'EX2'"));
+                                                  revokePassed = true;
+                                              } catch (const db::DatabaseError&) {
+                                                  revokePassed = false;
+                                              }
+                                              return advice(c, args);
+                                          });
+    const auto restore = qScopeGuard([&] { db::ProcedureRegistry::instance().add(QStringLiteral("BILLING..spCash_SaveCMAdvise"), advice); });
+    saveCreditMemo(conn(), QStringLiteral("OR77"), {QStringLiteral("DIAZ"), {QStringLiteral("H1"), QStringLiteral("H1")}},
+                   QStringLiteral("SUP"), {{"EX2", "HS", "2", "800.00"}});
+    ASSERT_TRUE(revokePassed.has_value());
+    EXPECT_FALSE(*revokePassed) << "the revoke went through before the memo's commit";
+    EXPECT_EQ(count(QStringLiteral("Billing..tbCashCMAdvise")), 1);
+    EXPECT_EQ(conn().scalar(QStringLiteral("SELECT COALESCE(RecordStatus, '') FROM Billing..tbCashAssessment "
+                                           "WHERE ORNumber = 'OR77' AND ItemID = 'EX2'")).toString(),
+              QString());
 }
 
 } // namespace

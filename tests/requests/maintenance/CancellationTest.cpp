@@ -361,6 +361,24 @@ TEST_F(CancellationTest, LinesWhoseChargeTheServerNoLongerHoldsAreNotReversed)
     EXPECT_EQ(count(QStringLiteral("Inventory..tbInvStockCard")), 1);
 }
 
+// The server holds none of the slip any more (brought back from a copy taken before it): one
+// press, one sentence; the window then shows nothing of the slip.
+TEST_F(CancellationTest, ASlipTheServerNoLongerHoldsIsToldOnce)
+{
+    w().toggleTag(rowOf(QStringLiteral("R1")));
+    openAnother()->execute(QStringLiteral("DELETE FROM Cardio..tbHrtMaster WHERE Refnum = 'C100'"));
+    w().txtReason->setText(QStringLiteral("WRONG PATIENT"));
+    prompts.answer(Answer::Yes);
+    w().cmdCancel_Click();
+
+    EXPECT_EQ(prompts.texts().join(QLatin1Char('|')).toStdString(),
+              "Are you sure you want to revoke?|The server no longer holds the charge of ECHO (request R1) on charge slip C100 as "
+              "this window shows it: nothing was written for it.");
+    EXPECT_EQ(grid().rowCount(), 0);
+    EXPECT_TRUE(w().txtPatientName->text().isEmpty());
+    EXPECT_EQ(count(QStringLiteral("Billing..tbBillDailyBill")), 0);
+}
+
 // A line shown "Cancelled" is cancelled whole: its whole quantity and exact amount leave the
 // stock card, whatever cancel quantity was typed.
 TEST_F(CancellationTest, ACancelledStockLineReversesItsWholeQuantityAndExactAmount)

@@ -43,10 +43,25 @@ QString patientAsNamed(db::Connection& c, const RowPatient& patient)
     return patientAsNamed(given.isEmpty() ? last : last + QStringLiteral(", ") + given, patient);
 }
 
-QString heldForAnotherText(const QString& what, const QString& heldFor, const QString& shown)
+QString heldForAnotherText(const QString& what, const QString& heldFor, const QString& shown, const QString& done)
 {
-    return QStringLiteral("The server now holds %1 for %2, not for %3 whom this window shows: nothing was written for it.")
-        .arg(what, heldFor, shown);
+    return QStringLiteral("The server now holds %1 for %2, not for %3 whom this window shows: %4.").arg(what, heldFor, shown, done);
+}
+
+HeldForAnother::HeldForAnother(db::Connection& c, const QString& what, const RowPatient& holder, const QString& shownName,
+                               const RowPatient& shown, const QString& done)
+    : db::DatabaseError(heldForAnotherText(what, patientAsNamed(c, holder), patientAsNamed(shownName, shown), done))
+{
+}
+
+void requireRowsOf(db::Connection& c, db::RecordSet rows, const QString& what, const RowPatient& shown, const QString& shownName,
+                   const QString& done)
+{
+    for (; !rows.eof(); rows.moveNext()) {
+        const RowPatient holder{rows.text(QStringLiteral("HospNum")), rows.text(QStringLiteral("IdNum"))};
+        if (!samePatient(holder, shown))
+            throw HeldForAnother(c, what, holder, shownName, shown, done);
+    }
 }
 
 } // namespace cardio::records

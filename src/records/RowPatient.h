@@ -1,8 +1,10 @@
 #pragma once
+#include "platform/database/DatabaseError.h"
+
 #include <QString>
 #include <optional>
 
-namespace cardio::db { class Connection; }
+namespace cardio::db { class Connection; class RecordSet; }
 
 // Whose a row is. A server brought back from a copy brings its counters back with it, so a
 // request, slip or receipt number a window read may name another patient's row by the time
@@ -31,7 +33,22 @@ QString patientAsNamed(const QString& shownName, const RowPatient& patient);
 
 // The sentence of a save that wrote nothing because the server holds `what` ("the charge of
 // ECG (request 35) on charge slip C35H") for `heldFor`, not for `shown`, the patient the
-// window shows (both as patientAsNamed() names them).
-QString heldForAnotherText(const QString& what, const QString& heldFor, const QString& shown);
+// window shows (both as patientAsNamed() names them); `done` says what was left undone.
+QString heldForAnotherText(const QString& what, const QString& heldFor, const QString& shown,
+                           const QString& done = QStringLiteral("nothing was written for it"));
+
+// Raised inside a save's transaction when the server holds `what` for `holder`, not for
+// `shown`, the patient the window shows under `shownName`: the transaction is undone, and the
+// sentence names both patients.
+class HeldForAnother : public db::DatabaseError {
+public:
+    HeldForAnother(db::Connection& connection, const QString& what, const RowPatient& holder, const QString& shownName,
+                   const RowPatient& shown, const QString& done = QStringLiteral("nothing was written for it"));
+};
+
+// Raises HeldForAnother when one of `rows` (by its HospNum and IdNum columns) is another
+// patient's than `shown`.
+void requireRowsOf(db::Connection& connection, db::RecordSet rows, const QString& what, const RowPatient& shown,
+                   const QString& shownName, const QString& done = QStringLiteral("nothing was written for it"));
 
 } // namespace cardio::records

@@ -59,12 +59,11 @@ ChargeHeld paidItemHeld(db::Connection& c, const QString& receipt, const QString
     // The embedded database's write lock, taken when the transaction began, keeps the rows as
     // read already; the server locks them.
     const QString lock = c.backend() == db::Backend::PostgreSQL ? QStringLiteral(" FOR UPDATE") : QString();
-    return judge(c.openRecordset(QStringLiteral("SELECT HospNum, IdNum, Amount, COALESCE(Quantity, 1) AS Quantity "
-                                                "FROM Billing..tbCashAssessment WHERE ORNumber = ? AND TRIM(RevenueID) = ? "
-                                                "AND TRIM(ItemID) = ? AND COALESCE(RecordStatus, '') <> 'R'")
-                                     + lock,
-                                 {receipt.trimmed(), revenue.trimmed(), item.item.trimmed()}),
-                 patient, item);
+    const QString read = QStringLiteral("SELECT HospNum, %1 AS IdNum, Amount, COALESCE(Quantity, 1) AS Quantity "
+                                        "FROM Billing..tbCashAssessment WHERE ORNumber = ? AND TRIM(RevenueID) = ? "
+                                        "AND TRIM(ItemID) = ? AND COALESCE(RecordStatus, '') <> 'R'%2")
+                             .arg(assessedPatientNumber(), lock);
+    return judge(c.openRecordset(read, {receipt.trimmed(), revenue.trimmed(), item.item.trimmed()}), patient, item);
 }
 
 QString chargeGoneText(const QString& where, const QStringList& lines)
@@ -76,9 +75,13 @@ QString chargeGoneText(const QString& where, const QStringList& lines)
 ChargeOfAnotherPatient::ChargeOfAnotherPatient(db::Connection& c, const QString& where, const QString& line,
                                                const records::RowPatient& holder, const QString& shownName,
                                                const records::RowPatient& shown)
-    : db::DatabaseError(records::heldForAnotherText(QStringLiteral("the charge of %1 on %2").arg(line, where),
-                                                    records::patientAsNamed(c, holder), records::patientAsNamed(shownName, shown)))
+    : records::HeldForAnother(c, QStringLiteral("the charge of %1 on %2").arg(line, where), holder, shownName, shown)
 {
+}
+
+QString assessedPatientNumber()
+{
+    return QStringLiteral("CASE WHEN UPPER(TRIM(IdNum)) = 'CASH' THEN HospNum ELSE IdNum END");
 }
 
 } // namespace cardio::requests

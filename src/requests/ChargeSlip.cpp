@@ -3,6 +3,7 @@
 #include "platform/database/Connection.h"
 #include "platform/database/Money.h"
 #include "records/RequestStatus.h"
+#include "records/RowPatient.h"
 #include "shared/Globals.h"
 
 #include <QCoreApplication>
@@ -16,6 +17,8 @@ QString slipWorkstation()
 }
 
 namespace {
+
+const QString kNothingPrinted = QStringLiteral("nothing was printed");
 
 // A stored quantity or amount with its sign turned, exactly.
 QString negated(const db::RecordSet& rows, const QString& column)
@@ -146,6 +149,7 @@ std::optional<SlipPrint> prepareSlipReprint(db::Connection& c, const QString& sl
     if (rows.isEmpty())
         return std::nullopt;
     const QString slip = rows.text(QStringLiteral("charge slip no.")).trimmed();
+    records::requireRowsOf(c, rows, QStringLiteral("charge slip ") + slip, {w.hospNum, w.idNum}, w.fullName, kNothingPrinted);
     const QString transDate = rows.dateTime(QStringLiteral("trans. date")).toString(QStringLiteral("MM/dd/yyyy hh:mm:ss AP"));
     auto field = [&rows](const char* name) { return rows.text(QString::fromLatin1(name)); };
     const QString userName = field("UserName"), chargedBy = field("ChargedBy"), remarks = field("Remarks"),
@@ -170,6 +174,14 @@ std::optional<SlipPrint> prepareSlipReprint(db::Connection& c, const QString& sl
                     address, chiefComplaint, reprint};
     print.directPrint = true;
     return print;
+}
+
+void requireSlipOfPatient(db::Connection& c, const QString& slipNumber, const records::RowPatient& patient, const QString& shownName)
+{
+    records::requireRowsOf(c,
+                           c.openRecordset(QStringLiteral("SELECT HospNum, Idnum AS IdNum FROM Cardio..tbHrtMaster WHERE Refnum = ?"),
+                                           {slipNumber.trimmed()}),
+                           QStringLiteral("charge slip ") + slipNumber.trimmed(), patient, shownName, kNothingPrinted);
 }
 
 } // namespace cardio::requests

@@ -1,4 +1,6 @@
 #pragma once
+#include "records/RowPatient.h"
+
 #include <QString>
 #include <QVariantList>
 #include <optional>
@@ -50,10 +52,16 @@ struct ReprintWindowValues {
 // Fills the print buffer with a saved slip's lines (a revoked line followed by its reversal)
 // and gives the site's template with its values, marked as a reprint: the room, the
 // requesting doctor, the user who charged and the request's remark as the first print had
-// them. Nothing when the slip has no lines.
+// them. Nothing when the slip has no lines; records::HeldForAnother, nothing filled, when the
+// server holds a line of it for another patient than the window's.
 std::optional<SlipPrint> prepareSlipReprint(db::Connection& connection, const QString& slipNumber,
                                             const ReprintWindowValues& window, const QString& clientName,
                                             const QString& programFolder, const QString& reportsPath,
                                             const QString& workstation = slipWorkstation());
+
+// Raises records::HeldForAnother ("... nothing was printed") unless the server holds every
+// line of the slip for `patient`, whom a window shows under `shownName`.
+void requireSlipOfPatient(db::Connection& connection, const QString& slipNumber, const records::RowPatient& patient,
+                          const QString& shownName);
 
 } // namespace cardio::requests

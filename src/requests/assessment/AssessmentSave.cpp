@@ -181,7 +181,20 @@ SavedAssessment saveAssessment(db::Connection& c, const AssessmentRequest& reque
     return saved;
 }
 
-QString saveCreditMemo(db::Connection& c, const QString& receiptNum, const CreditMemoPatient& patient, const QString& supervisorId,
+ListedRevoke revokeListedAssessment(db::Connection& c, const QString& number, const ListedPatient& patient)
+{
+    const QString lock = c.backend() == db::Backend::PostgreSQL ? QStringLiteral(" FOR UPDATE") : QString();
+    const QString read = QStringLiteral("SELECT HospNum, %1 AS IdNum FROM Billing..tbCashAssessment WHERE RefNum = ?%2")
+                             .arg(assessedPatientNumber(), lock);
+    db::Transaction transaction(c);
+    records::requireRowsOf(c, c.openRecordset(read, {number.trimmed()}), QStringLiteral("assessment ") + number.trimmed(),
+                           patient.numbers, patient.name);
+    const db::RecordSet outcome = c.callProcedure(QStringLiteral("Cardio..sp_hrtassessmentbyassessnum"), {number});
+    transaction.commit();
+    return {outcome.value(QStringLiteral("Revoked")).toInt(), outcome.text(QStringLiteral("ORNumber"))};
+}
+
+QString saveCreditMemo(db::Connection& c, const QString& receiptNum, const ListedPatient& patient, const QString& supervisorId,
                        const std::vector<CreditMemoItem>& items)
 {
     db::Transaction transaction(c);

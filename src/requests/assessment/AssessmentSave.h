@@ -61,16 +61,27 @@ QString previewAssessmentNumber(db::Connection& connection, AssessmentKind kind,
 // written, no number is used up, and the error is raised.
 SavedAssessment saveAssessment(db::Connection& connection, const AssessmentRequest& request);
 
+// The patient of an assessment as the assessment list read them.
+struct ListedPatient {
+    QString name;              // as the window shows it
+    records::RowPatient numbers;
+};
+
+// What a revoke from the assessment list did: the lines it revoked, and the receipt of a line
+// paid meanwhile.
+struct ListedRevoke {
+    int revoked = 0;
+    QString receipt;
+};
+// Revokes the unpaid lines of assessment `number` in one transaction once the server is found
+// to hold it for `patient`, its rows locked to the end; records::HeldForAnother, nothing
+// written, when the server holds it for another patient.
+ListedRevoke revokeListedAssessment(db::Connection& connection, const QString& number, const ListedPatient& patient);
+
 // An item of a paid assessment ticked for a credit memo, its cells as the list holds them.
 struct CreditMemoItem {
     QString item, revenue, quantity, amount;
     QString name;   // as the list shows it
-};
-
-// The patient of a credit memo as the assessment list read them.
-struct CreditMemoPatient {
-    QString name;              // as the window shows it
-    records::RowPatient numbers;
 };
 
 // Saves the ticked items as one credit-memo advice under a new number (the revenue code and
@@ -79,7 +90,7 @@ struct CreditMemoPatient {
 // nothing written and the counter where it was: ChargeOfAnotherPatient when the server holds
 // an item paid under the receipt for another patient, ChargeGone when it no longer holds one
 // as the list showed it. The items' rows stay locked until the memo is committed.
-QString saveCreditMemo(db::Connection& connection, const QString& receiptNum, const CreditMemoPatient& patient,
+QString saveCreditMemo(db::Connection& connection, const QString& receiptNum, const ListedPatient& patient,
                        const QString& supervisorId, const std::vector<CreditMemoItem>& items);
 
 } // namespace cardio::requests

@@ -6,6 +6,7 @@
 #include "platform/ui/FormBehaviour.h"
 #include "platform/ui/Prompts.h"
 #include "reports/ReportRoutines.h"
+#include "requests/assessment/AssessmentSave.h"
 #include "requests/assessment/AssessmentSlip.h"
 #include "requests/assessment/frmCashCM.h"
 #include "shared/Connections.h"
@@ -198,13 +199,18 @@ void frmListAssessment::Revoke()
         Prompts::show(kRevoked, kMessage);
         return;
     }
-    // Another workstation may have taken the payment, or revoked it, since the list was read.
-    const cardio::db::RecordSet outcome =
-        cardio::userConnection().callProcedure(QStringLiteral("Cardio..sp_hrtassessmentbyassessnum"), {column(3)});
-    if (outcome.value(QStringLiteral("Revoked")).toInt() > 0)
-        Prompts::show(QStringLiteral("Data is Successfully Revoked."), kMessage);
-    else
-        Prompts::show(outcome.text(QStringLiteral("ORNumber")).isEmpty() ? kRevoked : kPaid, kMessage);
+    // Another workstation may have taken the payment, or revoked it, since the list was read; a
+    // server brought back from a copy may hold the number for another patient.
+    try {
+        const cardio::requests::ListedRevoke outcome =
+            cardio::requests::revokeListedAssessment(cardio::userConnection(), column(3), {column(0), {column(1), column(6)}});
+        if (outcome.revoked > 0)
+            Prompts::show(QStringLiteral("Data is Successfully Revoked."), kMessage);
+        else
+            Prompts::show(outcome.receipt.isEmpty() ? kRevoked : kPaid, kMessage);
+    } catch (const cardio::records::HeldForAnother& another) {
+        Prompts::show(another.message(), kMessage, Icon::Critical);
+    }
     Refresh();
 }
 

@@ -207,6 +207,8 @@ void frmRePrinting::cmdPrintRequest_Click()
     const QString slip = selectedCell(1);
     if (slip.isEmpty())
         return;
+    cardio::requests::requireSlipOfPatient(cardio::sharedConnection(), slip, {lblHospNum->text(), txtRequestEntry->text()},
+                                           lblFullName->text());
     const QString requestNum = GetRequestNum(slip, selectedCell(2));
     if (!requestNum.isEmpty())
         cardio::requests::data::markRequestFormPrinted(cardio::sharedConnection(), requestNum);

@@ -2,13 +2,16 @@
 #include "platform/suite/clsPatientSearch.h"
 #include "platform/suite/clscodesearch.h"
 #include "requests/assessment/frmCashCM.h"
+#include "requests/assessment/frmListAssessment.h"
 #include "requests/maintenance/frmCancel.h"
 #include "requests/maintenance/frmCancellation.h"
+#include "requests/maintenance/frmRePrinting.h"
 #include "shared/LoggedInTest.h"
 #include "support/ModalDriver.h"
 #include "support/ModalsClosed.h"
 
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTableWidget>
 
 #include <functional>
@@ -18,10 +21,11 @@ using namespace cardio;
 
 namespace {
 
-// REYES (H1, admission 1001) was charged a 12-LEAD ECG as request 35 on slip C35H and paid it
-// in cash under receipt OR77. Each window that writes by those numbers is opened on her; then
-// the server is brought back from a copy without her rows and draws the same numbers for
-// MENDOZA (H4, admission 1004).
+// REYES (H1, admission 1001) was charged a 12-LEAD ECG as request 35 on slip C35H (the ward's
+// nurse request N35), paid one in cash under receipt OR77 and was assessed another today
+// (HS8, not paid). Each window that writes by those numbers is opened on her; then the server
+// is brought back from a copy without her rows and draws the same numbers for MENDOZA (H4,
+// admission 1004).
 class AnotherPatientsRowTest : public test::LoggedInTest {
 protected:
     void SetUp() override
@@ -34,6 +38,9 @@ protected:
         gblCodeSearch = std::make_shared<clscodesearch>();
         gblCodeSearch->setConnection(connection());
         gblClientName = QStringLiteral("DEMO");
+        gblIsAllowValidate = false;
+        gblPatientSearch = std::make_shared<clsPatientSearch>();
+        ASSERT_TRUE(gblPatientSearch->InitConnection(conn().connectionString(), QString()));
         run(QStringLiteral("INSERT INTO Patient_Data..tbMaster (HospNum, LastName, FirstName, MiddleName, Sex) "
                            "VALUES ('H1', 'REYES', 'ANA', 'B', 'F'), ('H4', 'MENDOZA', 'LUISA', 'TORRES', 'F')"));
         run(QStringLiteral("INSERT INTO Patient_Data..tbPatient (IDNum, HospNum, RoomID) VALUES ('1001', 'H1', 'R1'), ('1004', 'H4', 'R4')"));
@@ -46,27 +53,39 @@ protected:
         gblPatientMaster.reset();
         gblAdmission.reset();
         gblCodeSearch.reset();
+        gblPatientSearch.reset();
         for (QString* assessment : {&gblAssessNum, &gblAssessORNumber, &gblAssessPatientName, &gblAssessHospNum, &gblAssessPatientNum})
             assessment->clear();
         LoggedInTest::TearDown();
     }
-    // Request 35 on slip C35H and the cash item paid under OR77, for one patient.
+    // Request 35 on slip C35H with its nurse request, the cash item paid under OR77 and the
+    // assessment of today, for one patient.
     void charge(const QString& hospNum, const QString& idNum, const QString& name)
     {
         run(QStringLiteral("INSERT INTO Cardio..tbHrtMaster (RequestNum, HospNum, Idnum, ItemID, Refnum, PatientType, RevenueID, "
-                           "Amount, Quantity, requeststatus, TransDate) VALUES ('35', ?, ?, 'EX1', 'C35H', 'I', 'HS', 380.00, 1, 'X', ?)"),
+                           "Amount, Quantity, requeststatus, NurseRequestNum, UserID, TransDate) "
+                           "VALUES ('35', ?, ?, 'EX1', 'C35H', 'I', 'HS', 380.00, 1, 'X', 'N35', 'CLERK', ?)"),
             {hospNum, idNum, QDateTime(QDate(2026, 3, 2), QTime(9, 30))});
-        run(QStringLiteral("INSERT INTO Billing..tbCashAssessment (RefNum, HospNum, IdNum, RevenueID, ItemID, Quantity, Amount, "
-                           "ORNumber, PatientName, RequestNum, TransDate) VALUES ('HS7', ?, ?, 'HS', 'EX1', 1, 380.00, 'OR77', ?, 'HS35', ?)"),
-            {hospNum, hospNum, name, QDateTime(QDate(2026, 3, 2), QTime(9, 0))});
+        run(QStringLiteral("INSERT INTO Station..tbNurseCommunicationFile (RequestNum, IdNum, HospNum, ItemID, RevenueID, Quantity) "
+                           "VALUES ('N35', ?, ?, 'EX1', 'HS', 1)"),
+            {idNum, hospNum});
+        const QString assessed = QStringLiteral("INSERT INTO Billing..tbCashAssessment (RefNum, HospNum, IdNum, RevenueID, ItemID, "
+                                                "Quantity, Amount, ORNumber, PatientName, RequestNum, TransDate) "
+                                                "VALUES (?, ?, 'CASH', 'HS', 'EX1', 1, 380.00, ?, ?, ?, ?)");
+        run(assessed, {QStringLiteral("HS7"), hospNum, QStringLiteral("OR77"), name, QStringLiteral("HS35"),
+                       QDateTime(QDate(2026, 3, 2), QTime(9, 0))});
+        run(assessed, {QStringLiteral("HS8"), hospNum, QVariant(QMetaType(QMetaType::QString)), name, QStringLiteral("HS36"),
+                       conn().serverNow()});
     }
-    // What a restore from a copy without REYES's rows, and MENDOZA's save after it, leave.
+    void removeCharges(db::Connection& c)
+    {
+        for (const char* table : {"Cardio..tbHrtMaster", "Billing..tbCashAssessment", "Station..tbNurseCommunicationFile"})
+            c.execute(QStringLiteral("DELETE FROM %1").arg(QString::fromLatin1(table)));
+    }
+    // What a restore from a copy without REYES's rows, and MENDOZA's saves after it, leave.
     void redrawForMendoza()
     {
-        auto other = openAnother();
-        other->execute(QStringLiteral("DELETE FROM Cardio..tbHrtMaster"));
-        other->execute(QStringLiteral("DELETE FROM Billing..tbCashAssessment"));
-        other.reset();
+        removeCharges(*openAnother());
         charge(QStringLiteral("H4"), QStringLiteral("1004"), QStringLiteral("MENDOZA, LUISA TORRES"));
     }
     // Every row a reversal writes: requests, bill lines, ward rows, stock, memos and their counter.
@@ -81,6 +100,8 @@ protected:
             "SELECT 'stock ' || COUNT(*) FROM Inventory..tbInvStockCard",
             "SELECT 'memo ' || COUNT(*) FROM Billing..tbCashCMAdvise",
             "SELECT 'memo number ' || COALESCE(MAX(CMAdvisenum), 0) FROM Billing..tbAssessmentNum",
+            "SELECT 'slip printed ' || COUNT(*) FROM Cardio..tbCardioChargeSlip",
+            "SELECT RequestNum || ':' || COALESCE(RecordStatus, '') || ':' || COALESCE(Printed, '') FROM Station..tbNurseCommunicationFile",
         };
         for (const char* read : reads)
             for (db::RecordSet row = conn().openRecordset(QString::fromLatin1(read)); !row.eof(); row.moveNext())
@@ -94,10 +115,22 @@ protected:
 struct OpenWindow {
     const char* name;
     std::function<std::function<void()>(test::ScriptedPrompts&)> open;
-    const char* told;   // before the sentence naming both patients
-    const char* what;   // what the sentence says the server holds for MENDOZA
+    const char* told;      // before the sentence naming both patients
+    const char* what;      // what the sentence says the server holds for MENDOZA
     const char* numbers;   // MENDOZA's and REYES's numbers as the sentence gives them
+    const char* done = "nothing was written for it";
 };
+
+// The reprint window on REYES's admission, slip C35H picked.
+frmRePrinting& reprintOnReyes()
+{
+    frmRePrinting& w = frmRePrinting::instance();
+    w.Form_Load();
+    w.txtRequestEntry->setText(QStringLiteral("1001"));
+    emit w.txtRequestEntry->returnPressed();
+    w.grdInput->setCurrentCell(0, 1);
+    return w;
+}
 
 const OpenWindow kWindows[] = {
     {"the revoke",
@@ -146,6 +179,35 @@ const OpenWindow kWindows[] = {
          };
      },
      "Item(s) not saved.\n", "the charge of 12-LEAD ECG on receipt OR77", "(H4, H4)|(H1, H1)"},
+    {"the assessment list's revoke",
+     [](test::ScriptedPrompts& prompts) {
+         frmListAssessment& w = frmListAssessment::instance();
+         w.Form_Load();
+         for (int row = 0; row < w.mfgrdPatient->rowCount(); ++row)
+             if (w.mfgrdPatient->item(row, 3)->text().trimmed() == QLatin1String("HS8"))
+                 w.mfgrdPatient->setCurrentCell(row, 0);
+         w.RowClicked();
+         return [&w, &prompts] {
+             prompts.answer(ui::Answer::Yes);
+             w.cmdRevoke->click();
+         };
+     },
+     "Revoke Assessment. Are You Sure?|", "assessment HS8", "(H4, H4)|(H1, H1)"},
+    {"the slip's reprint",
+     [](test::ScriptedPrompts&) {
+         frmRePrinting& w = reprintOnReyes();
+         return [&w] { w.cmdRePrint->click(); };
+     },
+     "", "charge slip C35H", "(H4, 1004)|(H1, 1001)", "nothing was printed"},
+    {"the request form's print",
+     [](test::ScriptedPrompts&) {
+         frmRePrinting& w = reprintOnReyes();
+         return [&w] {
+             test::ModalsClosed shown;   // were the form printed, its viewer would be shown
+             w.cmdPrintRequest->click();
+         };
+     },
+     "", "charge slip C35H", "(H4, 1004)|(H1, 1001)", "nothing was printed"},
 };
 
 // A window still open on REYES writes nothing against MENDOZA's rows, and says whose they are.
@@ -153,8 +215,7 @@ TEST_F(AnotherPatientsRowTest, AWindowOpenOnOnePatientWritesNothingAgainstAnothe
 {
     for (const OpenWindow& window : kWindows) {
         SCOPED_TRACE(window.name);
-        run(QStringLiteral("DELETE FROM Cardio..tbHrtMaster"));
-        run(QStringLiteral("DELETE FROM Billing..tbCashAssessment"));
+        removeCharges(conn());
         charge(QStringLiteral("H1"), QStringLiteral("1001"), QStringLiteral("REYES, ANA B"));
         const std::function<void()> press = window.open(prompts);
         redrawForMendoza();
@@ -165,9 +226,11 @@ TEST_F(AnotherPatientsRowTest, AWindowOpenOnOnePatientWritesNothingAgainstAnothe
         const QStringList numbers = QString::fromLatin1(window.numbers).split(QLatin1Char('|'));
         EXPECT_EQ(prompts.texts().join(QLatin1Char('|')).toStdString(),
                   (QString::fromLatin1(window.told) + QStringLiteral("The server now holds %1 for MENDOZA, LUISA TORRES %2, not for "
-                                                                      "REYES, ANA B %3 whom this window shows: nothing was written for it.")
-                                                          .arg(QString::fromLatin1(window.what), numbers[0], numbers[1]))
+                                                                      "REYES, ANA B %3 whom this window shows: %4.")
+                                                          .arg(QString::fromLatin1(window.what), numbers[0], numbers[1],
+                                                               QString::fromLatin1(window.done)))
                       .toStdString());
+        EXPECT_TRUE(prompts.printed().isEmpty());
         EXPECT_EQ(written().toStdString(), before.toStdString());
     }
 }

@@ -192,7 +192,7 @@ db::RecordSet cashExams(db::Connection& c, const QVariantList& args)
 
 // (slip) -> the slip's lines in the order they were charged, each with its request status,
 // with the slip's header and the patient's address, age (completed years), birth date
-// and sex, a walk-in's as registered.
+// and sex, a walk-in's as registered, and the line's patient (HospNum, IdNum).
 db::RecordSet chargeSlipLines(db::Connection& c, const QVariantList& args)
 {
     db::RecordSet lines = c.openRecordset(
@@ -206,7 +206,7 @@ db::RecordSet chargeSlipLines(db::Connection& c, const QVariantList& args)
                        "ELSE TRIM(COALESCE(pm.HouseStreet, '') || ' ' || COALESCE(pm.Town, '')) END AS Address, "
                        "h.AdmDiagnosis AS chiefcomplaint, COALESCE(u.LastName || ', ' || u.FirstName, m.UserID) AS Processby, "
                        "COALESCE(pm.BirthDate, w.BirthDate) AS BirthDate, COALESCE(pm.Sex, w.Sex) AS gender, "
-                       "CASE WHEN pm.HospNum IS NULL THEN w.Age END AS WalkinAge "
+                       "CASE WHEN pm.HospNum IS NULL THEN w.Age END AS WalkinAge, m.HospNum, m.Idnum AS IdNum "
                        "FROM Cardio..tbHrtMaster m "
                        "LEFT JOIN Build_File..tbCoHsExam e ON e.HsExamID = m.ItemID AND m.RevenueID = 'HS' "
                        "LEFT JOIN Build_File..tbCoOtherRevenue o ON o.OtherRevenueID = m.ItemID AND o.OtherSectionID = m.RevenueID "

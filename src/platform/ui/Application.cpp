@@ -2,12 +2,14 @@
 
 #include "platform/ui/Prompts.h"
 
+#include <QDir>
 #include <QThread>
 #include <QThreadPool>
 
 #include <algorithm>
-#include <latch>
+#include <condition_variable>
 #include <memory>
+#include <mutex>
 
 namespace cardio::ui {
 
@@ -38,29 +40,55 @@ void caught(const QString& text)
 // a few are enough for the stripes of a window.
 constexpr int kPaintingThreads = 4;
 
-void makePaintingThreads()
+// The threads of this process as the system counts them.
+int threadsOfThisProcess()
+{
+    return int(QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size());
+}
+
+// Makes the pool's threads one at a time, each kept busy until all are made so that none takes
+// a second task. Where the system refuses one (the process at its limit of threads), the pool
+// keeps those it got and is let make no more: Qt leaves a refused thread's task undone and counts
+// it as running.
+Application::PaintingThreads makePaintingThreads()
 {
     QThreadPool& pool = *QThreadPool::globalInstance();
-    pool.setMaxThreadCount(std::min(pool.maxThreadCount(), kPaintingThreads));
     pool.setExpiryTimeout(-1);
+    const int wanted = std::min(pool.maxThreadCount(), kPaintingThreads);
     struct Meeting {
-        explicit Meeting(int threads) : all(threads), left(threads) {}
-        std::latch all;    // every thread made at once: none is taken twice
-        std::latch left;
+        std::mutex mutex;
+        std::condition_variable changed;
+        bool allMade = false;
+        int running = 0;
     };
-    const int threads = pool.maxThreadCount();
-    const auto meeting = std::make_shared<Meeting>(threads);
-    for (int t = 0; t < threads; ++t)
+    const auto meeting = std::make_shared<Meeting>();
+    Application::PaintingThreads threads;
+    int& made = threads.made;
+    while (made < wanted) {
+        const int before = threadsOfThisProcess();
         pool.start([meeting] {
-            meeting->all.arrive_and_wait();
-            meeting->left.count_down();
+            std::unique_lock lock(meeting->mutex);
+            meeting->changed.wait(lock, [&] { return meeting->allMade; });
+            --meeting->running;
+            meeting->changed.notify_all();
         });
-    meeting->left.wait();
+        threads.refused = threadsOfThisProcess() == before;
+        if (threads.refused)
+            break;
+        ++made;
+    }
+    pool.setMaxThreadCount(std::max(made, 1));
+    std::unique_lock lock(meeting->mutex);
+    meeting->running = made;
+    meeting->allMade = true;
+    meeting->changed.notify_all();
+    meeting->changed.wait(lock, [&] { return meeting->running == 0; });
+    return threads;
 }
 
 } // namespace
 
-Application::Application(int& argc, char** argv) : QApplication(argc, argv) { makePaintingThreads(); }
+Application::Application(int& argc, char** argv) : QApplication(argc, argv), m_painting(makePaintingThreads()) {}
 
 bool Application::notify(QObject* receiver, QEvent* event)
 {

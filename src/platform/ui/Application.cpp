@@ -2,6 +2,7 @@
 
 #include "platform/ui/Prompts.h"
 
+#include <QDialog>
 #include <QDir>
 #include <QThread>
 #include <QThreadPool>
@@ -86,12 +87,46 @@ Application::PaintingThreads makePaintingThreads()
     return threads;
 }
 
+// A modal window's loop (QDialog::exec) starts once its window is shown, and ends as the window
+// is hidden. A window hidden in its own opening (a close of its load, or one that came in while a
+// message of its load waited) is hidden before its loop starts, and Qt ignores every later hide of
+// a hidden window: the loop would run on for good, no window shown. Watched through the delivery
+// of its show, such a window has its loop ended as the loop starts.
+class OpeningWatch {
+public:
+    OpeningWatch(QObject* receiver, const QEvent* event)
+        : m_window(event->type() == QEvent::Show && receiver->isWidgetType() ? qobject_cast<QDialog*>(receiver) : nullptr),
+          m_openerLevel(QThread::currentThread()->loopLevel())
+    {
+    }
+    ~OpeningWatch()
+    {
+        if (!m_window || !m_window->isHidden())
+            return;
+        const int loopLevel = m_openerLevel + 1;
+        QMetaObject::invokeMethod(m_window, [window = m_window, loopLevel] {
+            // Still hidden, its loop running (exec keeps the window modal until it returns).
+            if (window->isHidden() && window->testAttribute(Qt::WA_ShowModal) && QThread::currentThread()->loopLevel() == loopLevel) {
+                window->setAttribute(Qt::WA_WState_Hidden, false);
+                window->hide();
+            }
+        }, Qt::QueuedConnection);
+    }
+    OpeningWatch(const OpeningWatch&) = delete;
+    OpeningWatch& operator=(const OpeningWatch&) = delete;
+
+private:
+    QDialog* m_window;
+    int m_openerLevel;
+};
+
 } // namespace
 
 Application::Application(int& argc, char** argv) : QApplication(argc, argv), m_painting(makePaintingThreads()) {}
 
 bool Application::notify(QObject* receiver, QEvent* event)
 {
+    const OpeningWatch opening(receiver, event);
     try {
         return QApplication::notify(receiver, event);
     } catch (const std::exception& e) {

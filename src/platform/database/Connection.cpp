@@ -1,4 +1,5 @@
 #include "platform/database/Connection.h"
+#include "platform/ThreadRefused.h"
 #include "platform/database/EmbeddedFolder.h"
 #include "platform/database/Procedure.h"
 #include "platform/database/ServerRows.h"
@@ -574,8 +575,13 @@ void Connection::setCommandTimeout(std::chrono::milliseconds timeout)
     m_options.commandTimeout = timeout;
     if (m_watch)
         m_watch->setTimeout(timeout);
-    else if (backend() == Backend::PostgreSQL && timeout.count() > 0)
-        m_watch = std::make_unique<CommandWatch>(m_cancel, timeout);
+    else if (backend() == Backend::PostgreSQL && timeout.count() > 0) {
+        try {
+            m_watch = std::make_unique<CommandWatch>(m_cancel, timeout);
+        } catch (const std::system_error& refused) {
+            throw DatabaseError(threads::refusedThread(QStringLiteral("The connection to the database server cannot watch its commands"), refused));
+        }
+    }
 }
 
 bool Connection::ranOutOfTime() const

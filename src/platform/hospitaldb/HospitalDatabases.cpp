@@ -1,5 +1,6 @@
 #include "platform/hospitaldb/HospitalDatabases.h"
 #include "platform/ThreadHandOff.h"
+#include "platform/ThreadRefused.h"
 #include "platform/database/EmbeddedFolder.h"
 #include "platform/hospitaldb/Counters.h"
 #include "platform/hospitaldb/SchemaApplier.h"
@@ -473,15 +474,20 @@ QStringList upgradeOnItsOwnThread(const db::ConnectionOptions& options, const Up
     };
     QStringList pending;
     std::exception_ptr failure;
-    std::thread upgrade([&] {
-        try {
-            openProgramDatabase(options, &pending, progress ? toThisThread : UpgradeProgress());
-        } catch (...) {
-            failure = std::current_exception();
-        }
-        // After every word told.
-        QMetaObject::invokeMethod(&loop, threads::HandedOver([&loop] { loop.quit(); }), Qt::QueuedConnection);
-    });
+    std::thread upgrade;
+    try {
+        upgrade = std::thread([&] {
+            try {
+                openProgramDatabase(options, &pending, progress ? toThisThread : UpgradeProgress());
+            } catch (...) {
+                failure = std::current_exception();
+            }
+            // After every word told.
+            QMetaObject::invokeMethod(&loop, threads::HandedOver([&loop] { loop.quit(); }), Qt::QueuedConnection);
+        });
+    } catch (const std::system_error& refused) {
+        throw db::DatabaseError(threads::refusedThread(QStringLiteral("The database cannot be opened"), refused));
+    }
     loop.exec();
     upgrade.join();
     if (failure)

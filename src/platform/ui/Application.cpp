@@ -2,12 +2,15 @@
 
 #include "platform/ui/Prompts.h"
 
+#include <QDialog>
+#include <QDir>
 #include <QThread>
 #include <QThreadPool>
 
 #include <algorithm>
-#include <latch>
+#include <condition_variable>
 #include <memory>
+#include <mutex>
 
 namespace cardio::ui {
 
@@ -38,32 +41,92 @@ void caught(const QString& text)
 // a few are enough for the stripes of a window.
 constexpr int kPaintingThreads = 4;
 
-void makePaintingThreads()
+// The threads of this process as the system counts them.
+int threadsOfThisProcess()
+{
+    return int(QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size());
+}
+
+// Makes the pool's threads one at a time, each kept busy until all are made so that none takes
+// a second task. Where the system refuses one (the process at its limit of threads), the pool
+// keeps those it got and is let make no more: Qt leaves a refused thread's task undone and counts
+// it as running.
+Application::PaintingThreads makePaintingThreads()
 {
     QThreadPool& pool = *QThreadPool::globalInstance();
-    pool.setMaxThreadCount(std::min(pool.maxThreadCount(), kPaintingThreads));
     pool.setExpiryTimeout(-1);
+    const int wanted = std::min(pool.maxThreadCount(), kPaintingThreads);
     struct Meeting {
-        explicit Meeting(int threads) : all(threads), left(threads) {}
-        std::latch all;    // every thread made at once: none is taken twice
-        std::latch left;
+        std::mutex mutex;
+        std::condition_variable changed;
+        bool allMade = false;
+        int running = 0;
     };
-    const int threads = pool.maxThreadCount();
-    const auto meeting = std::make_shared<Meeting>(threads);
-    for (int t = 0; t < threads; ++t)
+    const auto meeting = std::make_shared<Meeting>();
+    Application::PaintingThreads threads;
+    int& made = threads.made;
+    while (made < wanted) {
+        const int before = threadsOfThisProcess();
         pool.start([meeting] {
-            meeting->all.arrive_and_wait();
-            meeting->left.count_down();
+            std::unique_lock lock(meeting->mutex);
+            meeting->changed.wait(lock, [&] { return meeting->allMade; });
+            --meeting->running;
+            meeting->changed.notify_all();
         });
-    meeting->left.wait();
+        threads.refused = threadsOfThisProcess() == before;
+        if (threads.refused)
+            break;
+        ++made;
+    }
+    pool.setMaxThreadCount(std::max(made, 1));
+    std::unique_lock lock(meeting->mutex);
+    meeting->running = made;
+    meeting->allMade = true;
+    meeting->changed.notify_all();
+    meeting->changed.wait(lock, [&] { return meeting->running == 0; });
+    return threads;
 }
+
+// A modal window's loop (QDialog::exec) starts once its window is shown, and ends as the window
+// is hidden. A window hidden in its own opening (a close of its load, or one that came in while a
+// message of its load waited) is hidden before its loop starts, and Qt ignores every later hide of
+// a hidden window: the loop would run on for good, no window shown. Watched through the delivery
+// of its show, such a window has its loop ended as the loop starts.
+class OpeningWatch {
+public:
+    OpeningWatch(QObject* receiver, const QEvent* event)
+        : m_window(event->type() == QEvent::Show && receiver->isWidgetType() ? qobject_cast<QDialog*>(receiver) : nullptr),
+          m_openerLevel(QThread::currentThread()->loopLevel())
+    {
+    }
+    ~OpeningWatch()
+    {
+        if (!m_window || !m_window->isHidden())
+            return;
+        const int loopLevel = m_openerLevel + 1;
+        QMetaObject::invokeMethod(m_window, [window = m_window, loopLevel] {
+            // Still hidden, its loop running (exec keeps the window modal until it returns).
+            if (window->isHidden() && window->testAttribute(Qt::WA_ShowModal) && QThread::currentThread()->loopLevel() == loopLevel) {
+                window->setAttribute(Qt::WA_WState_Hidden, false);
+                window->hide();
+            }
+        }, Qt::QueuedConnection);
+    }
+    OpeningWatch(const OpeningWatch&) = delete;
+    OpeningWatch& operator=(const OpeningWatch&) = delete;
+
+private:
+    QDialog* m_window;
+    int m_openerLevel;
+};
 
 } // namespace
 
-Application::Application(int& argc, char** argv) : QApplication(argc, argv) { makePaintingThreads(); }
+Application::Application(int& argc, char** argv) : QApplication(argc, argv), m_painting(makePaintingThreads()) {}
 
 bool Application::notify(QObject* receiver, QEvent* event)
 {
+    const OpeningWatch opening(receiver, event);
     try {
         return QApplication::notify(receiver, event);
     } catch (const std::exception& e) {

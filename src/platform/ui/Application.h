@@ -13,11 +13,26 @@ public:
     Application(int& argc, char** argv);
     bool notify(QObject* receiver, QEvent* event) override;
 
+    // The threads Qt paints on, made at the start: fewer where the system refused one (the
+    // process at its limit of threads), and none, where no window can be painted, when it
+    // refused the first.
+    int paintingThreads() const { return m_painting.made; }
+    // Whether the system refused one; Qt counts it as running for good.
+    bool paintingThreadRefused() const { return m_painting.refused; }
+
+    struct PaintingThreads {
+        int made = 0;
+        bool refused = false;
+    };
+
     // Told the text of every exception the net caught, once it is shown. Every command runs
     // guarded, so nothing should reach the net: the tests fail the running test here.
     // Returns the previous watch.
     using CaughtWatch = std::function<void(const QString& text)>;
     static CaughtWatch setCaughtWatch(CaughtWatch watch);
+
+private:
+    PaintingThreads m_painting;
 };
 
 } // namespace cardio::ui

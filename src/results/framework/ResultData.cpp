@@ -276,8 +276,14 @@ GridEchoRow gridEchoRow(db::Connection& c, const QString& request, const QString
 
 FormMarks formMarks(db::Connection& c, const QString& request)
 {
-    return {optionalInt(c.scalar(QStringLiteral("SELECT IsPedia FROM Cardio..VOKT_formtype WHERE Requestnum = ?"), {request})),
-            optionalInt(c.scalar(QStringLiteral("SELECT isVenous FROM Cardio..VOKT_VenousDuplex_formtype WHERE Requestnum = ?"), {request}))};
+    // The last pick: the highest number; a row recorded before picks were numbered is older.
+    const auto lastPick = [&](const QString& column, const QString& table) {
+        return optionalInt(c.scalar(QStringLiteral("SELECT %1 FROM %2 WHERE Requestnum = ? ORDER BY COALESCE(ChoiceNum, 0) DESC")
+                                        .arg(column, table),
+                                    {request}));
+    };
+    return {lastPick(QStringLiteral("IsPedia"), QStringLiteral("Cardio..VOKT_formtype")),
+            lastPick(QStringLiteral("isVenous"), QStringLiteral("Cardio..VOKT_VenousDuplex_formtype"))};
 }
 
 db::RecordSet codedValues(db::Connection& c, bool byDescription)

@@ -89,7 +89,8 @@ struct GridEchoRow {
     QStringList written;
 };
 GridEchoRow gridEchoRow(db::Connection& c, const QString& request, const QStringList& columns);
-// The pediatric and venous marks some sites record per request; empty when not recorded.
+// The pediatric and venous marks some sites record per request, the last pick of each; empty when
+// not recorded.
 struct FormMarks {
     std::optional<int> isPedia, isVenous;
 };

@@ -12,10 +12,13 @@ bool recordChoice(db::Connection& c, ChoiceTable table, int value, const QString
     db::Transaction transaction(c);
     if (c.scalar(QStringLiteral("SELECT Requestnum FROM Cardio..tbhrtmaster WHERE requestnum = ?"), {request}).isNull())
         return false;
+    // The pick's number is drawn under the counter's lock, held to the commit: a later pick,
+    // at this station or another, draws a higher one.
+    const qint64 choiceNum = hospitaldb::nextNumber(c, QStringLiteral("formchoice"));
     c.execute(table == ChoiceTable::EchoFormat
-                  ? QStringLiteral("INSERT INTO Cardio..VOKT_formtype (IsPedia, Requestnum) VALUES (?, ?)")
-                  : QStringLiteral("INSERT INTO Cardio..VOKT_VenousDuplex_formtype (isVenous, Requestnum) VALUES (?, ?)"),
-              {value, request.left(50)});
+                  ? QStringLiteral("INSERT INTO Cardio..VOKT_formtype (IsPedia, Requestnum, ChoiceNum) VALUES (?, ?, ?)")
+                  : QStringLiteral("INSERT INTO Cardio..VOKT_VenousDuplex_formtype (isVenous, Requestnum, ChoiceNum) VALUES (?, ?, ?)"),
+              {value, request.left(50), choiceNum});
     // Every opening of a chooser adds its row: a choice is no save on the station's list.
     transaction.commit();
     return true;

@@ -13,8 +13,9 @@ namespace cardio::results::maintenance {
 // The table a chooser records its choice in: adult or pediatric echo, upper- or lower-limb venous.
 enum class ChoiceTable { EchoFormat, VenousDuplex };
 
-// Records one choice for a request that exists (one row per choice, never updated); a request
-// number without a request row records nothing. False when nothing was recorded.
+// Records one choice for a request that exists (one row per choice, never updated, numbered in
+// the order of the picks); a request number without a request row records nothing. False when
+// nothing was recorded.
 bool recordChoice(db::Connection& c, ChoiceTable table, int value, const QString& requestNum);
 
 // ---------------------------------------------------------------- result cancellation

@@ -300,6 +300,48 @@ TEST_F(ConnectionTest, ACancelThatCannotStartAThreadIsDoneWithoutOne)
         EXPECT_EQ(watched->scalar(QStringLiteral("SELECT CAST(? AS INTEGER) + 2"), {40}).toInt(), 42);
 }
 
+// A thread the system refuses is told in the program's sentence, which names what cannot be done
+// and the system's reason: the upgrade's at the start, and a server connection's command watch.
+TEST_F(ConnectionTest, AThreadTheSystemRefusesIsToldInTheProgramsSentence)
+{
+    const bool server = test::testBackend() == db::Backend::PostgreSQL;
+    const db::ConnectionOptions options = scratch().options();
+    struct Case {
+        const char* cannot;
+        bool serverOnly;
+        std::function<void()> start;
+    };
+    const Case cases[] = {
+        {"The database cannot be opened", false, [&] { hospitaldb::upgradeOnItsOwnThread(options, {}); }},
+        {"The connection to the database server cannot watch its commands", true,
+         [&] {
+             db::ConnectionOptions watched = options;
+             watched.commandTimeout = std::chrono::seconds(30);
+             db::Connection::open(watched);
+         }},
+    };
+    for (const Case& c : cases) {
+        if (c.serverOnly && !server)
+            continue;
+        SCOPED_TRACE(c.cannot);
+        QString told;
+        {
+            const ThreadStartsRefused refused;
+            try {
+                c.start();
+            } catch (const DatabaseError& e) {
+                told = QString::fromUtf8(e.what());
+            } catch (const std::exception& e) {
+                ADD_FAILURE() << "told only: " << e.what();
+            }
+        }
+        EXPECT_TRUE(told.startsWith(QString::fromLatin1(c.cannot) + QStringLiteral(": this workstation lets the program make no more threads (")))
+            << told.toStdString();
+        EXPECT_TRUE(told.contains(QString::fromLocal8Bit(std::system_error(EAGAIN, std::generic_category()).what())))
+            << "the system's reason: " << told.toStdString();
+    }
+}
+
 // A streamed read stopped inside a caller's transaction leaves the caller's work without all
 // its rows, and on the server its cancel ends the caller's transaction: the read fails, and so
 // does the commit after it, writing nothing. The connection then runs the next statements.

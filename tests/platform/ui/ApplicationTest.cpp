@@ -68,3 +68,59 @@ TEST(ApplicationTest, WhatReachesAThreadsEventDeliveryIsShownOnTheProgramsThread
 }
 
 } // namespace
+
+// A modal window that closes as it opens or while it is open, whichever way.
+class ClosingWindow : public QDialog {
+public:
+    enum class Close { InItsOpening, WhileItsOpeningWaits, HiddenFromOutside, ClosedFromOutside };
+    explicit ClosingWindow(Close how) : m_how(how) {}
+
+protected:
+    void showEvent(QShowEvent* event) override
+    {
+        QDialog::showEvent(event);
+        if (m_how == Close::InItsOpening)
+            reject();
+        if (m_how == Close::WhileItsOpeningWaits) {
+            // A message of its load: a loop of its own, in which a close that waited comes in.
+            QMetaObject::invokeMethod(this, [this] { reject(); }, Qt::QueuedConnection);
+            QEventLoop message;
+            QTimer::singleShot(50, &message, &QEventLoop::quit);
+            message.exec();
+        }
+        if (m_how == Close::HiddenFromOutside)
+            QTimer::singleShot(50, this, [this] { hide(); });
+        if (m_how == Close::ClosedFromOutside)
+            QTimer::singleShot(50, this, [this] { close(); });
+    }
+
+private:
+    Close m_how;
+};
+
+// However a modal window closes, in its opening or while its loop runs, the loop ends with it:
+// a loop that outlived its window left the program answering no key or click, no window shown.
+TEST(ApplicationTest, AModalWindowsLoopEndsWithItsWindowHoweverItCloses)
+{
+    using Close = ClosingWindow::Close;
+    const std::pair<Close, const char*> cases[] = {
+        {Close::InItsOpening, "closed in its opening"},
+        {Close::WhileItsOpeningWaits, "closed while its opening waits on a message"},
+        {Close::HiddenFromOutside, "hidden from outside"},
+        {Close::ClosedFromOutside, "closed from outside"},
+    };
+    for (const auto& [how, named] : cases) {
+        SCOPED_TRACE(named);
+        ClosingWindow window(how);
+        // Ends a loop left running so that the test goes on to say so.
+        bool outlived = false;
+        QTimer::singleShot(10000, &window, [&] {
+            outlived = window.isHidden();
+            window.setAttribute(Qt::WA_WState_Hidden, false);
+            window.hide();
+        });
+        EXPECT_EQ(window.exec(), QDialog::Rejected);
+        EXPECT_FALSE(outlived) << "the window's loop ran on without it";
+        EXPECT_TRUE(window.isHidden());
+    }
+}

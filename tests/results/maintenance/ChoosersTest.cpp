@@ -189,6 +189,55 @@ TEST_F(ChoosersTest, RecordedChoicesAreKeptAndOpenTheSavedResultDirectly)
     EXPECT_TRUE(RecordingForm::opened.first().opening.ShowRecord);
 }
 
+// The form a later view opens for R1 saved under the given form type: the inquiry's own view.
+QString viewedForm()
+{
+    RecordingForm::opened.clear();
+    frmResultInq results;
+    results.setPatHospNum(QStringLiteral("H1"));
+    results.setCashPatient(QStringLiteral("N"));
+    test::onNext<frmResultInq>([](frmResultInq* list) {
+        list->ssdbgrdExams->setCurrentCell(0, 1);
+        list->tlbView_Click();
+        list->reject();
+    });
+    results.exec();
+    return RecordingForm::opened.size() == 1 ? RecordingForm::opened.first().form : QString();
+}
+
+struct TwoPicksCase {
+    const char* formType;
+    const char* firstButton;
+    const char* secondButton;
+    const char* secondForm;
+};
+
+// A chooser opened again and answered the other way: the view opens the last pick, whichever
+// was picked first, though every pick keeps its row.
+TEST_F(ChoosersTest, ViewOpensTheLastPickOfTwo)
+{
+    const TwoPicksCase cases[] = {
+        {"C", "btnAdult", "btnPedia", "frm2DEchoPedia_VOKT"},
+        {"C", "btnPedia", "btnAdult", "frmElectroCardiography_VOKT"},
+        {"Y", "btnUpper", "btnLower", "frmVenousLower_VOKT"},
+        {"Y", "btnLower", "btnUpper", "frmVenousDuplexScanUpper_VOKT"},
+    };
+    run("UPDATE Cardio..tbHrtMaster SET requeststatus = 'W' WHERE RequestNum = 'R1'");
+    for (const TwoPicksCase& c : cases) {
+        SCOPED_TRACE(std::string(c.formType) + " " + c.firstButton + " then " + c.secondButton);
+        run("DELETE FROM Cardio..VOKT_formtype");
+        run("DELETE FROM Cardio..VOKT_VenousDuplex_formtype");
+        run("DELETE FROM Cardio..tbHrtLogBook");
+        choose(QStringLiteral("VOKT"), QString::fromLatin1(c.formType), false, {QString::fromLatin1(c.firstButton)});
+        choose(QStringLiteral("VOKT"), QString::fromLatin1(c.formType), false, {QString::fromLatin1(c.secondButton)});
+        EXPECT_EQ(count("SELECT COUNT(*) FROM Cardio..VOKT_formtype") + count("SELECT COUNT(*) FROM Cardio..VOKT_VenousDuplex_formtype"), 2);
+        run("INSERT INTO Cardio..tbHrtLogBook (RequestNum, HospNum, IdNum, ItemID, ResultDate, FormType, UserID) "
+            "VALUES ('R1', 'H1', 'A1', 'EX1', ?, ?, 'CLERK')",
+            {QDateTime::currentDateTime(), QString::fromLatin1(c.formType)});
+        EXPECT_EQ(viewedForm().toStdString(), c.secondForm);
+    }
+}
+
 // A request without a row records nothing; a failing insert is reported and the form still opens.
 TEST_F(ChoosersTest, ChoiceThatCannotBeRecordedStillOpensTheForm)
 {

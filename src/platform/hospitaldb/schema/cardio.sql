@@ -833,16 +833,19 @@ CREATE TABLE IF NOT EXISTS Cardio..tbHrt_Build_Technicians (
 );
 
 -- Form choices recorded by the two-way choosers of one site: adult or pediatric echo,
--- upper- or lower-limb venous duplex.
+-- upper- or lower-limb venous duplex. Every pick adds its row; ChoiceNum, drawn from the
+-- counter "formchoice" in the pick's transaction, orders them, and the last pick is the one read.
 CREATE TABLE IF NOT EXISTS Cardio..VOKT_formtype (
   Requestnum VARCHAR(20),
-  IsPedia SMALLINT
+  IsPedia SMALLINT,
+  ChoiceNum INTEGER
 );
 CREATE INDEX IF NOT EXISTS ix_vokt_formtype ON Cardio..VOKT_formtype (Requestnum);
 
 CREATE TABLE IF NOT EXISTS Cardio..VOKT_VenousDuplex_formtype (
   Requestnum VARCHAR(20),
-  isVenous SMALLINT
+  isVenous SMALLINT,
+  ChoiceNum INTEGER
 );
 CREATE INDEX IF NOT EXISTS ix_vokt_venous_formtype ON Cardio..VOKT_VenousDuplex_formtype (Requestnum);
 

@@ -81,6 +81,14 @@ const Exception kExceptions[] = {
     {"frm2dDoppler", Scrolls,
      "its page \"2 DIMENSIONAL ECHO\" holds a frame 1020 x 405 px (two blocks of 14 rows with their normal values): "
      "1347 x 727 with the header above, 1432 x 658 beside"},
+    {"frmBLV_ARTERIOVENOUS_MAPPING_UPPER_LEFT", Scrolls,
+     "its page \"PART1\" holds the arterial table and the two blocks of the venous one side by side, 1403 px wide, and "
+     "the four lines of the criteria for a good outcome under them, 405 px high: 1358 x 727 with the header above, "
+     "wider than the screen beside"},
+    {"frmBLV_ARTERIOVENOUS_MAPPING_UPPER_RIGHT", Scrolls,
+     "its page \"PART1\" holds the arterial table and the two blocks of the venous one side by side, 1403 px wide, and "
+     "the four lines of the criteria for a good outcome under them, 405 px high: 1358 x 727 with the header above, "
+     "wider than the screen beside"},
     {"frmBLV_Echocardiograph", Scrolls,
      "its page \"PART1\" holds a frame 1110 x 625 px (three blocks of measurements): 1213 x 1036 with the header above, "
      "1522 x 819 beside"},

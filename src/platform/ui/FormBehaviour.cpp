@@ -1,5 +1,7 @@
 #include "platform/ui/FormBehaviour.h"
 
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -8,6 +10,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
@@ -340,6 +343,114 @@ void focusNextTypedField(QWidget* from)
         if (from->window()->focusWidget() == next)
             return;
     }
+}
+
+namespace {
+
+// A control that Tab stops at, as Qt's own walk finds it.
+bool tabStop(const QWidget* control)
+{
+    return (control->focusPolicy() & Qt::TabFocus) && control->isVisible() && control->isEnabled() && !control->focusProxy();
+}
+
+// A box of text of its own: not the inner box of a spin box, a pick list or a list's cell editor.
+bool ownTextBox(const QWidget* w)
+{
+    if (!qobject_cast<const QLineEdit*>(w) && !qobject_cast<const QTextEdit*>(w) && !qobject_cast<const QPlainTextEdit*>(w))
+        return false;
+    for (const QWidget* p = w->parentWidget(); p; p = p->parentWidget())
+        if (qobject_cast<const QAbstractSpinBox*>(p) || qobject_cast<const QComboBox*>(p) || qobject_cast<const QAbstractItemView*>(p))
+            return false;
+    return true;
+}
+
+// The control a box stands beside: the nearest one left of it on its line, in its own frame,
+// that Tab stops at; none when nothing stands there.
+QWidget* controlBeside(const QWidget* box)
+{
+    const QWidget* window = box->window();
+    const QRect at(box->mapTo(window, QPoint()), box->size());
+    QWidget* beside = nullptr;
+    int nearest = 0;
+    for (QWidget* w : box->parentWidget()->findChildren<QWidget*>()) {
+        const QRect r(w->mapTo(window, QPoint()), w->size());
+        if (w == box || !tabStop(w) || r.right() >= at.left() || r.top() > at.center().y() || r.bottom() < at.center().y())
+            continue;
+        if (!beside || r.right() > nearest) {
+            beside = w;
+            nearest = r.right();
+        }
+    }
+    return beside;
+}
+
+// The focus moved on from a control as Tab (forward) or Shift+Tab moves it, past the box
+// that stands beside it.
+void tabOnFrom(QWidget* from, const QWidget* passed, bool forward)
+{
+    const QWidget* was = from->window()->focusWidget();
+    for (QWidget* next = forward ? from->nextInFocusChain() : from->previousInFocusChain(); next != from;
+         next = forward ? next->nextInFocusChain() : next->previousInFocusChain()) {
+        if (next == passed || passed->isAncestorOf(next) || !tabStop(next))
+            continue;
+        next->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+        if (from->window()->focusWidget() != was)
+            return;
+    }
+}
+
+// Watches the text boxes of one window, and holds the stand-in that takes the keys for a
+// disabled box that was clicked.
+class KeylessBoxes : public QObject {
+public:
+    explicit KeylessBoxes(QWidget* window) : QObject(window), m_standIn(new QWidget(window))
+    {
+        m_standIn->setObjectName(QStringLiteral("keysStandIn"));
+        m_standIn->setFixedSize(0, 0);
+        m_standIn->installEventFilter(this);
+        m_standIn->show();
+        for (QWidget* box : window->findChildren<QWidget*>())
+            if (ownTextBox(box))
+                box->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* box = static_cast<QWidget*>(watched);
+        if (event->type() == QEvent::MouseButtonPress && box != m_standIn && !box->isEnabled()) {
+            m_clicked = box;
+            m_standIn->setFocus(Qt::MouseFocusReason);
+            return false;
+        }
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const bool forward = key->key() == Qt::Key_Tab && !(key->modifiers() & Qt::ShiftModifier);
+        const bool backward = key->key() == Qt::Key_Backtab || (key->key() == Qt::Key_Tab && (key->modifiers() & Qt::ShiftModifier));
+        if ((!forward && !backward) || (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+            return false;
+        QWidget* from = box == m_standIn ? m_clicked.data() : box;
+        if (!from || (from == box && (takesTyping(box) || tabStop(box))))
+            return false;
+        QWidget* beside = controlBeside(from);
+        if (beside && !forward)
+            beside->setFocus(Qt::BacktabFocusReason);
+        else
+            tabOnFrom(beside ? beside : from, from, forward);
+        return true;
+    }
+
+private:
+    QWidget* m_standIn;
+    QPointer<QWidget> m_clicked;   // the disabled box the stand-in took the keys for
+};
+
+} // namespace
+
+void keylessBoxesPassTabOn(QWidget* window)
+{
+    new KeylessBoxes(window);
 }
 
 void EnterMovesFocus::install(QWidget* field, bool keepReturnPressed)

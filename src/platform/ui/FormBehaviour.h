@@ -108,6 +108,13 @@ void ignoresEsc(QWidget* window);
 void focusNextField(QWidget* from);
 // On past buttons and read-only boxes to the next control that takes typing.
 void focusNextTypedField(QWidget* from);
+// A read-only or disabled text box of the window takes the keys away from the box the user
+// left: a click focuses a read-only box, which ignores them, or, for a disabled box that takes
+// no focus, a stand-in of the window that ignores them as well. Tab from either goes on as Tab
+// from the control beside the box (the measurement a normal value stands by), Shift+Tab goes
+// back to that control; a box that Tab stops at keeps Tab's own walk. For the text boxes the
+// window holds when it is called, whatever they become later.
+void keylessBoxesPassTabOn(QWidget* window);
 // Whether a focus-out event is the user leaving the field for another one of its window; a
 // pick list or another window taking the focus is not.
 bool leftForAnotherField(const QEvent* event);

@@ -83,6 +83,18 @@ void placeCaption(QGridLayout* grid, const BoxTable& table, int r, int y, int le
     grid->addWidget(boldCaption(row.caption), y, left + 1);
 }
 
+// A row without boxes: its heading over the box columns, or its note across the table.
+void placeLine(QGridLayout* grid, const BoxRow& row, int y, int left, int width, int first)
+{
+    if (!row.labels.isEmpty()) {
+        grid->addWidget(columnHeading(row.labels.first()), y, left + first, 1, width - first);
+        return;
+    }
+    QLabel* note = boldCaption(row.caption);
+    note->setFrameShape(QFrame::Box);
+    grid->addWidget(note, y, left, 1, -1);
+}
+
 } // namespace
 
 QList<BoxRow> numberedRows(const QStringList& captions, int columns, int first)
@@ -96,6 +108,10 @@ QList<BoxRow> numberedRows(const QStringList& captions, int columns, int first)
     }
     return rows;
 }
+
+BoxRow headingRow(const QString& heading) { return {QString(), {}, {heading}}; }
+
+BoxRow noteRow(const QStringList& lines) { return {lines.join(QLatin1Char('\n')), {}}; }
 
 int highestBox(const QList<BoxTable>& tables, const QList<CheckGroup>& checks)
 {
@@ -140,12 +156,16 @@ void placeTable(QGridLayout* grid, const BoxTable& table, const NumberedBox& box
     for (const BoxRow& row : table.rows)
         width = std::max(width, first + int(row.cells.size()));
     if (!table.groups.isEmpty())
-        placeGroups(grid, table, top++, blocks, width, first);
+        placeGroups(grid, table, table.headings.isEmpty() ? top : top++, blocks, width, first);
     placeHeadings(grid, table, top, blocks, width, first);
     for (int r = 0; r < table.rows.size(); ++r) {
         const BoxRow& row = table.rows[r];
         const int y = top + 1 + r % down;
         const int left = table.column + (r / down) * width;
+        if (row.cells.isEmpty()) {
+            placeLine(grid, row, y, left, width, first);
+            continue;
+        }
         placeCaption(grid, table, r, y, left, down, first);
         for (int c = 0; c < row.cells.size(); ++c) {
             const bool toEdge = table.lastBoxToEdge && c + 1 == row.cells.size();

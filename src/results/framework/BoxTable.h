@@ -18,6 +18,7 @@ namespace cardio::results {
 // no box).
 struct BoxRow {
     QString caption;
+    // No cells: a line of the table without boxes (headingRow, noteRow).
     QList<int> cells;
     // A fixed caption in a column without a box (a protocol's speeds, units after a box).
     QStringList labels = {};
@@ -34,7 +35,8 @@ struct BoxTable {
     QString corner;
     QStringList headings;
     QList<BoxRow> rows;
-    // Headings over runs of columns (caption, number of columns), above the column headings.
+    // Headings over runs of columns (caption, number of columns), above the column headings;
+    // in their place, beside the corner, in a table without column headings.
     QList<QPair<QString, int>> groups = {};
     // Each row's last box reaches to the frame's right edge: a line of free text over the
     // narrow columns of the tables beside it.
@@ -49,6 +51,11 @@ struct BoxTable {
 
 // Rows numbered one after another, row by row: `columns` boxes each, the first box `first`.
 QList<BoxRow> numberedRows(const QStringList& captions, int columns, int first = 1);
+// A row without boxes: a heading over the table's box columns, for the rows below it.
+BoxRow headingRow(const QString& heading);
+// A row without boxes: a bordered note from the table's first column to the frame's right edge, its
+// lines one under another.
+BoxRow noteRow(const QStringList& lines);
 
 // Check boxes of a frame, laid out down `columns` columns, then across. A check box may have
 // numbered boxes beside it (0: none at that place), each after its caption of detailCaptions;

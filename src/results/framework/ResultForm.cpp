@@ -428,6 +428,7 @@ void ResultForm::showEvent(QShowEvent* event)
                 QMetaObject::invokeMethod(this, [this] { closeUnsaved(); }, Qt::QueuedConnection);
             }
         }
+        ui::keylessBoxesPassTabOn(this);
         // Fitted with what it loaded: a loaded name widens its box.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
         fitTheScreen();

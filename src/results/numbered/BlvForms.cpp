@@ -191,15 +191,26 @@ NumberedDeclaration mapping(const char* name, const char* subtitle, const char* 
     for (const char* vein : {" Brachial V", " Radial V", " Ulnar V", " Basilic V", " Cephalicl V (arm)", " Cephalicl V (forearm)"})
         for (const QString& level : levels)
             veins << QString::fromLatin1(vein) + level;
-    // The arteries on the left, the veins beside them in two blocks.
-    BoxTable arterial{kPart1, frame, QString(), {"AP Diameter (mm)", "Peak Systolic Velocity (cm/sec)", "Waveform  Pattern"},
-                      numberedRows(arteries, 3)};
+    // The arteries on the left with the criteria of a good outcome under them, the veins beside
+    // them in two blocks of eleven rows: the veins below the axillary were measured with a
+    // tourniquet, and the second block opens with that heading again.
+    BoxTable arterial{kPart1, frame, QStringLiteral("Arterial Segment"),
+                      {"AP Diameter (mm)", "Peak Systolic Velocity (cm/sec)", "Waveform  Pattern"}, numberedRows(arteries, 3)};
     arterial.row = 0;
-    BoxTable venous{kPart1, frame, QString(), {" AP Diameter with tourniquet", " AP Diameter with tourniquet"}, numberedRows(veins, 2, 34)};
+    const BoxRow tourniquet = headingRow(QStringLiteral(" AP Diameter with tourniquet"));
+    QList<BoxRow> venousRows = numberedRows(veins, 2, 34);
+    venousRows.insert(2, tourniquet);
+    venousRows.insert(11, tourniquet);
+    BoxTable venous{kPart1, frame, QStringLiteral("Venous Segment"), {}, venousRows, {{QStringLiteral("AP Diameter (mm)"), 2}}};
     venous.row = 0;
     venous.column = 4;
     venous.columns = 2;
-    d.tables = {arterial, venous};
+    BoxTable criteria{kPart1, frame, QString(), {},
+                      {noteRow({" Criteria for good AVF outcome:", " a) Equal to or greater 2.0 mm arterial diameter",
+                                " b) Venous luminal diameter of 2.5 mm or larger for AVF         creation.",
+                                " c) Venous luminal diameter of 4.0 mm or larger for graft       (synthetic) creation."})}};
+    criteria.row = int(arteries.size());
+    d.tables = {arterial, venous, criteria};
     d.checks = {hiddenCheck(frame)};
     return d;
 }

@@ -1,8 +1,9 @@
 // Every window of the result-form registry, opened as the program opens it, held to the rules
 // the framework gives every result form: its bindings find their controls, its boxes are no
 // longer than their columns, a save without a request writes nothing, Enter in a header box
-// moves on, Esc asks before a typed result is thrown away, a click on a read-only box keeps
-// the keys typed next from the box left, and the window and its pages fit
+// moves on, Esc asks before a typed result is thrown away, a click on a read-only or disabled
+// box keeps the keys typed next from the box left and Tab from it goes on as from the control
+// beside it, and the window and its pages fit
 // the smallest screen with every box a save can demand in sight, after every tab change. A
 // window that cannot keep a rule names it in the one table of exceptions below, with the reason.
 #include "NamesOverGroups.h"
@@ -20,6 +21,7 @@
 #include <QAbstractScrollArea>
 #include <QComboBox>
 #include <QFile>
+#include <QHash>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -81,6 +83,14 @@ const Exception kExceptions[] = {
     {"frm2dDoppler", Scrolls,
      "its page \"2 DIMENSIONAL ECHO\" holds a frame 1020 x 405 px (two blocks of 14 rows with their normal values): "
      "1347 x 727 with the header above, 1432 x 658 beside"},
+    {"frmBLV_ARTERIOVENOUS_MAPPING_UPPER_LEFT", Scrolls,
+     "its page \"PART1\" holds the arterial table and the two blocks of the venous one side by side, 1403 px wide, and "
+     "the four lines of the criteria for a good outcome under them, 405 px high: 1358 x 727 with the header above, "
+     "wider than the screen beside"},
+    {"frmBLV_ARTERIOVENOUS_MAPPING_UPPER_RIGHT", Scrolls,
+     "its page \"PART1\" holds the arterial table and the two blocks of the venous one side by side, 1403 px wide, and "
+     "the four lines of the criteria for a good outcome under them, 405 px high: 1358 x 727 with the header above, "
+     "wider than the screen beside"},
     {"frmBLV_Echocardiograph", Scrolls,
      "its page \"PART1\" holds a frame 1110 x 625 px (three blocks of measurements): 1213 x 1036 with the header above, "
      "1522 x 819 beside"},
@@ -340,6 +350,45 @@ std::optional<bool> readOnlyBox(const QWidget* w)
     return std::nullopt;
 }
 
+// A box the keys must not reach through: a read-only box, or a disabled one.
+bool keylessBox(const QWidget* w)
+{
+    const std::optional<bool> readOnly = readOnlyBox(w);
+    return readOnly && (*readOnly || !w->isEnabled());
+}
+
+// A control that Tab stops at.
+bool tabStop(const QWidget* w)
+{
+    return (w->focusPolicy() & Qt::TabFocus) && w->isVisible() && w->isEnabled() && !w->focusProxy();
+}
+
+// The control the box stands beside: the nearest one left of it on its line in its frame that
+// Tab stops at (the measurement beside a normal value), or none.
+QWidget* controlBeside(const QWidget* box)
+{
+    const QRect at(box->mapTo(box->window(), QPoint()), box->size());
+    QWidget* beside = nullptr;
+    for (QWidget* w : box->parentWidget()->findChildren<QWidget*>()) {
+        const QRect r(w->mapTo(w->window(), QPoint()), w->size());
+        if (w == box || !tabStop(w) || r.right() >= at.left() || r.top() > at.center().y() || r.bottom() < at.center().y())
+            continue;
+        if (!beside || r.right() > beside->mapTo(box->window(), QPoint(beside->width(), 0)).x())
+            beside = w;
+    }
+    return beside;
+}
+
+// The typed box the user left for a click: a typed box of the box's page, else of the window.
+QWidget* typedBoxNear(QWidget* box, QWidget* window)
+{
+    for (QWidget* page : {test::pageOf(box), window})
+        for (QWidget* typed : page->findChildren<QWidget*>())
+            if (readOnlyBox(typed) == false && typed->isVisible() && typed->isEnabled() && (typed->focusPolicy() & Qt::ClickFocus))
+                return typed;
+    return nullptr;
+}
+
 // Brings the tab pages that hold the widget to the front.
 void showPagesOf(QWidget* widget)
 {
@@ -362,6 +411,19 @@ QStringList heldValues(const ResultForm* form)
     for (const QTextEdit* box : form->findChildren<QTextEdit*>())
         held << box->objectName() + QLatin1Char('=') + box->toPlainText();
     return held;
+}
+
+// The text of every box of the window.
+QHash<QWidget*, QString> boxTexts(const QWidget* window)
+{
+    QHash<QWidget*, QString> texts;
+    for (QLineEdit* box : window->findChildren<QLineEdit*>())
+        texts.insert(box, box->text());
+    for (QTextEdit* box : window->findChildren<QTextEdit*>())
+        texts.insert(box, box->toPlainText());
+    for (QPlainTextEdit* box : window->findChildren<QPlainTextEdit*>())
+        texts.insert(box, box->toPlainText());
+    return texts;
 }
 
 QStringList changes(const QStringList& before, const QStringList& after)
@@ -737,10 +799,10 @@ TEST_P(RegistryWideTest, EveryGridOpensWithItsNamesInView)
     }
 }
 
-// A click on a read-only box (a normal value, a looked-up name, a computed figure) takes the
-// focus from the box typed into last, and the keys typed next change nothing: every box and
-// every value the form saves stays as it was.
-TEST_P(RegistryWideTest, AClickOnAReadOnlyBoxTakesTheKeysAwayFromTheLastBox)
+// A click on a read-only box (a normal value, a looked-up name, a computed figure) or on a
+// disabled one takes the keys from the box typed into last, and the keys typed next change
+// nothing: every box and every value the form saves stays as it was.
+TEST_P(RegistryWideTest, AClickOnAReadOnlyOrDisabledBoxTakesTheKeysAwayFromTheLastBox)
 {
     test::ScriptedPrompts prompts;
     auto form = open();
@@ -750,22 +812,12 @@ TEST_P(RegistryWideTest, AClickOnAReadOnlyBoxTakesTheKeysAwayFromTheLastBox)
     QStringList faults;
     int clicked = 0;
     for (QWidget* box : form->findChildren<QWidget*>()) {
-        if (readOnlyBox(box) != true || !box->isVisibleTo(test::pageOf(box)) || !box->isEnabled())
+        if (!keylessBox(box) || !box->isVisibleTo(test::pageOf(box)))
             continue;
         showPagesOf(box);
         if (!box->isVisible())
             continue;
-        // The box typed into last: a typed box of the same page, else of the window.
-        QWidget* last = nullptr;
-        for (QWidget* page : {test::pageOf(box), static_cast<QWidget*>(form.get())}) {
-            for (QWidget* typed : page->findChildren<QWidget*>())
-                if (readOnlyBox(typed) == false && typed->isVisible() && typed->isEnabled() && (typed->focusPolicy() & Qt::ClickFocus)) {
-                    last = typed;
-                    break;
-                }
-            if (last)
-                break;
-        }
+        QWidget* last = typedBoxNear(box, form.get());
         if (!last)
             continue;
         QApplication::setActiveWindow(form.get());
@@ -778,14 +830,68 @@ TEST_P(RegistryWideTest, AClickOnAReadOnlyBoxTakesTheKeysAwayFromTheLastBox)
         ++clicked;
         const QString name = box->objectName() + QStringLiteral(" after ") + last->objectName();
         QWidget* focus = QApplication::focusWidget();
-        if (focus != box && !box->isAncestorOf(focus))
+        // A read-only box takes the focus; a disabled one cannot, but the box left loses it.
+        if (box->isEnabled() ? focus != box && !box->isAncestorOf(focus) : focus == last || (focus && last->isAncestorOf(focus)))
             faults << name + QStringLiteral(": the focus stayed in ") + (focus ? focus->objectName() : QStringLiteral("nothing"));
         if (const QStringList changed = changes(before, heldValues(form.get())); !changed.isEmpty())
             faults << name + QStringLiteral(": ") + changed.join(QStringLiteral(", "));
         if (!form->isVisible())
             break;
     }
-    EXPECT_EQ(faults, QStringList()) << clicked << " read-only boxes clicked:\n" << faults.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(faults, QStringList()) << clicked << " read-only and disabled boxes clicked:\n" << faults.join(QLatin1Char('\n')).toStdString();
+}
+
+// Tab after a click on a read-only or disabled box that Tab passes by goes on as Tab from the
+// control beside the box (the measurement beside a normal value), and the keys typed next land
+// in no other box.
+TEST_P(RegistryWideTest, TabAfterAClickOnAReadOnlyOrDisabledBoxGoesOnAsFromTheControlBesideIt)
+{
+    test::ScriptedPrompts prompts;
+    auto form = open();
+    ASSERT_TRUE(form);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    QApplication::processEvents();
+    QStringList faults;
+    int clicked = 0;
+    for (QWidget* box : form->findChildren<QWidget*>()) {
+        if (!keylessBox(box) || tabStop(box) || !box->isVisibleTo(test::pageOf(box)))
+            continue;
+        showPagesOf(box);
+        QWidget* beside = box->isVisible() ? controlBeside(box) : nullptr;
+        QWidget* last = beside ? typedBoxNear(box, form.get()) : nullptr;
+        if (!last)
+            continue;
+        // Where Tab from the control beside goes; a box that Tab itself reaches from there is
+        // in its place in the walk already.
+        QApplication::setActiveWindow(form.get());
+        beside->setFocus(Qt::MouseFocusReason);
+        QTest::keyClick(beside, Qt::Key_Tab);
+        QWidget* next = QApplication::focusWidget();
+        if (!next || next == box || next == beside)
+            continue;
+        last->setFocus(Qt::MouseFocusReason);
+        if (QApplication::focusWidget() != last)
+            continue;
+        QTest::mouseClick(box, Qt::LeftButton, {}, box->rect().center());
+        QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_Tab);
+        ++clicked;
+        const QString name = box->objectName() + QStringLiteral(" beside ") + beside->objectName();
+        QWidget* focus = QApplication::focusWidget();
+        if (focus != next) {
+            faults << name + QStringLiteral(": Tab went to ") + (focus ? focus->objectName() : QStringLiteral("nothing")) +
+                          QStringLiteral(", not to ") + next->objectName();
+            continue;
+        }
+        // Letters typed where Tab went land in no other box.
+        const QHash<QWidget*, QString> texts = boxTexts(form.get());
+        QTest::keyClicks(static_cast<QWidget*>(nullptr), QStringLiteral("KJJ"));
+        for (const auto& [other, text] : boxTexts(form.get()).asKeyValueRange())
+            if (other != next && !next->isAncestorOf(other) && text != texts.value(other) && text.contains(QStringLiteral("KJJ")))
+                faults << name + QStringLiteral(": typed into ") + other->objectName();
+        if (!form->isVisible())
+            break;
+    }
+    EXPECT_EQ(faults, QStringList()) << clicked << " read-only and disabled boxes clicked:\n" << faults.join(QLatin1Char('\n')).toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Registry, RegistryWideTest, ::testing::ValuesIn(test::registeredResultForms()),

@@ -771,6 +771,86 @@ TEST_F(NumberedTest, AVesselOfSeveralSegmentsIsNamedOnceBesideItsSegments)
     }
 }
 
+// The heading a box stands under: the nearest of the headings given above it in its column.
+QString headingAbove(const QWidget* box, const QStringList& headings)
+{
+    auto* grid = qobject_cast<QGridLayout*>(box->parentWidget()->layout());
+    int row = 0, column = 0, rows = 0, columns = 0;
+    grid->getItemPosition(grid->indexOf(box), &row, &column, &rows, &columns);
+    for (int above = row - 1; above >= 0; --above)
+        if (QLayoutItem* item = grid->itemAtPosition(above, column))
+            if (auto* label = qobject_cast<QLabel*>(item->widget()); label && headings.contains(label->text()))
+                return label->text();
+    return {};
+}
+
+// The arteriovenous mapping of either arm: the arteries under "Arterial Segment" and their
+// three headings, the subclavian and axillary veins under "AP Diameter (mm)" and the veins
+// below them under " AP Diameter with tourniquet", the legend of a good outcome under the
+// tables; the print heads its rows alike and prints the legend.
+TEST_F(NumberedTest, TheArteriovenousMappingHeadsItsVeinsAsMeasuredAndShowsTheOutcomeCriteria)
+{
+    const QString diameter = QStringLiteral("AP Diameter (mm)");
+    const QString tourniquet = QStringLiteral(" AP Diameter with tourniquet");
+    const QStringList headings{QStringLiteral("Arterial Segment"), QStringLiteral("Venous Segment"), diameter,
+                               QStringLiteral("Peak Systolic Velocity (cm/sec)"), QStringLiteral("Waveform  Pattern"), tourniquet};
+    const QStringList legend{" Criteria for good AVF outcome:", " a) Equal to or greater 2.0 mm arterial diameter",
+                             " b) Venous luminal diameter of 2.5 mm or larger for AVF         creation.",
+                             " c) Venous luminal diameter of 4.0 mm or larger for graft       (synthetic) creation."};
+    // The heading over each box: the arteries' three columns, the veins' two boxes a row.
+    const auto headingOf = [&](int box) {
+        if (box < 33)
+            return headings[2 + box % 3];
+        return box < 37 ? diameter : tourniquet;
+    };
+    for (const QString& name : {QStringLiteral("frmBLV_ARTERIOVENOUS_MAPPING_UPPER_LEFT"), QStringLiteral("frmBLV_ARTERIOVENOUS_MAPPING_UPPER_RIGHT")}) {
+        SCOPED_TRACE(name.toStdString());
+        auto form = open(name, false);
+        ASSERT_TRUE(form);
+        for (int box = 0; box < 73; ++box)
+            EXPECT_EQ(headingAbove(form->txtResult(box), headings).toStdString(), headingOf(box).toStdString()) << "txtResult(" << box << ")";
+        // The row captions stand under their table's heading.
+        for (const auto& [caption, heading] : {std::pair{" Subclavian A", "Arterial Segment"}, std::pair{" Subclavian V", "Venous Segment"}}) {
+            const QList<QLabel*> labels = form->findChildren<QLabel*>();
+            const auto found = std::find_if(labels.cbegin(), labels.cend(), [&](const QLabel* l) { return l->text() == QLatin1String(caption); });
+            ASSERT_NE(found, labels.cend()) << caption;
+            EXPECT_EQ(headingAbove(*found, headings).toStdString(), heading) << caption;
+        }
+        QStringList shownTexts;
+        for (const QLabel* label : form->findChildren<QLabel*>())
+            shownTexts << label->text().split(QLatin1Char('\n'));
+        for (const QString& line : legend)
+            EXPECT_TRUE(shownTexts.contains(line)) << line.toStdString();
+
+        for (int box = 0; box < 73; ++box)
+            typeInto(form->txtResult(box), QStringLiteral("m%1").arg(box + 1));
+        test::ViewerRecorder viewers;
+        form->cmdSave_Click();
+        ASSERT_EQ(viewers.shown().size(), 1);
+        const QStringList printed = viewers.shown().first().rows;
+        const auto rowOf = [&](const QString& text) {
+            for (qsizetype i = 0; i < printed.size(); ++i)
+                if (test::comparable(printed[i]).contains(test::comparable(text)))
+                    return i;
+            return qsizetype(-1);
+        };
+        const QString joined = printed.join(QLatin1Char('\n'));
+        EXPECT_GE(rowOf(QStringLiteral("Arterial Segment | AP Diameter (mm) | Peak Systolic Velocity (cm/sec) | Waveform Pattern")), 0) << joined.toStdString();
+        const qsizetype venous = rowOf(QStringLiteral("Venous Segment | AP Diameter (mm)"));
+        const qsizetype axillary = rowOf(QStringLiteral(" Axillary V | m36 | m37"));
+        const qsizetype underTourniquet = rowOf(tourniquet);
+        const qsizetype brachial = rowOf(QStringLiteral(" Brachial V Proximal | m38 | m39"));
+        EXPECT_GE(venous, 0) << joined.toStdString();
+        EXPECT_LT(venous, rowOf(QStringLiteral(" Subclavian V | m34 | m35")));
+        EXPECT_LT(rowOf(QStringLiteral(" Subclavian V")), axillary);
+        EXPECT_LT(axillary, underTourniquet) << joined.toStdString();
+        EXPECT_LT(underTourniquet, brachial) << joined.toStdString();
+        EXPECT_EQ(printed.filter(QStringLiteral("tourniquet")).size(), 1) << joined.toStdString();
+        for (const QString& line : legend)
+            EXPECT_GE(rowOf(line), 0) << line.toStdString() << "\n" << joined.toStdString();
+    }
+}
+
 // The carotid form: pages in their order, the Doppler's right half under labels of its own,
 // every finding line with its R and L boxes on it under the headings, the conclusion's frame.
 TEST_F(NumberedTest, TheCarotidFindingsStandOnTheirLinesWithTheirSides)

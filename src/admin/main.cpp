@@ -3,6 +3,7 @@
 #include "platform/settings/ProgramSettings.h"
 
 #include <QCoreApplication>
+#include <QRegularExpression>
 #include <QTextStream>
 #include <cstdio>
 #include <termios.h>
@@ -39,6 +40,44 @@ QString readSecret(const char* prompt)
     }
     return line;
 }
+
+// Prints the upgrade's steps on the standard error, a line each, but a count ("120 of 355 pages
+// ..."): its line is rewritten in place on a terminal, and otherwise printed once, when the
+// count ends.
+class UpgradeSteps {
+public:
+    UpgradeSteps() : m_terminal(isatty(STDERR_FILENO)) {}
+    ~UpgradeSteps() { endCount(); }
+    UpgradeSteps(const UpgradeSteps&) = delete;
+    UpgradeSteps& operator=(const UpgradeSteps&) = delete;
+
+    void tell(const QString& step)
+    {
+        static const QRegularExpression counting(QStringLiteral(R"(^\d+ of \d+ )"));
+        const bool count = counting.match(step).hasMatch();
+        if (!count || countless(step) != countless(m_count))
+            endCount();
+        if (!count)
+            print(step + QLatin1Char('\n'));
+        else if (m_terminal)
+            print(QStringLiteral("\r%1").arg(step, -int(m_count.size())));
+        if (count)
+            m_count = step;
+    }
+
+private:
+    static QString countless(QString step) { return step.remove(QRegularExpression(QStringLiteral(R"(\d+)"))); }
+    static void print(const QString& text) { std::fputs(qUtf8Printable(text), stderr); }
+    void endCount()
+    {
+        if (!m_count.isEmpty())
+            print(m_terminal ? QStringLiteral("\n") : m_count + QLatin1Char('\n'));
+        m_count.clear();
+    }
+
+    bool m_terminal;
+    QString m_count;   // the count's last step; empty when none goes on
+};
 
 // The administrator's commands make, fill and upgrade whole tables: none is ended for its time.
 cardio::db::ConnectionOptions adminOptions()
@@ -85,9 +124,10 @@ int run(QStringList args)
         if (options.backend == cardio::db::Backend::PostgreSQL && cardio::db::createServerDatabase(options))
             out << "Database " << options.database << " made on " << options.host << ":" << options.port << "\n";
         QStringList pending;
-        cardio::hospitaldb::openProgramDatabase(options, &pending, [](const QString& step, int) {
-            std::fputs(qUtf8Printable(step + QLatin1Char('\n')), stderr);
-        });
+        {
+            UpgradeSteps steps;
+            cardio::hospitaldb::openProgramDatabase(options, &pending, [&steps](const QString& step, int) { steps.tell(step); });
+        }
         if (!pending.isEmpty()) {
             out << "The hospital databases are upgraded but for these tables, which every opening tries again:\n";
             for (const QString& table : pending)
@@ -96,8 +136,15 @@ int run(QStringList args)
         }
         out << "The hospital databases are ready.\n";
     } else if (command == QLatin1String("check") && args.isEmpty()) {
+        const cardio::db::ConnectionOptions options = cardio::settings::connectionOptions();
+        if (options.backend == cardio::db::Backend::PostgreSQL)
+            throw std::invalid_argument(QStringLiteral("cardio-admin check reads the files of an embedded folder; these settings name the "
+                                                       "server %1:%2, which keeps its own files, so nothing was read.")
+                                            .arg(options.host)
+                                            .arg(options.port)
+                                            .toStdString());
         // Opened as it is: a check writes nothing, not even an upgrade.
-        const QStringList damaged = cardio::db::Connection::open(cardio::settings::connectionOptions())->damagedFiles();
+        const QStringList damaged = cardio::db::Connection::open(options)->damagedFiles();
         for (const QString& line : damaged)
             out << line << "\n";
         if (damaged.isEmpty())

@@ -220,19 +220,17 @@ static QString writtenTable(Backend backend, const QString& statement)
 }
 
 // A write into a column that the database computes itself: one of the program's that the
-// hospital made a generated column (the server's 428C9, SQLite's "cannot UPDATE generated
-// column"). The sentence names the table and the column as the statement writes them; empty
-// for another failure.
-static QString generatedColumnWritten(Backend backend, const QSqlError& error, const QString& statement)
+// hospital made a generated column (SQLite's "cannot UPDATE generated column"; the server's
+// detail "Column "x" is a generated column.", under 428C9 from PostgreSQL 14 on and 42601
+// before). The sentence names the table and the column as the statement writes them; empty
+// for another failure, an identity column's among them.
+QString generatedColumnWritten(Backend backend, const QSqlError& error, const QString& statement)
 {
     static const QRegularExpression embedded(QStringLiteral(R"re(cannot (?:UPDATE|INSERT into) generated column "([^"]+)")re"));
-    static const QRegularExpression server(QStringLiteral(R"re(column "([^"]+)")re"));
+    static const QRegularExpression server(QStringLiteral(R"re(^DETAIL:\s+Column "([^"]+)" is a generated column\.)re"),
+                                           QRegularExpression::MultilineOption);
     const QString text = errorText(error);
-    QRegularExpressionMatch column;
-    if (backend == Backend::SQLite)
-        column = embedded.match(text);
-    else if (error.nativeErrorCode() == QLatin1String("428C9"))
-        column = server.match(text);
+    const QRegularExpressionMatch column = (backend == Backend::SQLite ? embedded : server).match(text);
     const QString table = writtenTable(backend, statement);
     if (!column.hasMatch() || table.isEmpty())
         return {};

@@ -20,6 +20,11 @@ struct pg_conn;
 
 namespace cardio::db {
 
+// The program's sentence for a statement that wrote into a column the database computes (one of
+// the program's that the hospital made generated), naming the table and the column; empty for
+// another failure.
+QString generatedColumnWritten(Backend backend, const QSqlError& error, const QString& statement);
+
 // What became of a transaction whose commit was not confirmed (CommitOutcomeUnknown).
 enum class CommitOutcome { Committed, RolledBack, NotKnown };
 

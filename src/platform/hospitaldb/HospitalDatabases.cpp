@@ -158,6 +158,9 @@ QStringList createOrUpgrade(db::Connection& connection, const UpgradeProgress& p
     if (upgrading)
         progress(QStringLiteral("The database is being upgraded to this version of the program."), 0);
     if (connection.backend() == db::Backend::PostgreSQL) {
+        // The server's notices of what already exists ("already exists, skipping") are no news
+        // of the upgrade's; its warnings and errors still come.
+        connection.execute(QStringLiteral("SET LOCAL client_min_messages = warning"));
         for (const QString& name : db::hospitalDatabaseNames())
             connection.execute(QStringLiteral("CREATE SCHEMA IF NOT EXISTS %1").arg(db::schemaFor(connection.backend(), name)));
     }

@@ -88,13 +88,23 @@ QString SchemaApplier::withSizeChecks(const QString& statement)
         const auto sized = kSizedType.match(line);
         if (!sized.hasMatch())
             continue;
-        const QString check = sizeCondition(sized.captured(2), sized.captured(3), sized.captured(4).toInt(), sized.captured(5).toInt());
         line = line.trimmed();
         if (line.endsWith(QLatin1Char(',')))
             line.chop(1);
-        line = QStringLiteral("  %1 CHECK (%2)%3").arg(line, check, sized.captured(7));
+        line = QStringLiteral("  %1 %2%3").arg(line, sizeCheckOf(line), sized.captured(7));
     }
     return lines.join(QLatin1Char('\n'));
+}
+
+QString SchemaApplier::sizeCheckOf(const QString& column)
+{
+    static const QRegularExpression declared(
+        QStringLiteral(R"(^\s*([A-Za-z_][A-Za-z0-9_]*)\s+(?:(?:VAR)?CHAR\s*\(\s*(\d+)\s*\)|NUMERIC\s*\(\s*(\d+)\s*,\s*(\d+)\s*\)))"),
+        QRegularExpression::CaseInsensitiveOption);
+    const auto sized = declared.match(column);
+    return sized.hasMatch() ? QStringLiteral("CHECK (%1)").arg(sizeCondition(sized.captured(1), sized.captured(2), sized.captured(3).toInt(),
+                                                                             sized.captured(4).toInt()))
+                            : QString();
 }
 
 // What a sized column's values keep to: a text's length, or a number's whole digits.
@@ -137,6 +147,7 @@ void SchemaApplier::applyTable(const TableDefinition& definition)
     }
     // Upgrade: add every declared column the live table lacks.
     QStringList existing = liveColumns(database, table);
+    const bool strict = isStrict(database, table);
     for (QString& column : existing)
         column = column.toLower();
     for (QString line : definition.columns.split(QLatin1Char('\n'))) {
@@ -151,7 +162,7 @@ void SchemaApplier::applyTable(const TableDefinition& definition)
         QString definition = line;
         definition.remove(QRegularExpression(QStringLiteral(R"(\s+PRIMARY\s+KEY\b)"), QRegularExpression::CaseInsensitiveOption));
         if (m_connection.backend() == db::Backend::SQLite)
-            definition = withSizeChecks(definition).trimmed();
+            definition = strict ? inStrictTypes(withSizeChecks(definition).trimmed()) : withSizeChecks(definition).trimmed();
         m_connection.execute(QStringLiteral("ALTER TABLE %1..%2 ADD COLUMN %3").arg(database, table, definition));
     }
     const bool outOfOrder = isOutOfOrder(definition);
@@ -166,6 +177,33 @@ void SchemaApplier::applyTable(const TableDefinition& definition)
             rebuildInOrder(keepingWiderColumns(definition));
         resizeNumbers(database, table, definition.columns);
     }
+}
+
+// Whether the hospital made the embedded table STRICT, which takes only its own few type names.
+bool SchemaApplier::isStrict(const QString& database, const QString& table)
+{
+    return m_connection.backend() == db::Backend::SQLite
+        && m_connection
+                   .scalar(QStringLiteral("SELECT strict FROM pragma_table_list WHERE schema = ? AND name = ?"),
+                           {db::schemaFor(m_connection.backend(), database), table})
+                   .toInt()
+               == 1;
+}
+
+// A column declared in the schema (its size check written) as a STRICT table takes it: a text as
+// TEXT, a whole number as INTEGER, any other (a timestamp, a sized number) as ANY, which keeps a
+// value as it is written.
+QString SchemaApplier::inStrictTypes(const QString& column)
+{
+    static const QRegularExpression typed(QStringLiteral(R"(^(\s*[A-Za-z_][A-Za-z0-9_]*\s+)([A-Za-z]+)(\s*\([^()]*\))?)"));
+    const auto type = typed.match(column);
+    if (!type.hasMatch())
+        return column;
+    const QString name = type.captured(2).toUpper();
+    const QString strict = name.endsWith(QLatin1String("CHAR")) || name == QLatin1String("TEXT") ? QStringLiteral("TEXT")
+                           : name.endsWith(QLatin1String("INT")) || name == QLatin1String("INTEGER") ? QStringLiteral("INTEGER")
+                                                                                                        : QStringLiteral("ANY");
+    return QString(column).replace(type.capturedStart(2), type.capturedLength(2) + type.capturedLength(3), strict);
 }
 
 // A text column that the hospital made wider than the definition declares, or of any length,

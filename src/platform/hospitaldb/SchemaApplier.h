@@ -39,6 +39,9 @@ public:
 
     // Splits a script into statements at semicolons that end a line; "--" comments dropped.
     static QStringList statements(const QString& script);
+    // The size check this program writes on the embedded backend for a column declared so
+    // ("Idnum VARCHAR(20)": "CHECK (length(Idnum) <= 20)"); empty for a column it gives none.
+    static QString sizeCheckOf(const QString& column);
 
 private:
     void applyTable(const TableDefinition& definition);
@@ -46,6 +49,8 @@ private:
     bool lacksChecks(const TableDefinition& definition, const QString& checked);
     bool isOutOfOrder(const TableDefinition& definition);
     TableDefinition keepingWiderColumns(const TableDefinition& definition);
+    bool isStrict(const QString& database, const QString& table);
+    static QString inStrictTypes(const QString& column);
     QHash<QString, QString> liveTypes(const QString& database, const QString& table);
     void resizeNumbers(const QString& database, const QString& table, const QString& columns);
     void rebuildWithChecks(const TableDefinition& definition, const QString& checked);

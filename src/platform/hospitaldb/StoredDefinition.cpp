@@ -2,6 +2,8 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
+
 namespace cardio::hospitaldb {
 
 namespace {
@@ -81,6 +83,27 @@ bool isWord(const QStringList& words, qsizetype i, const char* word)
     return words.value(i).compare(QLatin1String(word), Qt::CaseInsensitive) == 0;
 }
 
+bool isAnyWord(const QStringList& words, qsizetype i, std::initializer_list<const char*> any)
+{
+    return std::any_of(any.begin(), any.end(), [&](const char* word) { return isWord(words, i, word); });
+}
+
+// Whether the word at `i` of a column's words begins one of its rules: the NULL of "NOT NULL", a
+// foreign key's "ON DELETE SET NULL" and "NOT DEFERRABLE", and a generated column's "ALWAYS AS"
+// go on with the rule before.
+bool beginsRule(const QStringList& words, qsizetype i)
+{
+    if (isWord(words, i, "NOT"))
+        return isWord(words, i + 1, "NULL");
+    if (isWord(words, i, "NULL"))
+        return !isWord(words, i - 1, "SET") && !isWord(words, i - 1, "NOT");
+    if (isWord(words, i, "DEFAULT"))
+        return !isWord(words, i - 1, "SET");
+    if (isWord(words, i, "AS"))
+        return !isWord(words, i - 1, "ALWAYS");
+    return isAnyWord(words, i, {"CONSTRAINT", "PRIMARY", "UNIQUE", "CHECK", "COLLATE", "REFERENCES", "GENERATED"});
+}
+
 } // namespace
 
 StoredDefinition::StoredDefinition(const QString& create)
@@ -98,8 +121,12 @@ StoredDefinition::StoredDefinition(const QString& create)
         } else if ((c == QLatin1Char(')') && --depth == 0) || (c == QLatin1Char(',') && depth == 1)) {
             m_entries << text.mid(start, i - start).trimmed();
             start = i + 1;
-            if (depth == 0)
+            if (depth == 0) {
+                for (const QString& option : text.mid(i + 1).split(QLatin1Char(',')))
+                    if (!option.trimmed().isEmpty())
+                        m_options << option.trimmed();
                 break;
+            }
         }
     }
 }
@@ -157,36 +184,56 @@ bool StoredDefinition::isKey(const QString& entry)
     return isWord(words, 0, "PRIMARY") || (isWord(words, 0, "CONSTRAINT") && isWord(words, 2, "PRIMARY"));
 }
 
-QString StoredDefinition::collationOf(const QString& column)
+QStringList StoredDefinition::clausesOf(const QString& column)
 {
     const QStringList words = wordsOf(column);
-    for (qsizetype i = 1; i + 1 < words.size(); ++i)
-        if (isWord(words, i, "COLLATE"))
-            return QStringLiteral("COLLATE ") + words[i + 1];
+    QStringList clauses;
+    qsizetype i = 1;
+    while (i < words.size() && !beginsRule(words, i))
+        ++i;
+    while (i < words.size()) {
+        QStringList clause{words[i]};
+        if (isWord(words, i, "CONSTRAINT") && i + 2 < words.size())
+            clause << words[++i] << words[++i];
+        // A default's value is one word, or a sign and a number.
+        if (isWord(clause, clause.size() - 1, "DEFAULT") && i + 1 < words.size()) {
+            clause << words[++i];
+            if ((clause.last() == QLatin1String("-") || clause.last() == QLatin1String("+")) && i + 1 < words.size())
+                clause << words[++i];
+        }
+        for (++i; i < words.size() && !beginsRule(words, i); ++i)
+            clause << words[i];
+        clauses << clause.join(QLatin1Char(' '));
+    }
+    return clauses;
+}
+
+QString StoredDefinition::kindOf(const QString& clause)
+{
+    const QStringList words = wordsOf(clause);
+    return words.value(isWord(words, 0, "CONSTRAINT") ? 2 : 0).toUpper();
+}
+
+QString StoredDefinition::collationOf(const QString& column)
+{
+    for (const QString& clause : clausesOf(column))
+        if (kindOf(clause) == QLatin1String("COLLATE"))
+            return clause.mid(clause.indexOf(QLatin1String("COLLATE"), 0, Qt::CaseInsensitive));
     return {};
 }
 
 QStringList StoredDefinition::rulesOf(const QString& column)
 {
-    const QStringList words = wordsOf(column);
+    const QString name = wordsOf(column).value(0);
     QStringList rules;
-    QString named;
-    for (qsizetype i = 1; i < words.size(); ++i) {
-        if (isWord(words, i, "CONSTRAINT") && i + 1 < words.size()) {
-            named = QStringLiteral("CONSTRAINT %1 ").arg(words[++i]);
-            continue;
-        }
-        if (isWord(words, i, "CHECK") && i + 1 < words.size()) {
-            rules << named + QStringLiteral("CHECK ") + words[++i];
-        } else if (isWord(words, i, "UNIQUE")) {
-            QString unique = named + QStringLiteral("UNIQUE (%1)").arg(words[0]);
-            if (isWord(words, i + 1, "ON") && isWord(words, i + 2, "CONFLICT") && i + 3 < words.size()) {
-                unique += QStringLiteral(" ON CONFLICT ") + words[i + 3];
-                i += 3;
-            }
-            rules << unique;
-        }
-        named.clear();
+    for (const QString& clause : clausesOf(column)) {
+        const QStringList words = wordsOf(clause);
+        const qsizetype kind = isWord(words, 0, "CONSTRAINT") ? 2 : 0;
+        const QString named = kind == 2 ? QStringLiteral("CONSTRAINT %1 ").arg(words[1]) : QString();
+        if (isWord(words, kind, "CHECK") && kind + 1 < words.size())
+            rules << named + QStringLiteral("CHECK ") + words[kind + 1];
+        else if (isWord(words, kind, "UNIQUE"))
+            rules << (QStringList{named + QStringLiteral("UNIQUE (%1)").arg(name)} + words.mid(kind + 1)).join(QLatin1Char(' '));
     }
     return rules;
 }

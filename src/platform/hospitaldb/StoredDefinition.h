@@ -10,8 +10,10 @@ class StoredDefinition {
 public:
     explicit StoredDefinition(const QString& create);
 
-    // The text before the list ("CREATE TABLE x "), and the list's entries without comments.
+    // The text before the list ("CREATE TABLE x "), the list's entries without comments, and the
+    // table's options after the list ("WITHOUT ROWID", "STRICT"), each as written.
     const QString& head() const { return m_head; }
+    const QStringList& options() const { return m_options; }
     const QStringList& entries() const { return m_entries; }
     // The column entries, and the table's constraints, in the order written.
     QStringList columns() const;
@@ -24,6 +26,11 @@ public:
     // Whether an entry is a table constraint, and whether it is the table's key.
     static bool isConstraint(const QString& entry);
     static bool isKey(const QString& entry);
+    // A column's own rules as written, each with the name given it: "NOT NULL ON CONFLICT FAIL",
+    // "DEFAULT 'none'", "CONSTRAINT fk REFERENCES tbX (Idnum) ON DELETE SET NULL".
+    static QStringList clausesOf(const QString& column);
+    // What a rule is: its first word after its name, in capitals ("NOT", "DEFAULT", "REFERENCES").
+    static QString kindOf(const QString& clause);
     // A column's COLLATE clause ("COLLATE NOCASE"), empty when it has none.
     static QString collationOf(const QString& column);
     // A column's own CHECK and UNIQUE rules written as table constraints, with the names given
@@ -35,6 +42,7 @@ public:
 private:
     QString m_head;
     QStringList m_entries;
+    QStringList m_options;
 };
 
 } // namespace cardio::hospitaldb

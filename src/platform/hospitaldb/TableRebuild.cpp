@@ -1,4 +1,5 @@
 #include "platform/hospitaldb/TableRebuild.h"
+#include "platform/hospitaldb/SchemaApplier.h"
 #include "platform/hospitaldb/StoredDefinition.h"
 
 #include <QElapsedTimer>
@@ -119,6 +120,11 @@ SELECT a.attname, format_type(a.atttypid, a.atttypmod), a.attnotnull, pg_get_exp
 FROM pg_attribute a LEFT JOIN pg_attrdef d ON d.adrelid = a.attrelid AND d.adnum = a.attnum
 WHERE a.attrelid = %1 AND a.attnum > 0 AND NOT a.attisdropped ORDER BY a.attnum)";
 
+// The rules of a program's column that the old table's column keeps on itself where the
+// definition's gives it none; its CHECK and UNIQUE rules go with the table's.
+const QStringList kCarriedOnTheColumn = {QStringLiteral("COLLATE"), QStringLiteral("NOT"), QStringLiteral("DEFAULT"),
+                                         QStringLiteral("REFERENCES")};
+
 QString quotedName(QString name)
 {
     return QLatin1Char('"') + name.replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"');
@@ -190,6 +196,10 @@ void TableRebuild::setSearchPath(const QString& path)
 QString TableRebuild::obstacle()
 {
     QStringList held = generatedDeclaredColumns();
+    // The program's layout gives the table its key and its column types, and moves its rows by rowid.
+    if (m_connection.backend() == db::Backend::SQLite)
+        for (const QString& option : StoredDefinition(storedSQLite()).options())
+            held << QStringLiteral("its option %1, which this program's layout of the table does not take").arg(option);
     if (m_connection.backend() == db::Backend::PostgreSQL) {
         const QString path = qualifyEveryName();
         held << obstaclesPostgreSQL();
@@ -264,18 +274,23 @@ void TableRebuild::run()
     setSearchPath(path);
 }
 
-// The new table's statement: the definition's columns, each with the COLLATE and the CHECK and
-// UNIQUE rules the old table gives it beyond the definition (but the sizes it checks, which are
-// the definition's); then the old table's other columns as they are written there (a generated
-// one as it was); then the definition's and the old table's constraints, the key the
+// The live table's stored definition.
+QString TableRebuild::storedSQLite()
+{
+    const QString schema = db::schemaFor(m_connection.backend(), m_database);
+    return m_connection.scalar(QStringLiteral("SELECT sql FROM %1.sqlite_master WHERE type = 'table' AND name = ?").arg(schema), {m_table}).toString();
+}
+
+// The new table's statement: the definition's columns, each with the COLLATE, NOT NULL,
+// DEFAULT and REFERENCES the old table gives it where the definition gives none, and the CHECK
+// and UNIQUE rules it gives beyond the definition (but the size this program checked, which is
+// the definition's now); then the old table's other columns as they are written there (a
+// generated one as it was); then the definition's and the old table's constraints, the key the
 // definition's own.
 QString TableRebuild::createSQLite()
 {
-    static const QRegularExpression sizeCheck(QStringLiteral(R"(^CHECK\s*\(\s*(?:length|abs)\s*\([^()]*\)[^()]*\)$)"),
-                                              QRegularExpression::CaseInsensitiveOption);
     const QString schema = db::schemaFor(m_connection.backend(), m_database);
-    const StoredDefinition old(
-        m_connection.scalar(QStringLiteral("SELECT sql FROM %1.sqlite_master WHERE type = 'table' AND name = ?").arg(schema), {m_table}).toString());
+    const StoredDefinition old(storedSQLite());
     const StoredDefinition definition(m_create);
     QStringList columns;
     QStringList constraints = definition.constraints();
@@ -288,14 +303,17 @@ QString TableRebuild::createSQLite()
         const QString name = StoredDefinition::nameOf(column);
         declared << name.toLower();
         const QString kept = old.column(name);
-        if (const QString collation = StoredDefinition::collationOf(kept);
-            !collation.isEmpty() && StoredDefinition::collationOf(column).isEmpty())
-            column += QLatin1Char(' ') + collation;
+        QStringList ownKinds;
+        for (const QString& clause : StoredDefinition::clausesOf(column))
+            ownKinds << StoredDefinition::kindOf(clause);
+        for (const QString& clause : StoredDefinition::clausesOf(kept))
+            if (kCarriedOnTheColumn.contains(StoredDefinition::kindOf(clause)) && !ownKinds.contains(StoredDefinition::kindOf(clause)))
+                column += QLatin1Char(' ') + clause;
         columns << column;
-        const QStringList own = StoredDefinition::rulesOf(column);
+        QStringList own = StoredDefinition::rulesOf(column);
+        own << SchemaApplier::sizeCheckOf(kept);
         for (const QString& rule : StoredDefinition::rulesOf(kept))
-            if (!sizeCheck.match(rule).hasMatch()
-                && std::none_of(own.cbegin(), own.cend(), [&](const QString& each) { return StoredDefinition::same(each, rule); }))
+            if (std::none_of(own.cbegin(), own.cend(), [&](const QString& each) { return StoredDefinition::same(each, rule); }))
                 carry(rule);
     }
     for (db::RecordSet rows = m_connection.openRecordset(QStringLiteral("PRAGMA %1.table_xinfo(%2)").arg(schema, m_table)); !rows.eof();

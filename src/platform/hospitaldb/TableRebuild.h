@@ -16,7 +16,8 @@ using UpgradeProgress = std::function<void(const QString& text, int percent)>;
 // storage settings, indexes, triggers, rules, owned sequences, row-level security and
 // its policies, the tablespaces of the table and its indexes, and the views that depend on it
 // (and theirs), each under its own schema; on SQLite its indexes, triggers, generated columns,
-// CHECK, UNIQUE and COLLATE rules and the views and triggers that name it.
+// CHECK, UNIQUE, COLLATE, NOT NULL, DEFAULT and REFERENCES rules and the views and triggers
+// that name it. A table with options (WITHOUT ROWID, STRICT) is an obstacle there.
 // Columns the definition does not declare follow the declared ones, as they were.
 class TableRebuild {
 public:
@@ -53,6 +54,7 @@ private:
     void runPostgreSQL();
     void moveRowsSQLite(const QStringList& columns);
     void copyRowsPostgreSQL(const QStringList& columns);
+    QString storedSQLite();
     QString createSQLite();
     QStringList statements(const QString& sql, const QVariantList& params = {});
     QStringList dependentViews();

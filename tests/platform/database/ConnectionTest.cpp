@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QSqlError>
 #include <QThread>
 #include <QTimeZone>
 #include <condition_variable>
@@ -1403,6 +1404,58 @@ TEST_F(ConnectionTest, AConnectionTheServerClosedIsToldInTheProgramsWords)
         EXPECT_EQ(workstation->scalar(QStringLiteral("SELECT 1")).toInt(), 1);
     }
     EXPECT_EQ(conn().scalar(QStringLiteral("SELECT COUNT(*) FROM Cardio..tbHrtMaster WHERE RequestNum LIKE 'C%'")).toInt(), 0);
+}
+
+// A failed write as the database tells it (the server's SQLSTATE, its text with the detail line,
+// as the driver gives them), and whether it is the write into a generated column.
+struct ServerFailure {
+    const char* seen;
+    db::Backend backend;
+    QString code;
+    QString text;
+    bool generated;
+};
+
+// The program's sentence names the table and the column for a write into a generated column as
+// each server version words it (PostgreSQL 13 answers 42601, later ones 428C9) and as SQLite
+// does; an identity column, another syntax error or another column's refusal is told as it is.
+TEST(GeneratedColumnWritten, EveryServersWordingOfAWriteIntoAGeneratedColumnIsTheProgramsSentence)
+{
+    const QString detail = QStringLiteral("\nDETAIL:  Column \"others\" is a generated column.\n(%1)");
+    const QList<ServerFailure> failures{
+        {"an insert on PostgreSQL 13", db::Backend::PostgreSQL, QStringLiteral("42601"),
+         QStringLiteral("ERROR:  cannot insert into column \"others\"") + detail.arg(QStringLiteral("42601")), true},
+        {"an update on PostgreSQL 13", db::Backend::PostgreSQL, QStringLiteral("42601"),
+         QStringLiteral("ERROR:  column \"others\" can only be updated to DEFAULT") + detail.arg(QStringLiteral("42601")), true},
+        {"an insert on PostgreSQL 15", db::Backend::PostgreSQL, QStringLiteral("428C9"),
+         QStringLiteral("ERROR:  cannot insert a non-DEFAULT value into column \"others\"") + detail.arg(QStringLiteral("428C9")), true},
+        {"an update on PostgreSQL 15", db::Backend::PostgreSQL, QStringLiteral("428C9"),
+         QStringLiteral("ERROR:  column \"others\" can only be updated to DEFAULT") + detail.arg(QStringLiteral("428C9")), true},
+        {"SQLite", db::Backend::SQLite, QStringLiteral("1"), QStringLiteral("cannot INSERT into generated column \"Others\""), true},
+        {"an identity column on PostgreSQL 15", db::Backend::PostgreSQL, QStringLiteral("428C9"),
+         QStringLiteral("ERROR:  cannot insert a non-DEFAULT value into column \"others\"\n"
+                        "DETAIL:  Column \"others\" is an identity column defined as GENERATED ALWAYS.\n"
+                        "HINT:  Use OVERRIDING SYSTEM VALUE to override.\n(428C9)"),
+         false},
+        {"an identity column on PostgreSQL 13", db::Backend::PostgreSQL, QStringLiteral("428C9"),
+         QStringLiteral("ERROR:  cannot insert into column \"others\"\n"
+                        "DETAIL:  Column \"others\" is an identity column defined as GENERATED ALWAYS.\n(428C9)"),
+         false},
+        {"another syntax error", db::Backend::PostgreSQL, QStringLiteral("42601"),
+         QStringLiteral("ERROR:  syntax error at or near \"others\"\n(42601)"), false},
+        {"a column too long", db::Backend::PostgreSQL, QStringLiteral("22001"),
+         QStringLiteral("ERROR:  value too long for type character varying(20)\n(22001)"), false},
+    };
+    const QString statement = QStringLiteral("INSERT INTO cardio.tbHrt_CarotidExam (RequestNum, Others) VALUES ($1, $2)");
+    const std::string sentence =
+        "Cardio..tbHrt_CarotidExam holds Others as a column the database computes (the hospital made it a generated column), "
+        "which this program writes as a column of its own, so nothing was saved. Let the database's owner make Others a column "
+        "of its own again.";
+    for (const ServerFailure& failure : failures) {
+        SCOPED_TRACE(failure.seen);
+        const QSqlError error(QStringLiteral("QPSQL: Unable to create query"), failure.text, QSqlError::StatementError, failure.code);
+        EXPECT_EQ(db::generatedColumnWritten(failure.backend, error, statement).toStdString(), failure.generated ? sentence : "");
+    }
 }
 
 // Bulk work (making, filling and upgrading databases, as cardio-admin and the benchmarks do) runs

@@ -574,9 +574,10 @@ TEST(ResultsTableLayout, ViewsInAnotherSchemaAreMadeAgainUnderTheirOwnSchemaAndN
 }
 
 // The embedded results table as the hospital made it again with a script of its own: its stored
-// definition with `entries` written at its end, and each of the `declared` columns (name and
-// type) given the rules after it, as the hospital wrote them.
-void remakeResultsTable(db::Connection& connection, const QString& entries, const QList<std::pair<QString, QString>>& declared = {})
+// definition with `entries` written at its end, each of the `declared` columns (name and type)
+// given the rules after it, and the table's `options`, as the hospital wrote them.
+void remakeResultsTable(db::Connection& connection, const QString& entries, const QList<std::pair<QString, QString>>& declared = {},
+                        const QString& options = {})
 {
     QString create = connection.scalar(QStringLiteral("SELECT sql FROM sqlite_master WHERE type = 'table' AND name = 'tbhrtResults'")).toString();
     ASSERT_TRUE(create.endsWith(QLatin1Char(')'))) << create.toStdString();
@@ -587,7 +588,7 @@ void remakeResultsTable(db::Connection& connection, const QString& entries, cons
     }
     create.chop(1);
     connection.execute(QStringLiteral("DROP TABLE Cardio..tbhrtResults"));
-    connection.execute(create + QStringLiteral(",\n") + entries + QStringLiteral("\n)"));
+    connection.execute(create + (entries.isEmpty() ? QString() : QStringLiteral(",\n") + entries) + QStringLiteral("\n)") + options);
 }
 
 // A column of the hospital's computed from others (its expression holds commas, one quoted),
@@ -724,6 +725,109 @@ TEST(ResultsTableLayout, TheHospitalsRulesOnTheEmbeddedResultsTableHoldWhenItIsL
         EXPECT_THROW(upgraded->execute(broken[i].insert, {QStringLiteral("N%1").arg(i)}), db::DatabaseError) << broken[i].rule << " was dropped";
     upgraded->execute(insert.arg(QStringLiteral("Ward"), QStringLiteral("'SOUTH'")), {QStringLiteral("N9")});
     EXPECT_EQ(upgraded->scalar(QStringLiteral("SELECT COUNT(*) FROM Cardio..tbhrtResults")).toInt(), 4);
+}
+
+// A script of the hospital's that made the embedded results table again with a rule on the
+// program's own columns or an option of the table, and how the rule is seen to hold: a row the
+// rule refuses, or a row written and a read answering 1.
+struct HospitalScript {
+    const char* rule;
+    QStringList before;   // statements run before the table is made again
+    QList<std::pair<QString, QString>> declared;
+    QString options;
+    QString write;        // "?" is the new row's request number
+    bool refused;
+    QString holds;        // a read answering 1 once `write` is done (or refused)
+    QString leftAsItWas;  // what the pending sentence names when the table keeps its old layout
+};
+
+// The hospital's NOT NULL, DEFAULT, REFERENCES and unnamed CHECK on the program's own columns
+// hold once the embedded results table is laid out again; a table whose options the program's
+// layout cannot take (WITHOUT ROWID, STRICT) is left as it was, named, and every start works.
+TEST(ResultsTableLayout, TheHospitalsRulesOnTheProgramsColumnsAndTheTablesOptionsAreKeptOrTheTableIsLeftAsItWas)
+{
+    if (test::testBackend() != db::Backend::SQLite)
+        GTEST_SKIP() << "a server's columns are read off its catalog";
+    hospitaldb::registerProcedures();
+    const QString write = QStringLiteral("INSERT INTO Cardio..tbhrtResults (Requestnum, Idnum) VALUES (?, %1)");
+    const QString option = QStringLiteral("SELECT %1 FROM pragma_table_list WHERE schema = 'main' AND name = 'tbhrtResults'");
+    const QList<HospitalScript> scripts{
+        {"NOT NULL on Idnum", {}, {{QStringLiteral("Idnum VARCHAR(20)"), QStringLiteral("NOT NULL")}}, {}, write.arg(QStringLiteral("NULL")), true, {}, {}},
+        {"DEFAULT 'none' on Remarks", {}, {{QStringLiteral("Remarks TEXT"), QStringLiteral("DEFAULT 'none'")}}, {},
+         write.arg(QStringLiteral("'A1'")), false,
+         QStringLiteral("SELECT COUNT(*) FROM Cardio..tbhrtResults WHERE Requestnum = 'N' AND Remarks = 'none'"), {}},
+        {"DEFAULT CURRENT_TIMESTAMP on resultdate", {}, {{QStringLiteral("resultdate TIMESTAMP"), QStringLiteral("DEFAULT CURRENT_TIMESTAMP")}}, {},
+         write.arg(QStringLiteral("'A1'")), false,
+         QStringLiteral("SELECT COUNT(*) FROM Cardio..tbhrtResults WHERE Requestnum = 'N' AND abs(julianday(resultdate) - julianday('now')) < 1"), {}},
+        {"REFERENCES on Idnum",
+         {QStringLiteral("CREATE TABLE Cardio..tbWardPatients (Idnum VARCHAR(20) PRIMARY KEY)"),
+          QStringLiteral("INSERT INTO Cardio..tbWardPatients VALUES ('A1')")},
+         {{QStringLiteral("Idnum VARCHAR(20)"), QStringLiteral("CONSTRAINT fk_results_patient REFERENCES tbWardPatients (Idnum) ON DELETE RESTRICT")}}, {},
+         write.arg(QStringLiteral("'Z9'")), true, {}, {}},
+        {"an unnamed CHECK on Idnum", {}, {{QStringLiteral("Idnum VARCHAR(20)"), QStringLiteral("CHECK (length(Idnum) > 0)")}}, {},
+         write.arg(QStringLiteral("''")), true, {}, {}},
+        {"WITHOUT ROWID", {}, {}, QStringLiteral(" WITHOUT ROWID"), write.arg(QStringLiteral("'A1'")), false, option.arg(QStringLiteral("wr")),
+         QStringLiteral("WITHOUT ROWID")},
+        {"STRICT", {}, {}, QStringLiteral(" STRICT"), QStringLiteral("INSERT INTO Cardio..tbhrtResults (Requestnum, Result1) VALUES (?, x'00')"),
+         true, option.arg(QStringLiteral("strict")), QStringLiteral("STRICT")},
+    };
+    for (const HospitalScript& script : scripts) {
+        SCOPED_TRACE(script.rule);
+        test::ScratchDatabase earlier;
+        const auto writeOnce = [&](db::Connection& connection, const QString& request) {
+            connection.execute(QStringLiteral("PRAGMA foreign_keys = ON"));
+            try {
+                connection.execute(script.write, {request});
+                return true;
+            } catch (const db::DatabaseError&) {
+                return false;
+            }
+        };
+        QString layout;
+        {
+            const auto connection = db::Connection::open(earlier.options());
+            makeAsReleased(*connection, kEarlierDatabases[0]);
+            for (const QString& statement : script.before)
+                connection->execute(statement);
+            if (script.options.contains(QLatin1String("STRICT"))) {
+                // A STRICT table takes only its own few type names.
+                QString create = connection->scalar(QStringLiteral("SELECT sql FROM sqlite_master WHERE name = 'tbhrtResults'")).toString();
+                create.replace(QRegularExpression(QStringLiteral(R"(\b(VARCHAR|NUMERIC)\s*\([^)]*\)|\bTIMESTAMP\b)")), QStringLiteral("TEXT"));
+                create.chop(1);
+                connection->execute(QStringLiteral("DROP TABLE Cardio..tbhrtResults"));
+                connection->execute(create + QStringLiteral("\n)") + script.options);
+            } else {
+                remakeResultsTable(*connection, {}, script.declared, script.options);
+            }
+            fillResults(*connection, 3);
+            layout = connection->scalar(QStringLiteral("SELECT sql FROM sqlite_master WHERE name = 'tbhrtResults'")).toString();
+            ASSERT_EQ(writeOnce(*connection, QStringLiteral("B")), !script.refused) << "the rule does not hold before the upgrade";
+            if (!script.holds.isEmpty())
+                ASSERT_EQ(connection->scalar(QString(script.holds).replace(QLatin1String("'N'"), QLatin1String("'B'"))).toInt(), 1);
+        }
+        for (int start = 1; start <= 2; ++start) {
+            SCOPED_TRACE(start == 1 ? "the first start" : "the next start");
+            QStringList pending;
+            std::shared_ptr<db::Connection> upgraded;
+            ASSERT_NO_THROW(upgraded = hospitaldb::openProgramDatabase(earlier.options(), &pending));
+            if (script.leftAsItWas.isEmpty()) {
+                EXPECT_TRUE(pending.isEmpty()) << pending.join(QLatin1Char('\n')).toStdString();
+                expectReadableByPosition(*upgraded);
+            } else {
+                EXPECT_TRUE(pending.join(QLatin1Char('\n')).contains(QLatin1String("Cardio..tbhrtResults")) &&
+                            pending.join(QLatin1Char('\n')).contains(script.leftAsItWas))
+                    << pending.join(QLatin1Char('\n')).toStdString();
+                // Only the columns the program lacked are added, at the end.
+                const QString now = upgraded->scalar(QStringLiteral("SELECT sql FROM sqlite_master WHERE name = 'tbhrtResults'")).toString();
+                EXPECT_TRUE(now.startsWith(layout.left(layout.lastIndexOf(QLatin1Char(')'))))) << now.toStdString();
+            }
+            upgraded->execute(QStringLiteral("DELETE FROM Cardio..tbhrtResults WHERE Requestnum = 'N'"));
+            EXPECT_EQ(writeOnce(*upgraded, QStringLiteral("N")), !script.refused) << "the rule was dropped";
+            if (!script.holds.isEmpty())
+                EXPECT_EQ(upgraded->scalar(script.holds).toInt(), 1) << "the rule was dropped";
+            EXPECT_EQ(upgraded->scalar(QStringLiteral("SELECT Result2 FROM Cardio..tbhrtResults WHERE Requestnum = 'R2'")).toString().toStdString(), "2.2");
+        }
+    }
 }
 
 // A tablespace of the test server's in a folder of its own, which belongs to the server's

@@ -34,8 +34,9 @@ CREATE TABLE IF NOT EXISTS Cardio..tbHrtCounters (
 );
 
 -- A row each save that a workstation keeps until the server has answered its commit writes
--- inside its transaction: its key found here proves the save stored. Taken off once the
--- workstation has learnt the outcome; rows older than a day are purged.
+-- inside its transaction: its key found here proves the save stored. A row stays two days by
+-- the server's clock whatever outcome a workstation has learnt (another program of the station
+-- may still ask for it); older rows are purged, at most once an hour.
 CREATE TABLE IF NOT EXISTS Cardio..tbSaveProof (
   ProofKey VARCHAR(40) PRIMARY KEY,
   SavedAt TIMESTAMP NOT NULL

@@ -13,6 +13,7 @@
 // gathering the cells the export before had left in that thread's memory.
 // With the bar repainted at every row and the file written on the window's thread, the same
 // exports took 2.5 times their work and held the window for the second the workbook was packed.
+#include "BenchFailure.h"
 #include "platform/reportengine/ReportExport.h"
 #include "platform/ui/Prompts.h"
 
@@ -56,11 +57,13 @@ void exportOf(benchmark::State& state, Export exportFile, const char* file)
     bar.show();
     QCoreApplication::processEvents();
     // Once first: the document is laid out at its first export, as the viewer's is before it.
-    exportFile(*document, path, {});
+    if (!exportFile(*document, path, {}))
+        return state.SkipWithError("the export was not written");
     for (auto _ : state) {
         QElapsedTimer alone;
         alone.start();
-        exportFile(*document, path, {});
+        if (!exportFile(*document, path, {}))
+            return state.SkipWithError("the export was not written");
         const double aloneMs = alone.elapsed();
 
         qint64 held = 0;
@@ -82,7 +85,8 @@ void exportOf(benchmark::State& state, Export exportFile, const char* file)
         watched.start();
         sinceTurn.start();
         ticker.start();
-        ui::runAnswering([&](const report::PartWritten& afterEachPart) { return exportFile(*document, path, afterEachPart); });
+        if (!ui::runAnswering([&](const report::PartWritten& afterEachPart) { return exportFile(*document, path, afterEachPart); }))
+            return state.SkipWithError("the export, watched, was not written");
         held = std::max(held, sinceTurn.elapsed());
         const double watchedMs = watched.elapsed();
         state.counters["alone_ms"] = aloneMs;
@@ -107,7 +111,7 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    const int status = bench::runBenchmarks();
     benchmark::Shutdown();
-    return 0;
+    return status;
 }

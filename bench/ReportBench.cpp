@@ -6,6 +6,7 @@
 // memory the program holds before, while and after the viewer shows the daily report of many
 // requests.
 #include "BenchDatabases.h"
+#include "BenchFailure.h"
 #include "support/ProcessReading.h"
 #include "actions/ActionData.h"
 #include "platform/hospitaldb/HospitalDatabases.h"
@@ -451,9 +452,9 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    const int status = bench::runBenchmarks();
     benchmark::Shutdown();
     hospital.reset();
     temporary.reset();
-    return 0;
+    return status;
 }

@@ -181,11 +181,11 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIntValue("CARDIO_BENCH_PGPORT") != 0)
         registerUpgrades("PostgreSQL", &postgresDatabase);
     benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    const int status = bench::runBenchmarks();
     benchmark::Shutdown();
     // Connections close while the application still exists.
     sqliteConnection.reset();
     postgresConnection.reset();
     temporary.reset();
-    return 0;
+    return status;
 }

@@ -777,7 +777,7 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIntValue("CARDIO_BENCH_PGPORT") != 0)
         registerAll("PostgreSQL", &postgresDatabase);
     benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    const int status = bench::runBenchmarks();
     benchmark::Shutdown();
     // Connections close while the application still exists.
     frmListPatient::instance().hide();
@@ -785,5 +785,5 @@ int main(int argc, char** argv)
     sqliteConnection.reset();
     postgresConnection.reset();
     temporary.reset();
-    return 0;
+    return status;
 }

@@ -114,11 +114,11 @@ int main(int argc, char** argv)
             ->Unit(benchmark::kMillisecond);
     }
     benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    const int status = bench::runBenchmarks();
     benchmark::Shutdown();
     // Connections close while the application still exists.
     sqliteConnection.reset();
     postgresConnection.reset();
     temporary.reset();
-    return 0;
+    return status;
 }

@@ -1,8 +1,10 @@
-// Pricing and saving a ten-line in-patient request on the generated hospital (see
-// bench_actions: CARDIO_BENCH_FOLDER, CARDIO_BENCH_SCALE; on PostgreSQL too when
-// CARDIO_BENCH_PGPORT is set, in bench_actions' database).
+// Pricing and saving a ten-line in-patient request on the generated hospital, as the request
+// window saves it (through the station's list of saves) (see bench_actions: CARDIO_BENCH_FOLDER,
+// CARDIO_BENCH_SCALE; on PostgreSQL too when CARDIO_BENCH_PGPORT is set, in bench_actions'
+// database).
 #include "BenchDatabases.h"
 #include "BenchFailure.h"
+#include "WindowSave.h"
 #include "actions/ActionData.h"
 #include "platform/hospitaldb/HospitalDatabases.h"
 #include "platform/suite/clscodesearch.h"
@@ -79,6 +81,9 @@ void priceAndSaveTenLines(benchmark::State& state, db::Backend backend)
                                                         {admission}).toString();
     requests::ChargeRates rates(*hospital.connection);
     const requests::SiteRules site = everyRule();
+    QTemporaryDir station;
+    const bench::StationList list(station.filePath(QStringLiteral("station.ini")));
+    bench::RequestWindow window;
     for (auto _ : state) {
         requests::ChargeRequest request;
         request.patIdNum = request.idNumText = admission;
@@ -93,8 +98,7 @@ void priceAndSaveTenLines(benchmark::State& state, db::Backend backend)
             request.lines.push_back({QStringLiteral("HS"), exam.ResultCode, exam.HSExam, QStringLiteral("ROUTINE"), QStringLiteral("1"),
                                      price.unit, price.amount, QStringLiteral("HS"), {}, {}});
         }
-        QString formType;
-        const requests::SavedCharge saved = requests::saveInpatientCharge(*hospital.connection, request, formType);
+        const requests::SavedCharge saved = window.save(*hospital.connection, request);
         benchmark::DoNotOptimize(saved.chargeSlip);
     }
 }
@@ -110,7 +114,7 @@ int main(int argc, char** argv)
         benchmark::RegisterBenchmark("PriceAndSaveTenLines/PostgreSQL", PriceAndSaveTenLines, db::Backend::PostgreSQL)
             ->Unit(benchmark::kMillisecond);
     benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    const int status = bench::runBenchmarks();
     benchmark::Shutdown();
-    return 0;
+    return status;
 }

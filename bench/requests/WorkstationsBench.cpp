@@ -1,12 +1,16 @@
-// Sixteen workstations saving ten-line in-patient requests at once on the database server,
-// beside pgbench running the same statements as one script per save, in the extended protocol
-// with prepared statements as the program sends them.
+// Sixteen workstations saving ten-line in-patient requests at once on the database server: the
+// data layer's save alone (bare), then each save as the request window makes it (through the
+// station's list of saves, kept in a settings file of each workstation's own); beside them pgbench
+// running the same statements as one script per save, in the extended protocol with prepared
+// statements as the program sends them. A save that fails, a save whose rows are not there after
+// it, or pgbench failing fails the run (exit code 1), and no figure is printed from it.
 //
 //   CARDIO_BENCH_PGPORT=55512 build/bench/requests/bench_workstations
 //
-// CARDIO_BENCH_WORKSTATIONS (16) and CARDIO_BENCH_SECONDS (20) change the run.
+// CARDIO_BENCH_WORKSTATIONS (16) and CARDIO_BENCH_SECONDS (20, each of the three) change the run.
 #include "BenchDatabases.h"
 #include "platform/hospitaldb/HospitalDatabases.h"
+#include "WindowSave.h"
 #include "requests/ChargeSave.h"
 #include "shared/Globals.h"
 
@@ -14,10 +18,13 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
+#include <optional>
+#include <stdexcept>
 #include <thread>
 
 using namespace cardio;
@@ -58,32 +65,43 @@ requests::ChargeRequest tenLines(const QString& admission)
 struct Run {
     double seconds = 0;
     std::vector<double> latenciesMs;
-    int failures = 0;
+    QStringList failures;
 };
 
+enum class Path { Bare, ThroughList };
+
 // Every workstation on its own thread and connection saves until the time is up.
-Run saveAtOnce(const db::ConnectionOptions& options, const QString& admission, int workstations, int seconds)
+Run saveAtOnce(const db::ConnectionOptions& options, const QString& admission, int workstations, int seconds, Path path)
 {
     std::vector<std::vector<double>> latencies(workstations);
-    std::atomic<int> failures{0};
+    std::vector<QString> failures(workstations);
+    QTemporaryDir stations;
     QElapsedTimer clock;
     clock.start();
     const qint64 end = qint64(seconds) * 1000;
     std::vector<std::thread> threads;
     for (int w = 0; w < workstations; ++w)
         threads.emplace_back([&, w] {
-            auto connection = db::Connection::open(options);
-            const requests::ChargeRequest request = tenLines(admission);
-            QString formType;
-            while (clock.elapsed() < end) {
-                QElapsedTimer save;
-                save.start();
-                try {
-                    requests::saveInpatientCharge(*connection, request, formType);
+            try {
+                auto connection = db::Connection::open(options);
+                std::optional<bench::StationList> list;
+                if (path == Path::ThroughList)
+                    list.emplace(stations.filePath(QStringLiteral("station%1.ini").arg(w)));
+                bench::RequestWindow window;
+                const requests::ChargeRequest request = tenLines(admission);
+                QString formType;
+                while (clock.elapsed() < end) {
+                    QElapsedTimer save;
+                    save.start();
+                    if (path == Path::Bare)
+                        bench::saveBare(*connection, request, formType);
+                    else
+                        window.save(*connection, request);
                     latencies[w].push_back(save.nsecsElapsed() / 1e6);
-                } catch (const std::exception&) {
-                    ++failures;
                 }
+            } catch (const std::exception& e) {
+                // The workstation stops at its first failure: the run fails.
+                failures[w] = QString::fromUtf8(e.what());
             }
         });
     for (std::thread& t : threads)
@@ -93,8 +111,26 @@ Run saveAtOnce(const db::ConnectionOptions& options, const QString& admission, i
     for (const auto& own : latencies)
         run.latenciesMs.insert(run.latenciesMs.end(), own.begin(), own.end());
     std::sort(run.latenciesMs.begin(), run.latenciesMs.end());
-    run.failures = failures;
+    for (int w = 0; w < workstations; ++w)
+        if (!failures[w].isEmpty())
+            run.failures << QStringLiteral("workstation %1: %2").arg(w + 1).arg(failures[w]);
     return run;
+}
+
+// The request rows the benchmark's saves have written so far.
+qint64 savedRows(db::Connection& c)
+{
+    return c.scalar(QStringLiteral("SELECT COUNT(*) FROM Cardio..tbHrtMaster WHERE UserID = 'BENCH'")).toLongLong();
+}
+
+// The rows of the benchmark's earlier saves go, so that each of the three starts on the same
+// tables (every save charges the one admission, whose rows the save's statements read).
+void clearSaves(db::Connection& c)
+{
+    for (const char* table : {"Cardio..tbHrtMaster", "Station..tbNurseLogBook", "Billing..tbBillDailyBill"}) {
+        c.execute(QStringLiteral("DELETE FROM %1 WHERE UserID = 'BENCH'").arg(QLatin1String(table)));
+        c.execute(QStringLiteral("VACUUM ANALYZE %1").arg(QLatin1String(table)));
+    }
 }
 
 double percentile(const std::vector<double>& sorted, double share)
@@ -161,16 +197,24 @@ QString pgbenchScript(const db::Connection& c, const QString& admission)
     return script + QStringLiteral("COMMIT;\n");
 }
 
-// pgbench's transactions per second and average latency over the same time and clients.
-QString runPgbench(const db::ConnectionOptions& options, const QString& script, int clients, int seconds)
+struct PgbenchRun {
+    double tps = 0;
+    qint64 transactions = 0;
+    QString output;
+};
+
+// pgbench over the same time and clients: its transactions per second and how many it made.
+// Throws when it fails or a client of it aborts.
+PgbenchRun runPgbench(const db::ConnectionOptions& options, const QString& script, int clients, int seconds)
 {
     QTemporaryDir folder;
     QFile file(folder.filePath(QStringLiteral("save.sql")));
     if (!file.open(QIODevice::WriteOnly))
-        return QStringLiteral("(cannot write the script)");
+        throw std::runtime_error("pgbench's script cannot be written in " + folder.path().toStdString());
     file.write(script.toUtf8());
     file.close();
     QProcess pgbench;
+    pgbench.setProcessChannelMode(QProcess::MergedChannels);
     pgbench.start(QStringLiteral("pgbench"),
                   {QStringLiteral("-n"), QStringLiteral("-h"), options.host, QStringLiteral("-p"), QString::number(options.port),
                    QStringLiteral("-U"), options.user, QStringLiteral("-c"), QString::number(clients), QStringLiteral("-j"),
@@ -178,9 +222,48 @@ QString runPgbench(const db::ConnectionOptions& options, const QString& script, 
                    // The program's own protocol: each statement prepared once per connection.
                    QStringLiteral("-M"), QStringLiteral("prepared"), QStringLiteral("-f"), file.fileName(),
                    options.database});
+    if (!pgbench.waitForStarted())
+        throw std::runtime_error("pgbench cannot be started: " + pgbench.errorString().toStdString());
     if (!pgbench.waitForFinished(seconds * 1000 + 60000))
-        return QStringLiteral("(pgbench did not finish)");
-    return QString::fromUtf8(pgbench.readAllStandardOutput() + pgbench.readAllStandardError());
+        throw std::runtime_error("pgbench did not finish");
+    PgbenchRun run;
+    run.output = QString::fromUtf8(pgbench.readAll());
+    const QRegularExpressionMatch tps = QRegularExpression(QStringLiteral("tps = ([0-9.]+)")).match(run.output);
+    const QRegularExpressionMatch made =
+        QRegularExpression(QStringLiteral("number of transactions actually processed: ([0-9]+)")).match(run.output);
+    if (pgbench.exitStatus() != QProcess::NormalExit || pgbench.exitCode() != 0 || !tps.hasMatch() || !made.hasMatch())
+        throw std::runtime_error("pgbench failed:\n" + run.output.toStdString());
+    run.tps = tps.captured(1).toDouble();
+    run.transactions = made.captured(1).toLongLong();
+    return run;
+}
+
+// Saves the benchmark's request on every workstation for the time given by `path`; the rows
+// every save reported are checked to be on the server.
+Run measure(db::Connection& setup, const db::ConnectionOptions& options, const QString& admission, int workstations, int seconds,
+            Path path)
+{
+    clearSaves(setup);
+    const qint64 before = savedRows(setup);
+    Run run = saveAtOnce(options, admission, workstations, seconds, path);
+    if (!run.failures.isEmpty())
+        throw std::runtime_error("saves failed:\n" + run.failures.join(QLatin1Char('\n')).toStdString());
+    const qint64 written = savedRows(setup) - before;
+    if (run.latenciesMs.empty() || written != qint64(run.latenciesMs.size()) * kLines)
+        throw std::runtime_error(QStringLiteral("%1 saves reported, %2 request rows written (%3 a save)")
+                                     .arg(run.latenciesMs.size())
+                                     .arg(written)
+                                     .arg(kLines)
+                                     .toStdString());
+    return run;
+}
+
+void printRun(const char* what, const Run& run, double pgbenchTps)
+{
+    const double perSecond = run.latenciesMs.size() / run.seconds;
+    std::printf("%-24s %6zu saves in %.1f s, %6.1f saves/s (%.2f of pgbench's), p50 %.1f ms, p95 %.1f ms\n", what,
+                run.latenciesMs.size(), run.seconds, perSecond, perSecond / pgbenchTps, percentile(run.latenciesMs, 0.5),
+                percentile(run.latenciesMs, 0.95));
 }
 
 } // namespace
@@ -200,12 +283,21 @@ int main(int argc, char** argv)
         gblRevenueID = QStringLiteral("HS");
         const QString admission = prepareHospital(*setup);
 
-        const Run run = saveAtOnce(options, admission, workstations, seconds);
-        std::printf("%d workstations, %.1f s: %zu saves, %.1f saves/s, p50 %.1f ms, p95 %.1f ms, %d failed\n", workstations, run.seconds,
-                    run.latenciesMs.size(), run.latenciesMs.size() / run.seconds, percentile(run.latenciesMs, 0.5),
-                    percentile(run.latenciesMs, 0.95), run.failures);
-        std::printf("pgbench, the same writes:\n%s\n",
-                    qPrintable(runPgbench(options, pgbenchScript(*setup, admission), workstations, seconds)));
+        const Run bare = measure(*setup, options, admission, workstations, seconds, Path::Bare);
+        const Run throughList = measure(*setup, options, admission, workstations, seconds, Path::ThroughList);
+        clearSaves(*setup);
+        const qint64 before = savedRows(*setup);
+        const PgbenchRun pgbench = runPgbench(options, pgbenchScript(*setup, admission), workstations, seconds);
+        const qint64 written = savedRows(*setup) - before;
+        if (written != pgbench.transactions * kLines)
+            throw std::runtime_error(QStringLiteral("pgbench reported %1 transactions and wrote %2 request rows")
+                                         .arg(pgbench.transactions)
+                                         .arg(written)
+                                         .toStdString());
+        std::printf("%d workstations, ten-line in-patient requests:\n", workstations);
+        printRun("bare saves", bare, pgbench.tps);
+        printRun("saves through the list", throughList, pgbench.tps);
+        std::printf("%-24s %6lld saves, %6.1f saves/s\n", "pgbench, the same writes", qlonglong(pgbench.transactions), pgbench.tps);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "The benchmark failed: %s\n", e.what());
         return 1;

@@ -214,14 +214,6 @@ QString StoredDefinition::kindOf(const QString& clause)
     return words.value(isWord(words, 0, "CONSTRAINT") ? 2 : 0).toUpper();
 }
 
-QString StoredDefinition::collationOf(const QString& column)
-{
-    for (const QString& clause : clausesOf(column))
-        if (kindOf(clause) == QLatin1String("COLLATE"))
-            return clause.mid(clause.indexOf(QLatin1String("COLLATE"), 0, Qt::CaseInsensitive));
-    return {};
-}
-
 QStringList StoredDefinition::rulesOf(const QString& column)
 {
     const QString name = wordsOf(column).value(0);

@@ -31,8 +31,6 @@ public:
     static QStringList clausesOf(const QString& column);
     // What a rule is: its first word after its name, in capitals ("NOT", "DEFAULT", "REFERENCES").
     static QString kindOf(const QString& clause);
-    // A column's COLLATE clause ("COLLATE NOCASE"), empty when it has none.
-    static QString collationOf(const QString& column);
     // A column's own CHECK and UNIQUE rules written as table constraints, with the names given
     // them: "CONSTRAINT ck CHECK (...)", "UNIQUE (Bed) ON CONFLICT ABORT".
     static QStringList rulesOf(const QString& column);

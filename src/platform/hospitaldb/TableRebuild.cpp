@@ -311,7 +311,8 @@ QString TableRebuild::createSQLite()
                 column += QLatin1Char(' ') + clause;
         columns << column;
         QStringList own = StoredDefinition::rulesOf(column);
-        own << SchemaApplier::sizeCheckOf(kept);
+        if (const QString checked = SchemaApplier::sizeCheckOf(kept); !checked.isEmpty())
+            own << checked;
         for (const QString& rule : StoredDefinition::rulesOf(kept))
             if (std::none_of(own.cbegin(), own.cend(), [&](const QString& each) { return StoredDefinition::same(each, rule); }))
                 carry(rule);

@@ -384,8 +384,8 @@ QWidget* controlBeside(const QWidget* box)
     return beside;
 }
 
-// The focus moved on from a control as Tab (forward) or Shift+Tab moves it, past the box
-// that stands beside it.
+// The focus moved on from a control as Tab (forward) or Shift+Tab moves it, past the keyless
+// box that was clicked.
 void tabOnFrom(QWidget* from, const QWidget* passed, bool forward)
 {
     const QWidget* was = from->window()->focusWidget();
@@ -399,8 +399,8 @@ void tabOnFrom(QWidget* from, const QWidget* passed, bool forward)
     }
 }
 
-// Watches the text boxes of one window, and holds the stand-in that takes the keys for a
-// disabled box that was clicked.
+// Watches the text boxes of one window, and holds the stand-in (a control of no size, which
+// ignores the keys) that takes the focus for a disabled box that was clicked.
 class KeylessBoxes : public QObject {
 public:
     explicit KeylessBoxes(QWidget* window) : QObject(window), m_standIn(new QWidget(window))

@@ -497,9 +497,9 @@ protected:
     }
 
     // The registered window opened for a request (a new result), shown and active.
-    std::unique_ptr<ResultForm> open(const QString& request = QStringLiteral("R1"))
+    std::unique_ptr<ResultForm> open(const QString& request = QStringLiteral("R1"), bool reopened = false)
     {
-        std::unique_ptr<ResultForm> form = SharedDatabase::openRegistered<ResultForm>(GetParam(), false, request);
+        std::unique_ptr<ResultForm> form = SharedDatabase::openRegistered<ResultForm>(GetParam(), reopened, request);
         if (form) {
             form->activateWindow();
             QApplication::setActiveWindow(form.get());
@@ -841,57 +841,60 @@ TEST_P(RegistryWideTest, AClickOnAReadOnlyOrDisabledBoxTakesTheKeysAwayFromTheLa
     EXPECT_EQ(faults, QStringList()) << clicked << " read-only and disabled boxes clicked:\n" << faults.join(QLatin1Char('\n')).toStdString();
 }
 
-// Tab after a click on a read-only or disabled box that Tab passes by goes on as Tab from the
-// control beside the box (the measurement beside a normal value), and the keys typed next land
-// in no other box.
+// Tab after a click on a read-only or disabled box that Tab passes by, in a new result and in
+// one reopened, goes on as Tab from the control beside the box (the measurement beside a normal
+// value), and the keys typed next land in no other box.
 TEST_P(RegistryWideTest, TabAfterAClickOnAReadOnlyOrDisabledBoxGoesOnAsFromTheControlBesideIt)
 {
-    test::ScriptedPrompts prompts;
-    auto form = open();
-    ASSERT_TRUE(form);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
-    QApplication::processEvents();
-    QStringList faults;
-    int clicked = 0;
-    for (QWidget* box : form->findChildren<QWidget*>()) {
-        if (!keylessBox(box) || tabStop(box) || !box->isVisibleTo(test::pageOf(box)))
-            continue;
-        showPagesOf(box);
-        QWidget* beside = box->isVisible() ? controlBeside(box) : nullptr;
-        QWidget* last = beside ? typedBoxNear(box, form.get()) : nullptr;
-        if (!last)
-            continue;
-        // Where Tab from the control beside goes; a box that Tab itself reaches from there is
-        // in its place in the walk already.
-        QApplication::setActiveWindow(form.get());
-        beside->setFocus(Qt::MouseFocusReason);
-        QTest::keyClick(beside, Qt::Key_Tab);
-        QWidget* next = QApplication::focusWidget();
-        if (!next || next == box || next == beside)
-            continue;
-        last->setFocus(Qt::MouseFocusReason);
-        if (QApplication::focusWidget() != last)
-            continue;
-        QTest::mouseClick(box, Qt::LeftButton, {}, box->rect().center());
-        QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_Tab);
-        ++clicked;
-        const QString name = box->objectName() + QStringLiteral(" beside ") + beside->objectName();
-        QWidget* focus = QApplication::focusWidget();
-        if (focus != next) {
-            faults << name + QStringLiteral(": Tab went to ") + (focus ? focus->objectName() : QStringLiteral("nothing")) +
-                          QStringLiteral(", not to ") + next->objectName();
-            continue;
+    for (const bool reopened : {false, true}) {
+        SCOPED_TRACE(reopened ? "reopened" : "a new result");
+        test::ScriptedPrompts prompts;
+        auto form = open(QStringLiteral("R1"), reopened);
+        ASSERT_TRUE(form);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+        QApplication::processEvents();
+        QStringList faults;
+        int clicked = 0;
+        for (QWidget* box : form->findChildren<QWidget*>()) {
+            if (!keylessBox(box) || tabStop(box) || !box->isVisibleTo(test::pageOf(box)))
+                continue;
+            showPagesOf(box);
+            QWidget* beside = box->isVisible() ? controlBeside(box) : nullptr;
+            QWidget* last = beside ? typedBoxNear(box, form.get()) : nullptr;
+            if (!last)
+                continue;
+            // Where Tab from the control beside goes; a box that Tab itself reaches from there is
+            // in its place in the walk already.
+            QApplication::setActiveWindow(form.get());
+            beside->setFocus(Qt::MouseFocusReason);
+            QTest::keyClick(beside, Qt::Key_Tab);
+            QWidget* next = QApplication::focusWidget();
+            if (!next || next == box || next == beside)
+                continue;
+            last->setFocus(Qt::MouseFocusReason);
+            if (QApplication::focusWidget() != last)
+                continue;
+            QTest::mouseClick(box, Qt::LeftButton, {}, box->rect().center());
+            QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_Tab);
+            ++clicked;
+            const QString name = box->objectName() + QStringLiteral(" beside ") + beside->objectName();
+            QWidget* focus = QApplication::focusWidget();
+            if (focus != next) {
+                faults << name + QStringLiteral(": Tab went to ") + (focus ? focus->objectName() : QStringLiteral("nothing")) +
+                              QStringLiteral(", not to ") + next->objectName();
+                continue;
+            }
+            // Letters typed where Tab went land in no other box.
+            const QHash<QWidget*, QString> texts = boxTexts(form.get());
+            QTest::keyClicks(static_cast<QWidget*>(nullptr), QStringLiteral("KJJ"));
+            for (const auto& [other, text] : boxTexts(form.get()).asKeyValueRange())
+                if (other != next && !next->isAncestorOf(other) && text != texts.value(other) && text.contains(QStringLiteral("KJJ")))
+                    faults << name + QStringLiteral(": typed into ") + other->objectName();
+            if (!form->isVisible())
+                break;
         }
-        // Letters typed where Tab went land in no other box.
-        const QHash<QWidget*, QString> texts = boxTexts(form.get());
-        QTest::keyClicks(static_cast<QWidget*>(nullptr), QStringLiteral("KJJ"));
-        for (const auto& [other, text] : boxTexts(form.get()).asKeyValueRange())
-            if (other != next && !next->isAncestorOf(other) && text != texts.value(other) && text.contains(QStringLiteral("KJJ")))
-                faults << name + QStringLiteral(": typed into ") + other->objectName();
-        if (!form->isVisible())
-            break;
+        EXPECT_EQ(faults, QStringList()) << clicked << " read-only and disabled boxes clicked:\n" << faults.join(QLatin1Char('\n')).toStdString();
     }
-    EXPECT_EQ(faults, QStringList()) << clicked << " read-only and disabled boxes clicked:\n" << faults.join(QLatin1Char('\n')).toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Registry, RegistryWideTest, ::testing::ValuesIn(test::registeredResultForms()),

@@ -31,9 +31,9 @@ configure_and_build() {
 # filter picks. The view's tests of tens of thousands of pages run on the window's thread alone
 # and would need more memory under this sanitizer than a workstation has, so they are left to the
 # address run.
-EMBEDDED_THREADED_TESTS=("test_reports:-ManyPages.*:ReportViewHandOver.*" "test_ui:WholeFile.*:PrintToFile.*:PrintWatch.*")
+EMBEDDED_THREADED_TESTS=("test_reports:-ManyPages.*:ReportViewHandOver.*" "test_ui:WholeFile.*:PrintToFile.*:PrintWatch.*:ApplicationTest.AModal*")
 THREADED_TESTS=(test_report_totals test_report_closing test_report_opening test_result_concurrency test_mainwindow test_startup
-  "test_database:ConnectionTest.*Stopped*:ConnectionTest.*Network*:ConnectionTest.*CommandTimeout*:ConnectionTest.*CannotStartAThread*:ProgramEnd*" test_window_outage)
+  "test_database:ConnectionTest.*Stopped*:ConnectionTest.*Network*:ConnectionTest.*CommandTimeout*:ConnectionTest.*CannotStartAThread*:ConnectionTest.*ThreadTheSystemRefuses*:ProgramEnd*" test_window_outage)
 SERVER_THREADED_TESTS=(test_concurrency test_charge_concurrency)
 
 case "$MODE" in

@@ -21,9 +21,11 @@ for tool in xdotool openbox setpriv prlimit; do
   command -v "$tool" >/dev/null || { echo "FAIL: $tool is missing (./scripts/setup.sh installs it)"; exit 1; }
 done
 
-# A user that no account names and that runs nothing: the limit counts its threads only.
+# A user that no account names and that runs nothing: the limit counts its threads only. Two
+# runs at once start their search at different ids.
 USER_ID=
-for candidate in $(seq 64100 64199); do
+for step in $(seq 0 99); do
+  candidate=$((64100 + ($$ + step) % 100))
   getent passwd "$candidate" >/dev/null && continue
   pgrep -u "$candidate" >/dev/null && continue
   USER_ID=$candidate

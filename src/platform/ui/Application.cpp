@@ -4,6 +4,7 @@
 
 #include <QDialog>
 #include <QDir>
+#include <QPointer>
 #include <QThread>
 #include <QThreadPool>
 
@@ -96,7 +97,7 @@ class OpeningWatch {
 public:
     OpeningWatch(QObject* receiver, const QEvent* event)
         : m_window(event->type() == QEvent::Show && receiver->isWidgetType() ? qobject_cast<QDialog*>(receiver) : nullptr),
-          m_openerLevel(QThread::currentThread()->loopLevel())
+          m_openerLevel(m_window ? QThread::currentThread()->loopLevel() : 0)
     {
     }
     ~OpeningWatch()
@@ -104,7 +105,8 @@ public:
         if (!m_window || !m_window->isHidden())
             return;
         const int loopLevel = m_openerLevel + 1;
-        QMetaObject::invokeMethod(m_window, [window = m_window, loopLevel] {
+        QDialog* window = m_window;
+        QMetaObject::invokeMethod(window, [window, loopLevel] {
             // Still hidden, its loop running (exec keeps the window modal until it returns).
             if (window->isHidden() && window->testAttribute(Qt::WA_ShowModal) && QThread::currentThread()->loopLevel() == loopLevel) {
                 window->setAttribute(Qt::WA_WState_Hidden, false);
@@ -116,8 +118,8 @@ public:
     OpeningWatch& operator=(const OpeningWatch&) = delete;
 
 private:
-    QDialog* m_window;
-    int m_openerLevel;
+    const QPointer<QDialog> m_window;   // a window its show deletes is gone
+    const int m_openerLevel;
 };
 
 } // namespace

@@ -32,6 +32,8 @@
 #include "support/SaveUnderWay.h"
 #include "support/TcpProxy.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QProcess>
@@ -46,6 +48,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -1007,11 +1010,12 @@ struct AfterSave {
     const char* window;      // the window of kWindows whose seed and opening it takes
     const char* counted;     // counts what the save stores
     const char* stored;      // names what it stored, from the rows stored
-    std::function<void()> press;
+    std::function<void()> press;   // none: the window's own Save
     const char* success;     // its success text, shown once the commit is answered
     const char* notDone;     // what the sentence says was not done
     std::vector<const char*> failing;    // a procedure after the commit, failing at its first call
-    std::vector<const char*> redoFrom;   // the main window's menu and entry through which it is done later
+    std::vector<const char*> redoFrom;   // the main window's menu and entry through which it is done later,
+    const char* redoInWindow = nullptr;  // or the window's own entry
     std::function<bool()> shown = {};    // the window still stands open
 };
 
@@ -1019,19 +1023,22 @@ const AfterSave kAfterSaves[] = {
     {"the request window's Save", "the request window",
      "SELECT COUNT(*) FROM Billing..tbBillDailyBill WHERE IdNum = '500001B' AND ItemID = 'HS001'",
      "SELECT 'charge slip ' || Refnum FROM Cardio..tbHrtMaster WHERE Idnum = '500001B'",
-     [] { frmOutRequest::instance().cmdSave->click(); }, "Data Successfully Saved!", "log", {"Cardio..sp_Hrt_UpdateLogRemarks"}, {},
+     [] { frmOutRequest::instance().cmdSave->click(); }, "Data Successfully Saved!", "log", {"Cardio..sp_Hrt_UpdateLogRemarks"}, {}, nullptr,
      [] { return frmOutRequest::instance().isVisible(); }},
     {"the request window's Print", "the request window",
      "SELECT COUNT(*) FROM Billing..tbBillDailyBill WHERE IdNum = '500001B' AND ItemID = 'HS001'",
      "SELECT 'charge slip ' || Refnum FROM Cardio..tbHrtMaster WHERE Idnum = '500001B'",
      [] { frmOutRequest::instance().cmdSavePrint->click(); }, "Data Successfully Saved!", "not printed",
-     {"Cardio..sp_hrt_getchargeslipbyrefnum", "Cardio..cardio_savechargeslip"}, {"mnuFileMaintenance", "mnuReprintCharge"},
+     {"Cardio..sp_hrt_getchargeslipbyrefnum", "Cardio..cardio_savechargeslip"}, {"mnuFileMaintenance", "mnuReprintCharge"}, nullptr,
      [] { return frmOutRequest::instance().isVisible(); }},
     {"the assessment's Print", "the assessment",
      "SELECT COUNT(*) FROM Billing..tbCashAssessment WHERE HospNum = 'W0000001' AND ItemID = 'HS001'",
      "SELECT 'assessment ' || MAX(RefNum) FROM Billing..tbCashAssessment WHERE HospNum = 'W0000001'",
      [] { frmAssesment::instance().cmdSavePrint->click(); }, "Data Successfully Saved.", "not printed", {"Cardio..cardio_savechargeslip"},
      {"mnuReports", "mnuAssessmentStatus"}},
+    {"the credit memo", "the credit memo", "SELECT COUNT(*) FROM Billing..tbCashCMAdvise",
+     "SELECT 'credit memo ' || MAX(CMAdviseNum) FROM Billing..tbCashCMAdvise", {}, "Item(s) Successfully Saved!", "not shown",
+     {"PATIENT_DATA..sp_AOPD_Get_CreditMemo_Details"}, {}, "mnuReprintCM"},
 };
 
 void PrintTo(const AfterSave& save, std::ostream* os)
@@ -1058,11 +1065,19 @@ protected:
         forgetStationSaves();
         window.seed(*this);
         const int before = count(after);
-        window.open(*this);
+        m_opening = window.open(*this);
         prompts.clear();
         armed();
-        after.press();
+        after.press ? after.press() : m_opening->press();
         return before;
+    }
+    // The caption of a window's own entry, in the window open.
+    static QString captionInWindow(const char* entry)
+    {
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (auto* action = window->findChild<QAction*>(text(entry)))
+                return action->text().remove(QLatin1Char('&'));
+        return {};
     }
     // The sentence after a stored save whose next step failed.
     void expectToldStored(const AfterSave& after)
@@ -1073,12 +1088,17 @@ protected:
         EXPECT_TRUE(shown.contains(text(after.notDone))) << shown.toStdString();
         for (const char* entry : after.redoFrom)
             EXPECT_TRUE(shown.contains(m_captions[entry])) << shown.toStdString() << " / done later from: " << m_captions[entry].toStdString();
+        if (after.redoInWindow) {
+            const QString caption = captionInWindow(after.redoInWindow);
+            EXPECT_TRUE(!caption.isEmpty() && shown.contains(caption)) << shown.toStdString() << " / done later from: " << caption.toStdString();
+        }
         for (const char* wrong : {"nothing of an unfinished save was stored", "try it again", "Cardio..", "Not Successfully"})
             EXPECT_FALSE(shown.contains(text(wrong), Qt::CaseInsensitive)) << shown.toStdString();
         if (after.shown)
             EXPECT_FALSE(after.shown()) << "the window offers its Save again";
     }
     std::map<std::string, QString> m_captions;
+    std::optional<Opening> m_opening;
 };
 
 // Each step after the commit failing in turn.

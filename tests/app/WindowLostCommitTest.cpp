@@ -1039,6 +1039,10 @@ const AfterSave kAfterSaves[] = {
     {"the credit memo", "the credit memo", "SELECT COUNT(*) FROM Billing..tbCashCMAdvise",
      "SELECT 'credit memo ' || MAX(CMAdviseNum) FROM Billing..tbCashCMAdvise", {}, "Item(s) Successfully Saved!", "not shown",
      {"PATIENT_DATA..sp_AOPD_Get_CreditMemo_Details"}, {}, "mnuReprintCM"},
+    {"the cancellation of a slip", "the cancellation of a slip", "SELECT COUNT(*) FROM Billing..tbBillDailyBill",
+     "SELECT 'the revoking of slip C900'", {}, "Request/s successfully revoked.", "not read again",
+     {"Cardio..spHrt_Cancel_GetRequestInfo", "Cardio..spHrt_Cancel_GetRequests"}, {}, nullptr,
+     [] { return frmCancellation::instance().cmdCancel->isEnabled(); }},
 };
 
 void PrintTo(const AfterSave& save, std::ostream* os)
@@ -1144,8 +1148,8 @@ TEST_F(AfterTheStoredSaveTest, ACutAtEachStatementAfterTheCommitIsToldWithWhatWa
                 break;
             EXPECT_EQ(gblConnection->scalar(QStringLiteral("SELECT 1")).toInt(), 1);
             EXPECT_EQ(count(after), before + 1) << told().toStdString();
-            // Only its success told: the statement cut was a read, sent again on the connection made anew.
-            if (prompts.texts().size() == 1)
+            // Nothing told after its success: the statement cut was a read, sent again on the connection made anew.
+            if (prompts.texts().constLast() == text(after.success))
                 continue;
             ++toldFailed;
             expectToldStored(after);

@@ -1043,6 +1043,8 @@ const AfterSave kAfterSaves[] = {
      "SELECT 'the revoking of slip C900'", {}, "Request/s successfully revoked.", "not read again",
      {"Cardio..spHrt_Cancel_GetRequestInfo", "Cardio..spHrt_Cancel_GetRequests"}, {}, nullptr,
      [] { return frmCancellation::instance().cmdCancel->isEnabled(); }},
+    {"the rights catalogue", "the rights catalogue", "SELECT COUNT(*) FROM Cardio..tbHeartUserSettings WHERE Description = 'WALK'",
+     "SELECT 'the right WALK'", {}, "Record Successfully Added", "not read again", {"Cardio..spHeart_SearchProgramAccess"}},
 };
 
 void PrintTo(const AfterSave& save, std::ostream* os)

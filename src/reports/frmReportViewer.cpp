@@ -167,10 +167,11 @@ void frmReportViewer::Form_Load()
             try {
                 printed = Prompts::print(*document).kind == cardio::ui::PrintEnd::Kind::Printed;
             } catch (const std::exception& e) {
+                // A print's failure says why in a sentence of its own, which follows the caller's.
                 if (m_failureText.isEmpty())
                     cardio::ui::showFailedCommand(QString::fromUtf8(e.what()));
                 else
-                    Prompts::show(m_failureText, QString(), cardio::ui::Icon::Warning);
+                    Prompts::show(m_failureText + QStringLiteral("\n\n") + QString::fromUtf8(e.what()), QString(), cardio::ui::Icon::Warning);
             }
             if (!printed)
                 lblPrinted->setText(QStringLiteral("The report was not printed."));

@@ -1013,7 +1013,7 @@ struct AfterSave {
     std::function<void()> press;   // none: the window's own Save
     const char* success;     // its success text, shown once the commit is answered
     const char* notDone;     // what the sentence says was not done
-    bool printsSlip;         // what follows prints or shows its slip
+    enum class Slip { None, Printed, Shown } slip;   // what follows prints its slip at once, or shows it
     std::vector<const char*> failing;    // a procedure after the commit, failing at its first call
     std::vector<const char*> redoFrom;   // the main window's menu and entry through which it is done later,
     const char* redoInWindow = nullptr;  // or the window's own entry
@@ -1024,28 +1024,28 @@ const AfterSave kAfterSaves[] = {
     {"the request window's Save", "the request window",
      "SELECT COUNT(*) FROM Billing..tbBillDailyBill WHERE IdNum = '500001B' AND ItemID = 'HS001'",
      "SELECT 'charge slip ' || Refnum FROM Cardio..tbHrtMaster WHERE Idnum = '500001B'",
-     [] { frmOutRequest::instance().cmdSave->click(); }, "Data Successfully Saved!", "log", false, {"Cardio..sp_Hrt_UpdateLogRemarks"}, {}, nullptr,
+     [] { frmOutRequest::instance().cmdSave->click(); }, "Data Successfully Saved!", "log", AfterSave::Slip::None, {"Cardio..sp_Hrt_UpdateLogRemarks"}, {}, nullptr,
      [] { return frmOutRequest::instance().isVisible(); }},
     {"the request window's Print", "the request window",
      "SELECT COUNT(*) FROM Billing..tbBillDailyBill WHERE IdNum = '500001B' AND ItemID = 'HS001'",
      "SELECT 'charge slip ' || Refnum FROM Cardio..tbHrtMaster WHERE Idnum = '500001B'",
-     [] { frmOutRequest::instance().cmdSavePrint->click(); }, "Data Successfully Saved!", "not printed", true,
+     [] { frmOutRequest::instance().cmdSavePrint->click(); }, "Data Successfully Saved!", "not printed", AfterSave::Slip::Printed,
      {"Cardio..sp_hrt_getchargeslipbyrefnum", "Cardio..cardio_savechargeslip"}, {"mnuFileMaintenance", "mnuReprintCharge"}, nullptr,
      [] { return frmOutRequest::instance().isVisible(); }},
     {"the assessment's Print", "the assessment",
      "SELECT COUNT(*) FROM Billing..tbCashAssessment WHERE HospNum = 'W0000001' AND ItemID = 'HS001'",
      "SELECT 'assessment ' || MAX(RefNum) FROM Billing..tbCashAssessment WHERE HospNum = 'W0000001'",
-     [] { frmAssesment::instance().cmdSavePrint->click(); }, "Data Successfully Saved.", "not printed", true, {"Cardio..cardio_savechargeslip"},
+     [] { frmAssesment::instance().cmdSavePrint->click(); }, "Data Successfully Saved.", "not printed", AfterSave::Slip::Printed, {"Cardio..cardio_savechargeslip"},
      {"mnuReports", "mnuAssessmentStatus"}},
     {"the credit memo", "the credit memo", "SELECT COUNT(*) FROM Billing..tbCashCMAdvise",
-     "SELECT 'credit memo ' || MAX(CMAdviseNum) FROM Billing..tbCashCMAdvise", {}, "Item(s) Successfully Saved!", "not shown", true,
+     "SELECT 'credit memo ' || MAX(CMAdviseNum) FROM Billing..tbCashCMAdvise", {}, "Item(s) Successfully Saved!", "not shown", AfterSave::Slip::Shown,
      {"PATIENT_DATA..sp_AOPD_Get_CreditMemo_Details"}, {}, "mnuReprintCM"},
     {"the cancellation of a slip", "the cancellation of a slip", "SELECT COUNT(*) FROM Billing..tbBillDailyBill",
-     "SELECT 'the revoking of slip C900'", {}, "Request/s successfully revoked.", "not read again", false,
+     "SELECT 'the revoking of slip C900'", {}, "Request/s successfully revoked.", "not read again", AfterSave::Slip::None,
      {"Cardio..spHrt_Cancel_GetRequestInfo", "Cardio..spHrt_Cancel_GetRequests"}, {}, nullptr,
      [] { return frmCancellation::instance().cmdCancel->isEnabled(); }},
     {"the rights catalogue", "the rights catalogue", "SELECT COUNT(*) FROM Cardio..tbHeartUserSettings WHERE Description = 'WALK'",
-     "SELECT 'the right WALK'", {}, "Record Successfully Added", "not read again", false, {"Cardio..spHeart_SearchProgramAccess"}},
+     "SELECT 'the right WALK'", {}, "Record Successfully Added", "not read again", AfterSave::Slip::None, {"Cardio..spHeart_SearchProgramAccess"}},
 };
 
 void PrintTo(const AfterSave& save, std::ostream* os)
@@ -1121,19 +1121,27 @@ TEST_F(AfterTheStoredSaveTest, AStepThatFailsAfterTheSaveIsToldWithWhatWasStored
         }
 }
 
-// The slip's template missing from the reports folder: the slip is not printed or shown.
-TEST_F(AfterTheStoredSaveTest, ASlipThatCannotBeOpenedAfterTheSaveIsToldWithWhatWasStored)
+// The slip not printed or shown: its template missing from the reports folder, or the printer
+// failing.
+TEST_F(AfterTheStoredSaveTest, ASlipThatCannotBePrintedAfterTheSaveIsToldWithWhatWasStored)
 {
     const QTemporaryDir emptyFolder;
-    for (const AfterSave& after : kAfterSaves) {
-        if (!after.printsSlip)
-            continue;
-        SCOPED_TRACE(after.name);
-        const int before = pressed(after, [&] { gblReportsPath = emptyFolder.path(); });
-        gblReportsPath = QStringLiteral(CARDIO_SOURCE_DIR "/Reports");
-        EXPECT_EQ(count(after), before + 1) << told().toStdString();
-        expectToldStored(after);
-    }
+    const struct {
+        const char* name;
+        bool printerOnly;
+        std::function<void()> fail;
+    } ways[] = {{"the slip's template missing", false, [&] { gblReportsPath = emptyFolder.path(); }},
+                {"the printer failing", true, [&] { prompts.printTo(emptyFolder.filePath(QStringLiteral("no folder/slip.pdf"))); }}};
+    for (const auto& way : ways)
+        for (const AfterSave& after : kAfterSaves) {
+            if (after.slip == AfterSave::Slip::None || (way.printerOnly && after.slip != AfterSave::Slip::Printed))
+                continue;
+            SCOPED_TRACE(std::string(after.name) + ", " + way.name);
+            const int before = pressed(after, way.fail);
+            gblReportsPath = QStringLiteral(CARDIO_SOURCE_DIR "/Reports");
+            EXPECT_EQ(count(after), before + 1) << told().toStdString();
+            expectToldStored(after);
+        }
 }
 
 // The connection cut at each statement after the Save's COMMIT answered in turn (the slip, the

@@ -1048,11 +1048,6 @@ const AfterSave kAfterSaves[] = {
      "SELECT 'the right WALK'", {}, "Record Successfully Added", "not read again", AfterSave::Slip::None, {"Cardio..spHeart_SearchProgramAccess"}},
 };
 
-void PrintTo(const AfterSave& save, std::ostream* os)
-{
-    *os << save.name;
-}
-
 class AfterTheStoredSaveTest : public WindowLostCommitTest {
 protected:
     void SetUp() override

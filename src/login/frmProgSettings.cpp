@@ -165,8 +165,13 @@ void frmProgSettings::save()
     });
     if (!saved)
         return;
-    search();
     cmdSave->setEnabled(false);
     cmdEdit->setEnabled(true);
     cmdAdd->setEnabled(true);
+    // Stored: a list that cannot be read again is told with what was stored.
+    cardio::saveTold::afterStored([this] { search(); },
+                                  cardio::saveTold::storedThenFailed(QStringLiteral("the right ") + description.trimmed(),
+                                                                     QStringLiteral("the list was not read again"),
+                                                                     QStringLiteral("Close the window and open it again to see it.")),
+                                  QString());
 }

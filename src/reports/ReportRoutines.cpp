@@ -65,10 +65,10 @@ void OpenReportOnDatabase(const QString& path, const QString& database, const QV
         gblReport->setParameterValue(field, values[field]);
 }
 
-void ShowReport(bool showGroupTree, const QString& caption, bool directPrint)
+void ShowReport(bool showGroupTree, const QString& caption, bool directPrint, const QString& failureText)
 {
     if (directPrint) {
-        frmReportViewer::printDirectly(caption);
+        frmReportViewer::printDirectly(caption, failureText);
         return;
     }
     // The viewer belongs to the window the user works in: the modal window still open (a list
@@ -78,6 +78,7 @@ void ShowReport(bool showGroupTree, const QString& caption, bool directPrint)
     frmReportViewer viewer(owner ? owner : QApplication::activeWindow());
     viewer.setShowGroupTree(showGroupTree);
     viewer.setWindowTitle(caption);
+    viewer.setFailureText(failureText);
     viewer.exec();
 }
 

@@ -28,7 +28,8 @@ void OpenReport(const QString& path, const QVariantList& values, const cardio::r
 void OpenReportOnDatabase(const QString& path, const QString& database, const QVariantList& values);
 
 // Shows the report opened last in a new viewer window, modally, and returns when it has
-// closed; with directPrint it is printed at once and its small window blocks nothing.
-void ShowReport(bool showGroupTree, const QString& caption, bool directPrint);
+// closed; with directPrint it is printed at once and its small window blocks nothing. A report
+// that cannot be shown or printed is told with `failureText` where one is given.
+void ShowReport(bool showGroupTree, const QString& caption, bool directPrint, const QString& failureText = {});
 
 } // namespace modRedurIzadi

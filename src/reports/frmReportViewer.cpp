@@ -123,7 +123,7 @@ int frmReportViewer::exec()
     return QDialog::exec();
 }
 
-frmReportViewer* frmReportViewer::printDirectly(const QString& caption)
+frmReportViewer* frmReportViewer::printDirectly(const QString& caption, const QString& failureText)
 {
     static QPointer<frmReportViewer> printed;
     if (printed)
@@ -135,6 +135,7 @@ frmReportViewer* frmReportViewer::printDirectly(const QString& caption)
     if (!caption.isEmpty())
         viewer->setWindowTitle(caption);
     viewer->setDirectPrint(true);
+    viewer->setFailureText(failureText);
     viewer->m_loaded = true;
     for (QWidget* unused : std::initializer_list<QWidget*>{viewer->crViewer1, viewer->cmdPrint, viewer->cmdMore})
         unused->hide();
@@ -163,7 +164,15 @@ void frmReportViewer::Form_Load()
             // Printed at once; the window opens without displaying it. A print that failed says why.
             const std::unique_ptr<cardio::report::ReportDocument> document = m_report->render();
             bool printed = false;
-            cardio::ui::guardedCommand([&] { printed = Prompts::print(*document).kind == cardio::ui::PrintEnd::Kind::Printed; });
+            try {
+                printed = Prompts::print(*document).kind == cardio::ui::PrintEnd::Kind::Printed;
+            } catch (const std::exception& e) {
+                // A print's failure says why in a sentence of its own, which follows the caller's.
+                if (m_failureText.isEmpty())
+                    cardio::ui::showFailedCommand(QString::fromUtf8(e.what()));
+                else
+                    Prompts::show(m_failureText + QStringLiteral("\n\n") + QString::fromUtf8(e.what()), QString(), cardio::ui::Icon::Warning);
+            }
             if (!printed)
                 lblPrinted->setText(QStringLiteral("The report was not printed."));
             return;
@@ -317,6 +326,10 @@ void frmReportViewer::failed(const std::exception& e)
 {
     m_report.reset();
     crViewer1->setReportSource(nullptr);
+    if (!m_failureText.isEmpty()) {
+        Prompts::show(m_failureText, QString(), cardio::ui::Icon::Warning);
+        return;
+    }
     // A report too large for the memory left is no missing template: its sentence says what to do.
     if (dynamic_cast<const cardio::report::ReportTooLarge*>(&e)) {
         Prompts::show(QString::fromUtf8(e.what()));

@@ -356,6 +356,7 @@ void frmRequest::resetWindow()
     m_company.clear();
     m_doctorId.clear();
     m_chargeSlip.clear();
+    m_storedAs.clear();
     m_closing = false;
 }
 
@@ -1168,6 +1169,7 @@ bool frmRequest::Save_request()
         return false;
     // A cash-basis request takes no slip: it hands the empty text to the print.
     m_chargeSlip = saved->chargeSlip;
+    m_storedAs = rq::savedChargeName(*saved);
     m_changed = false;
     return true;
 }
@@ -1207,13 +1209,13 @@ double frmRequest::sellingPrice(const DrugInventRow& item) const
     return item.SellingPriceIn;
 }
 
-void frmRequest::Print_ChargeSlip(const QString& slipNumber)
+void frmRequest::Print_ChargeSlip(const QString& slipNumber, const QString& notPrinted)
 {
     const auto print = rq::prepareChargeSlip(cardio::userConnection(), slipNumber, slipValues(), gblClientName, gblReportsPath);
     if (!print)
         return;
     modRedurIzadi::OpenReport(print->path, print->values);
-    modRedurIzadi::ShowReport(false, QString(), print->directPrint);
+    modRedurIzadi::ShowReport(false, QString(), print->directPrint, notPrinted);
 }
 
 bool frmRequest::validatesInSave() const
@@ -1248,21 +1250,22 @@ void frmRequest::saveCommand(bool print)
         logAction(QStringLiteral("Click Save and Print; "));
     if (!Save_request())
         return;
-    // Saved: the window closes whatever fails after (the slip's print, the log), so that it never
-    // offers a second Save of what is stored.
-    try {
+    // Stored: the window closes whatever fails after (the slip's print, the log), and a failure
+    // is told with what is stored, so that the charge is never typed again.
+    m_closing = true;
+    if (print) {
+        const QString notPrinted = cardio::saveTold::storedThenFailed(
+            m_storedAs, QStringLiteral("its slip was not printed"),
+            QStringLiteral("Print it from \"Re - Print Chargeslip\" on the File Maintenance menu."));
         // A cash-paid request takes no slip number: its lines are kept under the receipt's number,
         // and its slip is printed by that number.
-        if (print)
-            Print_ChargeSlip(m_cashBasis ? m_cashOrNum : m_chargeSlip);
-        else
-            logAction(QStringLiteral("Click Save; "));
-    } catch (...) {
-        m_closing = true;
-        close();
-        throw;
+        cardio::saveTold::afterStored([&] { Print_ChargeSlip(m_cashBasis ? m_cashOrNum : m_chargeSlip, notPrinted); }, notPrinted,
+                                      QStringLiteral("Message"));
+    } else {
+        cardio::saveTold::afterStored([] { logAction(QStringLiteral("Click Save; ")); },
+                                      cardio::saveTold::storedThenFailed(m_storedAs, QStringLiteral("the log of this Save was not written")),
+                                      QStringLiteral("Message"));
     }
-    m_closing = true;
     close();
 }
 

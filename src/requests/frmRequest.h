@@ -61,7 +61,8 @@ public:
     void Search_Drug(const QString& code, const QString& locationId);
     void Search_OtherRevenue(const QString& code);
     bool Save_request();
-    void Print_ChargeSlip(const QString& slipNumber);
+    // A slip that cannot be printed is told with `notPrinted`, where one is given.
+    void Print_ChargeSlip(const QString& slipNumber, const QString& notPrinted = {});
     void ApplyHolidayRate();
     void Get_Markup();
     void Get_MarkupSettings();
@@ -182,6 +183,7 @@ protected:
     double m_cashPrice = 0;
     int m_topTwips = 0;
     QString m_chargeSlip;
+    QString m_storedAs;   // what the last Save stored, as its sentences name it ("charge slip C1H")
     using SaveOnce = cardio::db::SaveOnce<cardio::requests::SavedCharge>;
     SaveOnce m_saveOnce;
     QString m_roomClass, m_company, m_doctorId, m_formType;

@@ -52,4 +52,21 @@ void show(const QString& before, const QString& told, const QString& caption, ui
     ui::Prompts::show(text, caption, before.isEmpty() ? icon : ui::Icon::Information);
 }
 
+QString storedThenFailed(const QString& stored, const QString& notDone, const QString& redo)
+{
+    return QStringLiteral("The save is stored as %1, but what followed it failed: %2.%3 Do not save it again.")
+        .arg(stored, notDone, redo.isEmpty() ? QString() : QLatin1Char(' ') + redo);
+}
+
+bool afterStored(const std::function<void()>& step, const QString& failed, const QString& caption)
+{
+    try {
+        step();
+        return true;
+    } catch (const std::exception&) {
+        ui::Prompts::show(failed, caption, ui::Icon::Warning);
+        return false;
+    }
+}
+
 } // namespace cardio::saveTold

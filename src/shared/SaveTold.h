@@ -54,6 +54,14 @@ db::Repeat askRepeat(const std::vector<db::UnconfirmedSaves::Earlier>& stored, c
 // Shows `told` (with what goes before it), when there is anything to tell.
 void show(const QString& before, const QString& told, const QString& caption, ui::Icon icon);
 
+// The sentence when what a window does after its save is stored (the slip, the log, the print)
+// fails: what is stored (`stored`: "charge slip C35H"), what was not done ("the slip was not
+// printed"), how to do it later (`redo`, a sentence, or empty) and that it is not saved again.
+QString storedThenFailed(const QString& stored, const QString& notDone, const QString& redo = {});
+// Runs what a window does once its save is stored; a failure of it shows `failed` (the sentence
+// above) instead of its own text, since the save itself stands. False when it failed.
+bool afterStored(const std::function<void()>& step, const QString& failed, const QString& caption);
+
 } // namespace saveTold
 
 // Gives what is stored now, by this Save or by the window's own earlier try of the same whose

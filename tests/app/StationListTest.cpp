@@ -1,6 +1,7 @@
 #include "app/MdiMainMenu.h"
 #include "platform/database/SaveOnce.h"
 #include "platform/settings/ProgramSettings.h"
+#include "shared/SaveTold.h"
 #include "shared/LoggedInTest.h"
 #include "support/SmallDisk.h"
 #include "support/TcpProxy.h"
@@ -85,6 +86,7 @@ struct Window {
     db::SaveOnce<int> once{kStationWindow};
     db::Repeat answer = db::Repeat::Nothing;
     QStringList asked;
+    std::vector<db::UnconfirmedSaves::Earlier> askedAbout;
     int written = 0;   // how often its save ran
 
     db::SaveOnce<int>::Outcome press(db::Connection& c, const db::SaveContent& content, const std::function<int()>& save)
@@ -92,6 +94,7 @@ struct Window {
         const db::SaveOnce<int>::Steps steps{content, &slip, [this](const auto& stored, const QStringList&) {
                                                  for (const auto& earlier : stored)
                                                      asked << earlier.what;
+                                                 askedAbout.insert(askedAbout.end(), stored.begin(), stored.end());
                                                  return answer;
                                              }};
         return once.save(c, steps, [&] {
@@ -631,6 +634,46 @@ TEST_F(StationListTest, TheDaysEdgeIsTheServersWhateverTheWorkstationsClockSays)
                 EXPECT_EQ(outcome.before, db::tooOldText({slip(9)}));
                 break;
             }
+        }
+        TearDown();
+        SetUp();
+    }
+}
+
+// The question before a stored line is added again says when it was saved by the server's
+// clock, as the save's own row holds it, whatever the workstation's clock says.
+TEST_F(StationListTest, TheQuestionTellsWhenTheSaveWasMadeByTheServersClock)
+{
+    const struct {
+        const char* name;
+        int stationAheadMinutes;   // the workstation's clock against the server's
+    } cases[] = {{"the workstation's clock behind", -95}, {"the workstation's clock ahead", 95}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        {
+            HeldTransaction done = hold(QStringLiteral("DONE"));
+            done.commit();
+            const db::SaveContent content = charge(QStringLiteral("H1"), QStringLiteral("HS001"));
+            const QDateTime serverThen = conn().serverNow().addSecs(-60 * 10);
+            run(QStringLiteral("INSERT INTO Cardio..tbSaveProof (ProofKey, SavedAt) VALUES ('clock', ?)"), {serverThen});
+            writeEntry(QStringLiteral("clock"), {{QStringLiteral("Database"), QString()},
+                                                {QStringLiteral("Server"), QStringLiteral("%1:%2/%3").arg(conn().options().host).arg(conn().options().port).arg(conn().options().database)},
+                                                {QStringLiteral("Transaction"), done.id()},
+                                                {QStringLiteral("Proof"), QStringLiteral("clock")},
+                                                {QStringLiteral("Digest"), digest(content.whole)},
+                                                {QStringLiteral("LineDigests"), QStringList{digest(content.lines.value(0))}},
+                                                {QStringLiteral("Stored"), slip(9)},
+                                                {QStringLiteral("Committed"), false},
+                                                {QStringLiteral("Added"), QDateTime::currentDateTimeUtc().addSecs(60 * (c.stationAheadMinutes - 10))},
+                                                {QStringLiteral("SavedAt"), serverThen}});
+            db::UnconfirmedSaves::keepIn(&settings::open);
+            Window window;
+            EXPECT_EQ(window.press(conn(), content, 10).result, Result::Declined);
+            ASSERT_EQ(window.askedAbout.size(), 1u);
+            EXPECT_EQ(window.askedAbout.front().at, serverThen)
+                << window.askedAbout.front().at.toString(Qt::ISODate).toStdString() << " / by the server: " << serverThen.toString(Qt::ISODate).toStdString();
+            const QString question = saveTold::repeatQuestion(window.askedAbout, {}, QStringLiteral("Charge it again?"), false);
+            EXPECT_TRUE(question.contains(QStringLiteral("at %1 as").arg(saveTold::when(serverThen)))) << question.toStdString();
         }
         TearDown();
         SetUp();

@@ -25,12 +25,15 @@
 #include "results/maintenance/frmTavoroEchoNormalValuesTemplate.h"
 #include "shared/Connections.h"
 #include "shared/LoggedInTest.h"
+#include "support/FailingProcedure.h"
 #include "support/LostCommit.h"
 #include "support/ModalDriver.h"
 #include "support/ModalsClosed.h"
 #include "support/SaveUnderWay.h"
 #include "support/TcpProxy.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QProcess>
@@ -44,6 +47,8 @@
 #include <QThread>
 
 #include <functional>
+#include <map>
+#include <optional>
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -999,6 +1004,184 @@ const WindowSave* windowNamed(const char* name)
         if (std::string(window.name) == name)
             return &window;
     return nullptr;
+}
+
+// A window that does more once its save is stored (the slip, the log, the print), with the
+// steps after its COMMIT that may fail. Whatever fails there is told with what was stored, what
+// was not done and where it is done later, never as a save to type again, and the save stands once.
+struct AfterSave {
+    const char* name;
+    const char* window;      // the window of kWindows whose seed and opening it takes
+    const char* counted;     // counts what the save stores
+    const char* stored;      // names what it stored, from the rows stored
+    std::function<void()> press;   // none: the window's own Save
+    const char* success;     // its success text, shown once the commit is answered
+    const char* notDone;     // what the sentence says was not done
+    enum class Slip { None, Printed, Shown } slip;   // what follows prints its slip at once, or shows it
+    std::vector<const char*> failing;    // a procedure after the commit, failing at its first call
+    std::vector<const char*> redoFrom;   // the main window's menu and entry through which it is done later,
+    const char* redoInWindow = nullptr;  // or the window's own entry
+    std::function<bool()> shown = {};    // the window still stands open
+};
+
+const AfterSave kAfterSaves[] = {
+    {"the request window's Save", "the request window",
+     "SELECT COUNT(*) FROM Billing..tbBillDailyBill WHERE IdNum = '500001B' AND ItemID = 'HS001'",
+     "SELECT 'charge slip ' || Refnum FROM Cardio..tbHrtMaster WHERE Idnum = '500001B'",
+     [] { frmOutRequest::instance().cmdSave->click(); }, "Data Successfully Saved!", "log", AfterSave::Slip::None, {"Cardio..sp_Hrt_UpdateLogRemarks"}, {}, nullptr,
+     [] { return frmOutRequest::instance().isVisible(); }},
+    {"the request window's Print", "the request window",
+     "SELECT COUNT(*) FROM Billing..tbBillDailyBill WHERE IdNum = '500001B' AND ItemID = 'HS001'",
+     "SELECT 'charge slip ' || Refnum FROM Cardio..tbHrtMaster WHERE Idnum = '500001B'",
+     [] { frmOutRequest::instance().cmdSavePrint->click(); }, "Data Successfully Saved!", "not printed", AfterSave::Slip::Printed,
+     {"Cardio..sp_hrt_getchargeslipbyrefnum", "Cardio..cardio_savechargeslip"}, {"mnuFileMaintenance", "mnuReprintCharge"}, nullptr,
+     [] { return frmOutRequest::instance().isVisible(); }},
+    {"the assessment's Print", "the assessment",
+     "SELECT COUNT(*) FROM Billing..tbCashAssessment WHERE HospNum = 'W0000001' AND ItemID = 'HS001'",
+     "SELECT 'assessment ' || MAX(RefNum) FROM Billing..tbCashAssessment WHERE HospNum = 'W0000001'",
+     [] { frmAssesment::instance().cmdSavePrint->click(); }, "Data Successfully Saved.", "not printed", AfterSave::Slip::Printed, {"Cardio..cardio_savechargeslip"},
+     {"mnuReports", "mnuAssessmentStatus"}},
+    {"the credit memo", "the credit memo", "SELECT COUNT(*) FROM Billing..tbCashCMAdvise",
+     "SELECT 'credit memo ' || MAX(CMAdviseNum) FROM Billing..tbCashCMAdvise", {}, "Item(s) Successfully Saved!", "not shown", AfterSave::Slip::Shown,
+     {"PATIENT_DATA..sp_AOPD_Get_CreditMemo_Details"}, {}, "mnuReprintCM"},
+    {"the cancellation of a slip", "the cancellation of a slip", "SELECT COUNT(*) FROM Billing..tbBillDailyBill",
+     "SELECT 'the revoking of slip C900'", {}, "Request/s successfully revoked.", "not read again", AfterSave::Slip::None,
+     {"Cardio..spHrt_Cancel_GetRequestInfo", "Cardio..spHrt_Cancel_GetRequests"}, {}, nullptr,
+     [] { return frmCancellation::instance().cmdCancel->isEnabled(); }},
+    {"the rights catalogue", "the rights catalogue", "SELECT COUNT(*) FROM Cardio..tbHeartUserSettings WHERE Description = 'WALK'",
+     "SELECT 'the right WALK'", {}, "Record Successfully Added", "not read again", AfterSave::Slip::None, {"Cardio..spHeart_SearchProgramAccess"}},
+};
+
+class AfterTheStoredSaveTest : public WindowLostCommitTest {
+protected:
+    void SetUp() override
+    {
+        WindowLostCommitTest::SetUp();
+        // The main window's captions, as the sentence names them.
+        MdiMainMenu main;
+        for (const AfterSave& after : kAfterSaves)
+            for (const char* entry : after.redoFrom)
+                m_captions[entry] = main.menuEntry(text(entry))->text().remove(QLatin1Char('&'));
+    }
+    int count(const AfterSave& after) { return value(text(after.counted)).toInt(); }
+    // The window's Save pressed on a fresh seed; what it counts before.
+    int pressed(const AfterSave& after, const std::function<void()>& armed)
+    {
+        const WindowSave& window = *windowNamed(after.window);
+        forgetStationSaves();
+        window.seed(*this);
+        const int before = count(after);
+        m_opening = window.open(*this);
+        prompts.clear();
+        armed();
+        after.press ? after.press() : m_opening->press();
+        return before;
+    }
+    // The caption of a window's own entry, in the window open.
+    static QString captionInWindow(const char* entry)
+    {
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (auto* action = window->findChild<QAction*>(text(entry)))
+                return action->text().remove(QLatin1Char('&'));
+        return {};
+    }
+    // The sentence after a stored save whose next step failed.
+    void expectToldStored(const AfterSave& after)
+    {
+        const QString shown = told();
+        const QString stored = value(text(after.stored)).toString();
+        EXPECT_TRUE(shown.contains(stored)) << shown.toStdString() << " / stored: " << stored.toStdString();
+        EXPECT_TRUE(shown.contains(text(after.notDone))) << shown.toStdString();
+        for (const char* entry : after.redoFrom)
+            EXPECT_TRUE(shown.contains(m_captions[entry])) << shown.toStdString() << " / done later from: " << m_captions[entry].toStdString();
+        if (after.redoInWindow) {
+            const QString caption = captionInWindow(after.redoInWindow);
+            EXPECT_TRUE(!caption.isEmpty() && shown.contains(caption)) << shown.toStdString() << " / done later from: " << caption.toStdString();
+        }
+        for (const char* wrong : {"nothing of an unfinished save was stored", "try it again", "Cardio..", "Not Successfully"})
+            EXPECT_FALSE(shown.contains(text(wrong), Qt::CaseInsensitive)) << shown.toStdString();
+        if (after.shown)
+            EXPECT_FALSE(after.shown()) << "the window offers its Save again";
+    }
+    std::map<std::string, QString> m_captions;
+    std::optional<Opening> m_opening;
+};
+
+// Each step after the commit failing in turn.
+TEST_F(AfterTheStoredSaveTest, AStepThatFailsAfterTheSaveIsToldWithWhatWasStored)
+{
+    for (const AfterSave& after : kAfterSaves)
+        for (const char* procedure : after.failing) {
+            SCOPED_TRACE(std::string(after.name) + ", " + procedure + " failing");
+            std::unique_ptr<test::FailingProcedure> failing;
+            const int before = pressed(after, [&] { failing = std::make_unique<test::FailingProcedure>(text(procedure), 1); });
+            EXPECT_EQ(count(after), before + 1) << told().toStdString();
+            expectToldStored(after);
+        }
+}
+
+// The slip not printed or shown: its template missing from the reports folder, or the printer
+// failing.
+TEST_F(AfterTheStoredSaveTest, ASlipThatCannotBePrintedAfterTheSaveIsToldWithWhatWasStored)
+{
+    const QTemporaryDir emptyFolder;
+    const struct {
+        const char* name;
+        bool printerOnly;
+        std::function<void()> fail;
+    } ways[] = {{"the slip's template missing", false, [&] { gblReportsPath = emptyFolder.path(); }},
+                {"the printer failing", true, [&] { prompts.printTo(emptyFolder.filePath(QStringLiteral("no folder/slip.pdf"))); }}};
+    for (const auto& way : ways)
+        for (const AfterSave& after : kAfterSaves) {
+            if (after.slip == AfterSave::Slip::None || (way.printerOnly && after.slip != AfterSave::Slip::Printed))
+                continue;
+            SCOPED_TRACE(std::string(after.name) + ", " + way.name);
+            const int before = pressed(after, way.fail);
+            gblReportsPath = QStringLiteral(CARDIO_SOURCE_DIR "/Reports");
+            EXPECT_EQ(count(after), before + 1) << told().toStdString();
+            expectToldStored(after);
+        }
+}
+
+// The connection cut at each statement after the Save's COMMIT answered in turn (the slip, the
+// log, the print): a cut that fails what follows is told with what was stored.
+TEST_F(AfterTheStoredSaveTest, ACutAtEachStatementAfterTheCommitIsToldWithWhatWasStored)
+{
+    if (test::testBackend() != db::Backend::PostgreSQL)
+        GTEST_SKIP() << "the embedded database has no network to cut";
+    test::TcpProxy relay(scratch().options().port);
+    db::ConnectionOptions options = scratch().options();
+    options.host = QStringLiteral("127.0.0.1");
+    options.port = relay.port();
+    ASSERT_NO_FATAL_FAILURE(logInThrough(options));
+    for (const AfterSave& after : kAfterSaves) {
+        int toldFailed = 0;
+        for (int cutAt = 1;; ++cutAt) {
+            SCOPED_TRACE(std::string(after.name) + ", the connection cut at statement " + std::to_string(cutAt) + " after the commit");
+            // No statement goes out between the commit's answer and the success told.
+            bool armed = false;
+            const int before = pressed(after, [&] {
+                prompts.whileShown(text(after.success), [&] {
+                    armed = true;
+                    relay.cutAtStatement(cutAt);
+                });
+            });
+            ASSERT_TRUE(armed) << "the save was not told stored: " << told().toStdString();
+            const bool cut = !relay.cutPending();
+            relay.cutAtStatement(0);
+            if (!cut)
+                break;
+            EXPECT_EQ(gblConnection->scalar(QStringLiteral("SELECT 1")).toInt(), 1);
+            EXPECT_EQ(count(after), before + 1) << told().toStdString();
+            // Nothing told after its success: the statement cut was a read, sent again on the connection made anew.
+            if (prompts.texts().constLast() == text(after.success))
+                continue;
+            ++toldFailed;
+            expectToldStored(after);
+        }
+        EXPECT_GT(toldFailed, 0) << after.name << ": no cut after the commit failed what follows";
+    }
+    ASSERT_NO_FATAL_FAILURE(logInAgain());
 }
 
 // A save whose answer was lost, learnt stored (by the station asking, as its poll and its other

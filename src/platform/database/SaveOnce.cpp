@@ -635,7 +635,9 @@ QList<int> sharedLines(const Entry& entry, const SaveContent& content)
 // An entry as a save meets it: stored only when its row was found at this asking.
 UnconfirmedSaves::Earlier earlierOf(const Entry& entry, const SaveContent& content)
 {
-    return {entry.what, entry.added.toLocalTime(), entry.stored && entry.foundNow, sharedLines(entry, content)};
+    // When it was saved, by the server's clock (an earlier release's entry, which does not carry it, by the station's).
+    const QDateTime at = entry.savedAt.isValid() ? entry.savedAt : entry.added;
+    return {entry.what, at.toLocalTime(), entry.stored && entry.foundNow, sharedLines(entry, content)};
 }
 
 } // namespace

@@ -80,7 +80,7 @@ public:
     // A save with a lost answer that a save meets.
     struct Earlier {
         QString what;          // what it stored, if it was stored
-        QDateTime at;          // when it was saved
+        QDateTime at;          // when it was saved, by the server's clock
         bool stored = false;   // the server said committed; otherwise not known yet
         QList<int> lines;      // the lines of the asking save that it added
     };

@@ -1060,15 +1060,18 @@ void frmAssesment::Print_AssessmentSlip()
     v.address = txtAddress->text();
     v.room = txtRoomID->text();
     v.employeeName = gblCurrentUser ? gblCurrentUser->EmployeeName() : QString();
-    try {
-        const rq::SlipPrint print = rq::prepareAssessmentSlip(cardio::userConnection(), v, gridLines(), gblIsAllowReaderFeeEntry,
-                                                              gblClientName, gblAssessCompleteInfo, gblReportsPath);
-        modRedurIzadi::OpenReport(print.path, print.values);
-        modRedurIzadi::ShowReport(false, QString(), print.directPrint);
-    } catch (const std::exception& e) {
-        // The assessment is saved; a slip that cannot be prepared is reported, not fatal.
-        Prompts::show(QString::fromUtf8(e.what()), kMessage, Icon::Critical);
-    }
+    // The assessment is stored: a slip that cannot be printed is told with it.
+    const QString notPrinted = cardio::saveTold::storedThenFailed(
+        QStringLiteral("assessment ") + m_heldNumber, QStringLiteral("its slip was not printed"),
+        QStringLiteral("Print it from \"Assessment Status\" on the Reports menu."));
+    cardio::saveTold::afterStored(
+        [&] {
+            const rq::SlipPrint print = rq::prepareAssessmentSlip(cardio::userConnection(), v, gridLines(), gblIsAllowReaderFeeEntry,
+                                                                  gblClientName, gblAssessCompleteInfo, gblReportsPath);
+            modRedurIzadi::OpenReport(print.path, print.values);
+            modRedurIzadi::ShowReport(false, QString(), print.directPrint, notPrinted);
+        },
+        notPrinted, kMessage);
 }
 
 namespace cardio::requests {

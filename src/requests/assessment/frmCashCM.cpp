@@ -237,8 +237,16 @@ void frmCashCM::SavePrint()
     if (!saved)
         return;
     const QString number = *saved;
-    Load_CreditMemoItems();
-    showSlip(number);
+    // The memo is stored: what fails after it is told with it.
+    const QString notShown = cardio::saveTold::storedThenFailed(
+        QStringLiteral("credit memo ") + number, QStringLiteral("its slip was not shown"),
+        QStringLiteral("Open this window again and print it from the memo's line with \"Re-print CM\"."));
+    cardio::saveTold::afterStored(
+        [&] {
+            Load_CreditMemoItems();
+            showSlip(number, notShown);
+        },
+        notShown, kMessage);
 }
 
 void frmCashCM::ReprintCM()
@@ -246,9 +254,9 @@ void frmCashCM::ReprintCM()
     showSlip(cell(zivFlexCashCM->currentRow(), ColMemo));
 }
 
-void frmCashCM::showSlip(const QString& memoNumber)
+void frmCashCM::showSlip(const QString& memoNumber, const QString& notShown)
 {
     modRedurIzadi::OpenReport(gblReportsPath + QStringLiteral("\\CashCM_Slip.rpt"),
                               {lblPatient1->text().trimmed(), memoNumber.trimmed()});
-    modRedurIzadi::ShowReport(false, QStringLiteral("CASH CREDIT MEMO PRINTING"), false);
+    modRedurIzadi::ShowReport(false, QStringLiteral("CASH CREDIT MEMO PRINTING"), false, notShown);
 }

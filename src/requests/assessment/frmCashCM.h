@@ -33,7 +33,8 @@ public:
 private:
     QString cell(int row, int col) const;
     void paintRows();
-    void showSlip(const QString& memoNumber);
+    // A slip that cannot be shown is told with `notShown`, where one is given.
+    void showSlip(const QString& memoNumber, const QString& notShown = {});
 
     cardio::db::SaveOnce<QString> m_saveOnce;   // the memo's save; the window is made for each opening
 };

@@ -442,28 +442,37 @@ void frmCancellation::Validate_Cancellation(bool billedPermission)
         Prompts::show(QStringLiteral("Please Enter Reason for Cancellation."), QStringLiteral("Message"), Icon::Information);
         return;
     }
-    // A revoke whose outcome is not known yet keeps the tagged lines for the next Cancel; one
-    // refused for another patient's charge keeps what the window shows.
-    if (!Cancel_TaggedRequests(rows, billedPermission))
+    const Revoke revoke = Cancel_TaggedRequests(rows, billedPermission);
+    if (revoke == Revoke::KeptTagged)
         return;
-    // What the server no longer holds was told with the outcome.
-    Load_ChargeSlipRequests(SlipMissing::Cleared);
+    if (revoke == Revoke::NotWritten) {
+        Load_ChargeSlipRequests();
+        cmdCancel->setEnabled(false);
+        return;
+    }
+    // Stored: no second Cancel is offered, and a slip that cannot be read again is told with
+    // what was stored. What the server no longer holds was told with the outcome.
     cmdCancel->setEnabled(false);
+    cardio::saveTold::afterStored([this] { Load_ChargeSlipRequests(SlipMissing::Cleared); },
+                                  cardio::saveTold::storedThenFailed(QStringLiteral("the revoking of slip ") + txtCSNum->text().trimmed(),
+                                                                     QStringLiteral("the slip's requests were not read again"),
+                                                                     QStringLiteral("Open the slip again to see them.")),
+                                  QStringLiteral("Message"));
 }
 
-bool frmCancellation::Cancel_TaggedRequests(const std::vector<int>& rows, bool billedPermission)
+frmCancellation::Revoke frmCancellation::Cancel_TaggedRequests(const std::vector<int>& rows, bool billedPermission)
 {
     cardio::db::Connection& c = cardio::sharedConnection();
     if (requests::isAccountBilled(c, txtAdmNum->text().trimmed())) {
         if (!billedPermission) {
             Prompts::show(QStringLiteral("Patient's Account has been closed. Please coordinate with BILLING!"),
                           QStringLiteral("Patient already Billed"), Icon::Information);
-            return true;
+            return Revoke::NotWritten;
         }
         if (Prompts::ask(QStringLiteral("Are you sure you want to cancel charges? Patient is already billed?"),
                          QStringLiteral("Message"), Icon::Question, Buttons::YesNo, Answer::No)
             != Answer::Yes)
-            return true;
+            return Revoke::NotWritten;
     }
     requests::CancelSlip slip{txtCSNum->text(), txtHospNum->text(), txtAdmNum->text(), txtRoom->text(),
                               lblPatientType->text(), txtReason->text(),
@@ -496,15 +505,15 @@ bool frmCancellation::Cancel_TaggedRequests(const std::vector<int>& rows, bool b
     } catch (const requests::ChargeOfAnotherPatient& another) {
         // The window keeps the patient and the tagged lines it shows.
         Prompts::show(another.message(), QStringLiteral("Warning"), Icon::Critical);
-        return false;
+        return Revoke::KeptTagged;
     } catch (const std::exception& e) {
         Prompts::show(QString::fromUtf8(e.what()), QStringLiteral("Warning"), Icon::Critical);
-        return true;
+        return Revoke::NotWritten;
     }
     if (!saved)
-        return false;
+        return Revoke::KeptTagged;
     tellOutcome(*saved, !storedEarlier);
-    return true;
+    return Revoke::Stored;
 }
 
 // After the commit: no message waits for the clerk while the run holds the requests.

@@ -64,8 +64,11 @@ private:
     bool supervisorValidated() const;
     bool accountAllowsCancel(bool& billedPermission);
     void Validate_Cancellation(bool billedPermission);
-    // False when the revoke's outcome is not known yet.
-    bool Cancel_TaggedRequests(const std::vector<int>& rows, bool billedPermission);
+    // What became of the tagged lines' revoke: nothing written (refused or failed, told), the
+    // lines kept tagged for the next Cancel (an earlier revoke's outcome not known yet, or the
+    // clerk declined), or stored.
+    enum class Revoke { NotWritten, KeptTagged, Stored };
+    Revoke Cancel_TaggedRequests(const std::vector<int>& rows, bool billedPermission);
     void tellOutcome(const cardio::requests::CancelOutcome& outcome, bool writtenNow);
     void showCancelQuantityEntry(int row);
     bool checkCancelQuantity();

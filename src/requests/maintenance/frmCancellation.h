@@ -65,8 +65,8 @@ private:
     bool accountAllowsCancel(bool& billedPermission);
     void Validate_Cancellation(bool billedPermission);
     // What became of the tagged lines' revoke: nothing written (refused or failed, told), the
-    // lines kept tagged for the next Cancel (an earlier revoke's outcome not known yet, or the
-    // clerk declined), or stored.
+    // lines kept tagged for the next Cancel (an earlier revoke's outcome not known yet, the
+    // clerk declined, or the charge now another patient's), or stored.
     enum class Revoke { NotWritten, KeptTagged, Stored };
     Revoke Cancel_TaggedRequests(const std::vector<int>& rows, bool billedPermission);
     void tellOutcome(const cardio::requests::CancelOutcome& outcome, bool writtenNow);

@@ -24,8 +24,10 @@ std::optional<RowPatient> requestPatient(db::Connection& c, const QString& reque
 QString patientAsNamed(const QString& shownName, const RowPatient& patient)
 {
     const QString numbers = QStringList{patient.hospNum.trimmed(), patient.idNum.trimmed()}.join(QStringLiteral(", "));
+    // A name of no parts ("LAST, FIRST" of a patient not on record reads ", ") is none.
     const QString name = shownName.simplified();
-    return name.isEmpty() ? numbers : QStringLiteral("%1 (%2)").arg(name, numbers);
+    const bool named = !QString(name).remove(QLatin1Char(',')).trimmed().isEmpty();
+    return named ? QStringLiteral("%1 (%2)").arg(name, numbers) : numbers;
 }
 
 QString patientAsNamed(db::Connection& c, const RowPatient& patient)

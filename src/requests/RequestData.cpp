@@ -157,4 +157,14 @@ void markRequestFormPrinted(db::Connection& c, const QString& nurseRequest)
     c.execute(QStringLiteral("UPDATE Station..tbNurseCommunicationFile SET Printed = 'P' WHERE RequestNum = ?"), {nurseRequest});
 }
 
+void requireNurseRequestOf(db::Connection& c, const QString& nurseRequest, const records::RowPatient& patient, const QString& shownName)
+{
+    const QString lock = c.backend() == db::Backend::PostgreSQL ? QStringLiteral(" FOR UPDATE") : QString();
+    records::requireRowsOf(c,
+                           c.openRecordset(QStringLiteral("SELECT HospNum, IdNum FROM Station..tbNurseCommunicationFile WHERE RequestNum = ?")
+                                               + lock,
+                                           {nurseRequest.trimmed()}),
+                           QStringLiteral("nurse request ") + nurseRequest.trimmed(), patient, shownName);
+}
+
 } // namespace cardio::requests::data

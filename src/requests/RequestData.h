@@ -73,5 +73,8 @@ void markRequestFormPrinted(db::Connection& c, const QString& nurseRequest);
 // transaction's end.
 void requireNurseRequestOf(db::Connection& c, const QString& nurseRequest, const records::RowPatient& patient,
                            const QString& shownName);
+// The same for a prepaid package request; `done` says what was left undone.
+void requirePrepaidRequestOf(db::Connection& c, const QString& refNum, const records::RowPatient& patient, const QString& shownName,
+                             const QString& done);
 
 } // namespace cardio::requests::data

@@ -46,6 +46,16 @@ public:
                    const RowPatient& shown, const QString& done = QStringLiteral("nothing was written for it"));
 };
 
+// A person's name as a window shows it.
+struct PersonName {
+    QString last, first, middle;
+};
+// Inside a save's transaction: raises HeldForAnother when the server holds walk-in number
+// `hospNum` for a person of another name than `shown` (a number drawn again after a server was
+// brought back from a copy); the walk-in's row stays locked to the transaction's end. A number
+// of no walk-in passes.
+void requireWalkInShown(db::Connection& connection, const QString& hospNum, const PersonName& shown);
+
 // Raises HeldForAnother when one of `rows` (by its HospNum and IdNum columns) is another
 // patient's than `shown`.
 void requireRowsOf(db::Connection& connection, db::RecordSet rows, const QString& what, const RowPatient& shown,

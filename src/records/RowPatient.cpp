@@ -12,15 +12,6 @@ bool samePatient(const RowPatient& a, const RowPatient& b)
     return same(a.hospNum, b.hospNum) && same(a.idNum, b.idNum);
 }
 
-std::optional<RowPatient> requestPatient(db::Connection& c, const QString& requestNum)
-{
-    const db::RecordSet row = c.openRecordset(QStringLiteral("SELECT HospNum, Idnum FROM Cardio..tbHrtMaster WHERE RequestNum = ?"),
-                                              {requestNum.trimmed()});
-    if (row.isEmpty())
-        return std::nullopt;
-    return RowPatient{row.text(QStringLiteral("HospNum")), row.text(QStringLiteral("Idnum"))};
-}
-
 QString patientAsNamed(const QString& shownName, const RowPatient& patient)
 {
     QStringList parts{patient.hospNum.trimmed(), patient.idNum.trimmed()};

@@ -270,15 +270,16 @@ void frmCommunication::revoke()
             return;
         // The supervisor only confirms the revoke: the trail records it, and the supervisor's
         // own log-in stays open.
-        {
-            cardio::db::Transaction transaction(*gblConnection);
-            requireRowPatient(row);
-            gblConnection->callProcedure(QStringLiteral("Cardio..sp_HrtRevokeNursingRequest"),
-                                         {requestNum, validation.txtUserID->text(), cancelreason->text().trimmed(), serverDate,
-                                          gblValidatedUser});
-            transaction.commit();
-        }
+        // The trail is written only for a request still the row's patient's, which the revoke
+        // holds to under the request's lock.
+        requireRowPatient(row);
         clsLogBook::instance().Update_LogFile(gblValidatedUser, QStringLiteral("Canceled Pending Request;"));
+        cardio::db::Transaction transaction(*gblConnection);
+        requireRowPatient(row);
+        gblConnection->callProcedure(QStringLiteral("Cardio..sp_HrtRevokeNursingRequest"),
+                                     {requestNum, validation.txtUserID->text(), cancelreason->text().trimmed(), serverDate,
+                                      gblValidatedUser});
+        transaction.commit();
     } catch (const std::exception& e) {
         Prompts::show(QString::fromUtf8(e.what()), QString(), Icon::Critical);
         return;

@@ -217,11 +217,24 @@ void frmCommunication::print()
     const int row = mfgrdPatient->currentRow();
     const QString requestNum = cardio::ui::cellText(mfgrdPatient, row, 10).trimmed();
     // A failure ends the print and leaves the list open (the guard of the slot shows it).
-    cardio::requests::data::markRequestFormPrinted(*gblConnection, requestNum);
+    {
+        cardio::db::Transaction transaction(*gblConnection);
+        requireRowPatient(row);
+        cardio::requests::data::markRequestFormPrinted(*gblConnection, requestNum);
+        transaction.commit();
+    }
     modRedurIzadi::OpenReport(gblReportsPath + QStringLiteral("/CardioNurseRequestForm.RPT"),
                               {gblCompanyName, gblCompanyAddress, gblCurrentUser->EmployeeName(), requestNum});
     modRedurIzadi::ShowReport(false, QStringLiteral("Print Request Form"), false);
     close();
+}
+
+// A server brought back from a copy may hold the row's request number for another patient.
+void frmCommunication::requireRowPatient(int row) const
+{
+    cardio::requests::data::requireNurseRequestOf(*gblConnection, cardio::ui::cellText(mfgrdPatient, row, 10),
+                                                  {cardio::ui::cellText(mfgrdPatient, row, 9), cardio::ui::cellText(mfgrdPatient, row, 0)},
+                                                  cardio::ui::cellText(mfgrdPatient, row, 1));
 }
 
 void frmCommunication::revoke()
@@ -257,10 +270,16 @@ void frmCommunication::revoke()
             return;
         // The supervisor only confirms the revoke: the trail records it, and the supervisor's
         // own log-in stays open.
+        // The trail is written only for a request still the row's patient's, which the revoke
+        // holds to under the request's lock.
+        requireRowPatient(row);
         clsLogBook::instance().Update_LogFile(gblValidatedUser, QStringLiteral("Canceled Pending Request;"));
+        cardio::db::Transaction transaction(*gblConnection);
+        requireRowPatient(row);
         gblConnection->callProcedure(QStringLiteral("Cardio..sp_HrtRevokeNursingRequest"),
                                      {requestNum, validation.txtUserID->text(), cancelreason->text().trimmed(), serverDate,
                                       gblValidatedUser});
+        transaction.commit();
     } catch (const std::exception& e) {
         Prompts::show(QString::fromUtf8(e.what()), QString(), Icon::Critical);
         return;

@@ -44,6 +44,9 @@ private:
     void process();
     void print();
     void revoke();
+    // Inside a transaction: raises unless the server holds the row's nurse request for the
+    // patient the row shows.
+    void requireRowPatient(int row) const;
 
     bool m_selected = false;
 };

@@ -12,21 +12,32 @@ bool samePatient(const RowPatient& a, const RowPatient& b)
     return same(a.hospNum, b.hospNum) && same(a.idNum, b.idNum);
 }
 
-std::optional<RowPatient> requestPatient(db::Connection& c, const QString& requestNum)
-{
-    const db::RecordSet row = c.openRecordset(QStringLiteral("SELECT HospNum, Idnum FROM Cardio..tbHrtMaster WHERE RequestNum = ?"),
-                                              {requestNum.trimmed()});
-    if (row.isEmpty())
-        return std::nullopt;
-    return RowPatient{row.text(QStringLiteral("HospNum")), row.text(QStringLiteral("Idnum"))};
-}
-
 QString patientAsNamed(const QString& shownName, const RowPatient& patient)
 {
-    const QString numbers = QStringList{patient.hospNum.trimmed(), patient.idNum.trimmed()}.join(QStringLiteral(", "));
+    QStringList parts{patient.hospNum.trimmed(), patient.idNum.trimmed()};
+    parts.removeAll(QString());
+    const QString numbers = parts.join(QStringLiteral(", "));
+    // A name of no parts ("LAST, FIRST" of a patient not on record reads ", ") is none.
     const QString name = shownName.simplified();
-    return name.isEmpty() ? numbers : QStringLiteral("%1 (%2)").arg(name, numbers);
+    const bool named = !QString(name).remove(QLatin1Char(',')).trimmed().isEmpty();
+    return named ? QStringLiteral("%1 (%2)").arg(name, numbers) : numbers;
 }
+
+namespace {
+
+QString nameAsShown(const PersonName& name)
+{
+    const QString given = QStringList{name.first.trimmed(), name.middle.trimmed()}.join(QLatin1Char(' ')).trimmed();
+    return given.isEmpty() ? name.last.trimmed() : name.last.trimmed() + QStringLiteral(", ") + given;
+}
+
+bool sameName(const PersonName& a, const PersonName& b)
+{
+    const auto same = [](const QString& x, const QString& y) { return x.simplified().compare(y.simplified(), Qt::CaseInsensitive) == 0; };
+    return same(a.last, b.last) && same(a.first, b.first) && same(a.middle, b.middle);
+}
+
+} // namespace
 
 QString patientAsNamed(db::Connection& c, const RowPatient& patient)
 {
@@ -36,11 +47,9 @@ QString patientAsNamed(db::Connection& c, const RowPatient& patient)
         {patient.hospNum.trimmed(), patient.hospNum.trimmed()});
     if (row.isEmpty())
         return patientAsNamed(QString(), patient);
-    const QString given = QStringList{row.text(QStringLiteral("FirstName")).trimmed(), row.text(QStringLiteral("MiddleName")).trimmed()}
-                              .join(QLatin1Char(' '))
-                              .trimmed();
-    const QString last = row.text(QStringLiteral("LastName")).trimmed();
-    return patientAsNamed(given.isEmpty() ? last : last + QStringLiteral(", ") + given, patient);
+    return patientAsNamed(nameAsShown({row.text(QStringLiteral("LastName")), row.text(QStringLiteral("FirstName")),
+                                       row.text(QStringLiteral("MiddleName"))}),
+                          patient);
 }
 
 QString heldForAnotherText(const QString& what, const QString& heldFor, const QString& shown, const QString& done)
@@ -52,6 +61,22 @@ HeldForAnother::HeldForAnother(db::Connection& c, const QString& what, const Row
                                const RowPatient& shown, const QString& done)
     : db::DatabaseError(heldForAnotherText(what, patientAsNamed(c, holder), patientAsNamed(shownName, shown), done))
 {
+}
+
+void requireWalkInShown(db::Connection& c, const QString& hospNum, const PersonName& shown)
+{
+    const QString lock = c.backend() == db::Backend::PostgreSQL ? QStringLiteral(" FOR UPDATE") : QString();
+    const db::RecordSet walkIn = c.openRecordset(
+        QStringLiteral("SELECT LastName, FirstName, MiddleName FROM Patient_Data..tbCashPatient WHERE HospNum = ?") + lock,
+        {hospNum.trimmed()});
+    if (walkIn.isEmpty())
+        return;
+    const PersonName held{walkIn.text(QStringLiteral("LastName")), walkIn.text(QStringLiteral("FirstName")),
+                          walkIn.text(QStringLiteral("MiddleName"))};
+    if (!sameName(held, shown)) {
+        const RowPatient number{hospNum, QString()};
+        throw HeldForAnother(c, QStringLiteral("walk-in number ") + hospNum.trimmed(), number, nameAsShown(shown), number);
+    }
 }
 
 void requireRowsOf(db::Connection& c, db::RecordSet rows, const QString& what, const RowPatient& shown, const QString& shownName,

@@ -2,14 +2,14 @@
 #include "platform/database/DatabaseError.h"
 
 #include <QString>
-#include <optional>
 
 namespace cardio::db { class Connection; class RecordSet; }
 
 // Whose a row is. A server brought back from a copy brings its counters back with it, so a
-// request, slip or receipt number a window read may name another patient's row by the time
-// the window writes by it: a save that writes by such a number compares the row's patient, in
-// its transaction and under the lock that keeps the answer true, with the patient it shows.
+// request, slip, receipt, nurse request or walk-in number a window read may name another
+// patient's row by the time the window writes by it: a save that writes by such a number
+// compares the row's patient, in its transaction and under the lock that keeps the answer
+// true, with the patient it shows.
 namespace cardio::records {
 
 // A patient as a row or a window holds it: the hospital number and the admission or
@@ -21,9 +21,6 @@ struct RowPatient {
 
 // The two are one patient (the numbers compared trimmed, whatever their case).
 bool samePatient(const RowPatient& a, const RowPatient& b);
-
-// The patient of request `requestNum` as the server holds it now; none without its row.
-std::optional<RowPatient> requestPatient(db::Connection& connection, const QString& requestNum);
 
 // The patient as a sentence names them: "MENDOZA, LUISA TORRES (H4, 1004)", with the name
 // the server holds for the hospital number (the patient master, else the walk-ins).
@@ -45,6 +42,16 @@ public:
     HeldForAnother(db::Connection& connection, const QString& what, const RowPatient& holder, const QString& shownName,
                    const RowPatient& shown, const QString& done = QStringLiteral("nothing was written for it"));
 };
+
+// A person's name as a window shows it.
+struct PersonName {
+    QString last, first, middle;
+};
+// Inside a save's transaction: raises HeldForAnother when the server holds walk-in number
+// `hospNum` for a person of another name than `shown` (a number drawn again after a server was
+// brought back from a copy); the walk-in's row stays locked to the transaction's end. A number
+// of no walk-in passes.
+void requireWalkInShown(db::Connection& connection, const QString& hospNum, const PersonName& shown);
 
 // Raises HeldForAnother when one of `rows` (by its HospNum and IdNum columns) is another
 // patient's than `shown`.

@@ -1,4 +1,5 @@
 #include "requests/ChargeSave.h"
+#include "records/RowPatient.h"
 
 #include "platform/database/Connection.h"
 #include "platform/database/Money.h"
@@ -375,6 +376,7 @@ SavedCharge saveCharge(db::Connection& c, const ChargeRequest& request, QString&
     const QHash<QString, QString> formTypes = examFormTypes(c, request, department);
     SavedCharge saved;
     db::Transaction transaction(c);
+    records::requireWalkInShown(c, hospNum, {request.lastName, request.firstName, request.middleName});
     saved.serverDate = c.serverNow();
     // The rows are written with stand-ins for the numbers, which are drawn last.
     hospitaldb::NumbersDrawnLast numbers;

@@ -8,6 +8,7 @@
 #include "app/ProgramEnd.h"
 #include "app/ReportDialogs.h"
 #include "app/frmCommunication.h"
+#include "support/ModalsClosed.h"
 #include "app/frmStandBy.h"
 #include "login/clsCheckAccess.h"
 #include "login/frmProgSettings.h"
@@ -993,6 +994,51 @@ TEST_F(NurseRequestTest, RefusedValidationRevokesNothing)
     list().cmdRevoke->click();
     EXPECT_EQ(status(QStringLiteral("N2")), QString());
     EXPECT_FALSE(list().ReasonForCancellation->isHidden());
+}
+
+// The list showed N2 as A2's (H2); a server brought back from a copy then gave N2 to another
+// patient's request (A9, H9): neither the revoke nor the print writes against it, and each
+// names both patients.
+TEST_F(NurseRequestTest, ARequestTheServerNowHoldsForAnotherPatientIsNeitherRevokedNorMarkedPrinted)
+{
+    const struct {
+        const char* command;
+        std::function<void()> press;
+    } cases[] = {
+        {"revoke",
+         [this] {
+             list().cancelreason->setText(QStringLiteral("DUPLICATE"));
+             prompts.answer(Answer::Yes);
+             test::onNext<frmTransaction_UserValidation>([](frmTransaction_UserValidation* v) {
+                 v->txtUserID->setText(QStringLiteral("SUP"));
+                 v->txtAccessCode->setText(QStringLiteral("boss"));
+                 QTest::keyClick(v->txtAccessCode, Qt::Key_Return);
+             });
+             list().cmdRevoke->click();
+         }},
+        {"print",
+         [this] {
+             test::ModalsClosed shown;   // were the form printed, its viewer would be shown
+             list().cmdPrint->click();
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.command);
+        run(QStringLiteral("UPDATE Station..tbNurseCommunicationFile SET IdNum = 'A2', HospNum = 'H2' WHERE RequestNum = 'N2'"));
+        window().cmdCommunication->click();
+        emit list().mfgrdPatient->cellClicked(1, 0);
+        ASSERT_EQ(list().mfgrdPatient->item(1, 10)->text(), QStringLiteral("N2"));
+        openAnother()->execute(QStringLiteral("UPDATE Station..tbNurseCommunicationFile SET IdNum = 'A9', HospNum = 'H9' WHERE RequestNum = 'N2'"));
+        prompts.clear();
+        c.press();
+        EXPECT_TRUE(prompts.texts().contains(QStringLiteral("The server now holds nurse request N2 for H9, A9, not for REYES, ANA M (H2, A2) whom this "
+                                                            "window shows: nothing was written for it.")))
+            << prompts.texts().join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(value(QStringLiteral("SELECT COALESCE(RecordStatus, '') || '|' || COALESCE(Printed, '') FROM "
+                                       "Station..tbNurseCommunicationFile WHERE RequestNum = 'N2'")).toString(),
+                  QStringLiteral("|"));
+        frmCommunication::instance().close();
+    }
 }
 
 // ---- discharge notices ---------------------------------------------------------------------

@@ -269,7 +269,8 @@ void enterSupply(frmSupplyEntry& w, const QString& typed, bool picked = false)
     w.entryEnter();
 }
 
-// An assessment of walk-in W0000001, a 12-LEAD ECG, paid under OR77 and handed to its credit memo.
+// An assessment of walk-in W0000001 (the demo's NAVARRO), a 12-LEAD ECG, paid under OR77 and
+// handed to its credit memo.
 void seedPaidAssessment(WindowLostCommitTest& t)
 {
     const test::SaveUnderWay underWay;   // the assessment saved without its window
@@ -278,12 +279,14 @@ void seedPaidAssessment(WindowLostCommitTest& t)
     requests::AssessmentRequest r;
     r.hospNum = QStringLiteral("W0000001");
     r.idNum = QStringLiteral("CASH");
-    r.lastName = QStringLiteral("CRUZ");
+    r.lastName = QStringLiteral("NAVARRO");
+    r.firstName = QStringLiteral("RICARDO");
+    r.middleName = QStringLiteral("PINEDA");
     r.userCode = QStringLiteral("CLERK");
     r.lines = {{QStringLiteral("HS"), QStringLiteral("HS001"), QStringLiteral("12-LEAD ECG"), QStringLiteral("1"), QStringLiteral("350.00"), {}, {}, {}}};
     gblAssessNum = requests::saveAssessment(t.database(), r).number;
     gblAssessORNumber = QStringLiteral("OR77");
-    gblAssessPatientName = QStringLiteral("CRUZ,  ");
+    gblAssessPatientName = QStringLiteral("NAVARRO, RICARDO PINEDA");
     gblAssessHospNum = QStringLiteral("W0000001");
     gblAssessPatientNum = QStringLiteral("W0000001");
     t.sql(QStringLiteral("UPDATE Billing..tbCashAssessment SET ORNumber = 'OR77'"));

@@ -130,6 +130,7 @@ SavedAssessment saveAssessment(db::Connection& c, const AssessmentRequest& reque
 
     SavedAssessment saved;
     db::Transaction transaction(c);
+    records::requireWalkInShown(c, hospNum, {request.lastName, request.firstName, request.middleName});
     saved.postingTime = c.serverNow();
     const qint64 drawn = numberedBySeries(request.clientName)
                            ? nextSeriesSlip(c, revenue, request.kind == AssessmentKind::Outpatient)

@@ -118,6 +118,10 @@ void frmRequestFormPackage::cmdPrint_Click()
     idNum.toDouble(&numeric);
     const QString patientType = numeric ? QStringLiteral("I") : QStringLiteral("O");
     const QString patientName = field(3) + QStringLiteral(", ") + field(4) + QLatin1Char(' ') + field(5);
+    // A server brought back from a copy may hold the listed number for another patient.
+    cardio::db::Connection& c = cardio::sharedConnection();
+    const cardio::records::RowPatient patient{field(1), idNum};
+    cardio::requests::data::requirePrepaidRequestOf(c, refNum, patient, patientName, QStringLiteral("nothing was printed"));
     const QString employee = gblCurrentUser ? gblCurrentUser->EmployeeCode() : QString();
     modRedurIzadi::OpenReport(gblReportsPath + QStringLiteral("\\ChargeSlip_RequestForm.RPT"),
                               {QStringLiteral("CARDIOLOGY DEPARTMENT"), GetAccountName(idNum), idNum, GetEmployeeName(employee),
@@ -125,6 +129,9 @@ void frmRequestFormPackage::cmdPrint_Click()
                                GetRequestingDoctor(refNum, patientType), QString(), patientName.trimmed(), field(10),
                                GetPackageName(refNum), GetPatientAddress(field(1)), QStringLiteral("HS"), refNum});
     modRedurIzadi::ShowReport(false, QStringLiteral("Prepaid Request Form"), false);
-    cardio::sharedConnection().callProcedure(QStringLiteral("Cardio..sp_HrtPrepaidRequestPrintStatus"), {refNum});
+    cardio::db::Transaction marking(c);
+    cardio::requests::data::requirePrepaidRequestOf(c, refNum, patient, patientName, QStringLiteral("it was not marked printed"));
+    c.callProcedure(QStringLiteral("Cardio..sp_HrtPrepaidRequestPrintStatus"), {refNum});
+    marking.commit();
     accept();
 }

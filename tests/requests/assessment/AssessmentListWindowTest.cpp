@@ -115,6 +115,20 @@ TEST_F(AssessmentListWindowTest, ARevokeAfterAnotherWorkstationPaidOrRevokedSays
     }
 }
 
+// The list hands the memo the assessment it shows and whose it is, which the memo's save
+// holds the server's rows to.
+TEST_F(AssessmentListWindowTest, TheCreditMemoIsHandedTheListedAssessmentAndItsPatient)
+{
+    click(QStringLiteral("HS2"));
+    QStringList shown;
+    test::onNextModal([&shown](QWidget* memo) {
+        shown << memo->objectName() << gblAssessNum.trimmed() << gblAssessORNumber << gblAssessHospNum << gblAssessPatientNum;
+        memo->close();
+    });
+    w().CreditMemo();
+    EXPECT_EQ(shown, (QStringList{"frmCashCM", "HS2", "OR77", "H1", "H1"}));
+}
+
 TEST_F(AssessmentListWindowTest, TheCreditMemoTicksFreeItemsAndSavesThemUnderANewNumber)
 {
     gblAssessNum = QStringLiteral("HS2");

@@ -1,6 +1,8 @@
 #include "platform/suite/clsPatient.h"
 #include "platform/suite/clsPatientSearch.h"
 #include "platform/suite/clscodesearch.h"
+#include "requests/ChargeSave.h"
+#include "requests/assessment/AssessmentSave.h"
 #include "requests/assessment/frmCashCM.h"
 #include "requests/assessment/frmListAssessment.h"
 #include "requests/maintenance/frmCancel.h"
@@ -9,6 +11,7 @@
 #include "shared/LoggedInTest.h"
 #include "support/ModalDriver.h"
 #include "support/ModalsClosed.h"
+#include "support/SaveUnderWay.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -231,6 +234,61 @@ TEST_F(AnotherPatientsRowTest, AWindowOpenOnOnePatientWritesNothingAgainstAnothe
                                                                QString::fromLatin1(window.done)))
                       .toStdString());
         EXPECT_TRUE(prompts.printed().isEmpty());
+        EXPECT_EQ(written().toStdString(), before.toStdString());
+    }
+}
+
+// A window still open on walk-in W1 (CRUZ, ANA) saves after a server brought back from a copy
+// registered another person under the same number: neither a charge nor an assessment is
+// written for the person the server now holds.
+TEST_F(AnotherPatientsRowTest, AWalkInNumberTheServerNowHoldsForAnotherPersonTakesNothing)
+{
+    run(QStringLiteral("INSERT INTO Patient_Data..tbCashPatient (HospNum, LastName, FirstName, MiddleName) VALUES ('W1', 'DIAZ', 'JUAN', '')"));
+    const test::SaveUnderWay underWay;   // the data layer's saves called without their windows
+    const std::pair<const char*, std::function<void()>> saves[] = {
+        {"a charge",
+         [this] {
+             requests::ChargeRequest r;
+             r.patientType = QStringLiteral("O");
+             r.patIdNum = r.idNumText = QStringLiteral("CASH");
+             r.hospNum = QStringLiteral("W1");
+             r.lastName = QStringLiteral("CRUZ");
+             r.firstName = QStringLiteral("ANA");
+             r.doctorId = QStringLiteral("0");
+             r.doctor = QStringLiteral("DR. OUTSIDE");
+             r.room = QStringLiteral("OPD");
+             r.userCode = QStringLiteral("CLERK");
+             r.clientName = QStringLiteral("DEMO");
+             r.lines = {{QStringLiteral("HS"), QStringLiteral("EX1"), QStringLiteral("12-LEAD ECG"), QStringLiteral("ROUTINE"),
+                         QStringLiteral("1"), QStringLiteral("380.00"), QStringLiteral("380.00"), QStringLiteral("HS"), {}, {}},
+                        {}};
+             QString formType;
+             requests::saveOutpatientCharge(conn(), r, formType);
+         }},
+        {"an assessment",
+         [this] {
+             requests::AssessmentRequest r;
+             r.hospNum = QStringLiteral("W1");
+             r.idNum = QStringLiteral("CASH");
+             r.lastName = QStringLiteral("CRUZ");
+             r.firstName = QStringLiteral("ANA");
+             r.userCode = QStringLiteral("CLERK");
+             r.clientName = QStringLiteral("DEMO");
+             r.lines = {{QStringLiteral("HS"), QStringLiteral("EX1"), QStringLiteral("12-LEAD ECG"), QStringLiteral("1"),
+                         QStringLiteral("380.00"), {}, {}, {}}};
+             requests::saveAssessment(conn(), r);
+         }},
+    };
+    for (const auto& [save, run] : saves) {
+        SCOPED_TRACE(save);
+        const QString before = written();
+        try {
+            run();
+            ADD_FAILURE() << "saved";
+        } catch (const records::HeldForAnother& another) {
+            EXPECT_EQ(another.message().toStdString(), "The server now holds walk-in number W1 for DIAZ, JUAN (W1), not for CRUZ, ANA (W1) "
+                                                       "whom this window shows: nothing was written for it.");
+        }
         EXPECT_EQ(written().toStdString(), before.toStdString());
     }
 }

@@ -2,6 +2,7 @@
 #include "reports/ReportRoutines.h"
 #include "requests/packages/frmRequestFormPackage.h"
 #include "shared/LoggedInTest.h"
+#include "support/ModalsClosed.h"
 #include "support/ModalDriver.h"
 
 #include <QPushButton>
@@ -80,6 +81,24 @@ TEST_F(PrepaidRequestTest, PrintsThePickedRequestsFormAndMarksItPrinted)
     ASSERT_EQ(next.grdRequest->rowCount(), 1);
     const QString outPatient = print(next, 0);
     EXPECT_TRUE(outPatient.contains(QStringLiteral("SY, LEA")));   // an out-patient's doctor
+}
+
+// The list showed P1 as REYES's; a server brought back from a copy then gave P1 to LIM's
+// request: the form is not printed, P1 is not marked, and the window names both patients.
+TEST_F(PrepaidRequestTest, ARequestTheServerNowHoldsForAnotherPatientIsNeitherPrintedNorMarked)
+{
+    frmRequestFormPackage w;
+    w.Form_Load();
+    ASSERT_EQ(w.grdRequest->item(0, 8)->text(), QStringLiteral("P1"));
+    openAnother()->execute(QStringLiteral("UPDATE Cardio..tbHrtPackageRequest SET IdNum = '2002B', HospNum = 'H2' WHERE RequestNum = 'P1'"));
+    w.grdRequest->setCurrentCell(0, 1);
+    test::ModalsClosed shown;   // were the form printed, its viewer would be shown
+    emit w.cmdPrint->clicked();
+    EXPECT_EQ(prompts.texts().join(QLatin1Char('|')).toStdString(),
+              "The server now holds prepaid request P1 for LIM, TOM C (H2, 2002B), not for REYES, ANA B (H1, 1001) whom this window "
+              "shows: nothing was printed.");
+    EXPECT_TRUE(shown.opened.isEmpty());
+    EXPECT_EQ(status(QStringLiteral("P1")), QString());
 }
 
 TEST_F(PrepaidRequestTest, PrintWithNothingListedDoesNothing)

@@ -184,7 +184,7 @@ const Road kRoads[] = {
      },
      [](std::shared_ptr<Repeats> repeats) {
          return window<bool>(
-             [](db::Connection& c) { return results::maintenance::cancelResult(c, text("R1"), text("WRONG PATIENT"), text("CLERK")); },
+             [](db::Connection& c) { return results::maintenance::cancelResult(c, text("R1"), text("WRONG PATIENT"), text("CLERK"), {}, {}); },
              [](const bool& cancelled) { return cancelled ? text("cancelled") : text("nothing found"); }, repeats,
              db::replacingContent(text("cancel result"), text("R1"), {text("WRONG PATIENT")}));
      },

@@ -29,7 +29,7 @@ bool recordChoice(db::Connection& c, ChoiceTable table, int value, const QString
 std::optional<CancelDetails> loadCancelDetails(db::Connection& c, const QString& requestNum)
 {
     const db::RecordSet row = c.openRecordset(
-        QStringLiteral("SELECT p.FirstName, p.MiddleName, p.LastName, p.BirthDate, p.Sex, e.HsExam, l.ResultDate "
+        QStringLiteral("SELECT h.HospNum, h.IdNum, p.FirstName, p.MiddleName, p.LastName, p.BirthDate, p.Sex, e.HsExam, l.ResultDate "
                        "FROM Cardio..tbHrtMaster h "
                        "INNER JOIN Patient_Data..tbmaster p ON p.HospNum = h.HospNum "
                        "INNER JOIN Build_File..tbCoHsExam e ON e.HsExamID = h.ItemID "
@@ -42,6 +42,7 @@ std::optional<CancelDetails> loadCancelDetails(db::Connection& c, const QString&
     const std::optional<int> age = ageOnExamDay(row.dateTime(QStringLiteral("BirthDate")), QDateTime());
     auto shown = [](QString text) { return text.replace(QLatin1Char('`'), QLatin1Char('\'')); };
     CancelDetails details;
+    details.patient = {row.text(QStringLiteral("HospNum")), row.text(QStringLiteral("IdNum"))};
     details.patientName = shown(row.text(QStringLiteral("FirstName")) + QLatin1Char(' ') + middle
                                 + (middle.isEmpty() ? QStringLiteral(" ") : QStringLiteral(". ")) + row.text(QStringLiteral("LastName")));
     details.ageSex = shown((age ? QString::number(*age) : QString()) + QLatin1Char('/') + row.text(QStringLiteral("Sex")));
@@ -50,12 +51,19 @@ std::optional<CancelDetails> loadCancelDetails(db::Connection& c, const QString&
     return details;
 }
 
-bool cancelResult(db::Connection& c, const QString& requestNum, const QString& reason, const QString& employeeCode)
+bool cancelResult(db::Connection& c, const QString& requestNum, const QString& reason, const QString& employeeCode,
+                  const records::RowPatient& shown, const QString& shownName)
 {
     db::Transaction transaction(c);
+    // The request's turn, taken here, keeps its patient as read until the commit.
     const std::optional<records::RequestStatus> status = records::statusForUpdate(c, requestNum);
-    if (c.execute(QStringLiteral("DELETE FROM Cardio..tbHrtLogBook WHERE Requestnum = ?"), {requestNum}) == 0)
+    if (c.openRecordset(QStringLiteral("SELECT Requestnum FROM Cardio..tbHrtLogBook WHERE Requestnum = ?"), {requestNum}).isEmpty())
         return false;
+    records::requireRowsOf(c, c.openRecordset(QStringLiteral("SELECT HospNum, IdNum FROM Cardio..tbHrtMaster WHERE RequestNum = ?"),
+                                              {requestNum}),
+                           QStringLiteral("request ") + requestNum.trimmed(), shown, shownName,
+                           QStringLiteral("its result was not cancelled"));
+    c.execute(QStringLiteral("DELETE FROM Cardio..tbHrtLogBook WHERE Requestnum = ?"), {requestNum});
     // A revoked request stays revoked; any other goes back to pending.
     if (status != records::RequestStatus::Cancelled)
         c.execute(QStringLiteral("UPDATE Cardio..tbHrtMaster SET RequestStatus = ? WHERE RequestNum = ?"),

@@ -1,4 +1,5 @@
 #pragma once
+#include "records/RowPatient.h"
 #include "platform/database/SaveOnce.h"
 #include "platform/database/Connection.h"
 
@@ -22,6 +23,7 @@ bool recordChoice(db::Connection& c, ChoiceTable table, int value, const QString
 
 // What the cancellation window shows of a request's saved result.
 struct CancelDetails {
+    records::RowPatient patient;   // whose request it was when read
     QString patientName;
     QString ageSex;
     QString exam;
@@ -34,8 +36,11 @@ std::optional<CancelDetails> loadCancelDetails(db::Connection& c, const QString&
 
 // Deletes the request's result log row, sets the request pending again ("X") and logs the
 // cancellation, all in one transaction. False (and nothing changed) when the request has no
-// result log row; a failing step undoes the whole and raises its error.
-bool cancelResult(db::Connection& c, const QString& requestNum, const QString& reason, const QString& employeeCode);
+// result log row; a failing step undoes the whole and raises its error. A request the server now
+// holds for another patient than `shown` (as the window read it, named `shownName`) raises
+// records::HeldForAnother, nothing changed.
+bool cancelResult(db::Connection& c, const QString& requestNum, const QString& reason, const QString& employeeCode,
+                  const records::RowPatient& shown, const QString& shownName);
 
 // ---------------------------------------------------------------- form types
 

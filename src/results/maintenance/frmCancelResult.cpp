@@ -65,6 +65,8 @@ void frmCancelResult::cmdRetrive_Click()
 void frmCancelResult::LoadRequest(const QString& requestNum)
 {
     const std::optional<CancelDetails> details = loadCancelDetails(*gblConnection, requestNum);
+    m_patient = details ? details->patient : records::RowPatient{};
+    m_patientName = details ? details->patientName : QString();
     if (!details)
         return;
     txtPatientName->setText(details->patientName);
@@ -88,7 +90,8 @@ void frmCancelResult::cmdChoose_Click()
                                  [request](const bool&) { return QStringLiteral("the cancellation of the result of request ") + request; },
                                  [](const bool& found) { return found ? QStringLiteral("Done.") : QStringLiteral("No data found."); },
                                  ui::Icon::None},
-                                [&] { return cancelResult(*gblConnection, m_requestNum, txtReason->text(), gblCurrentUser->EmployeeCode()); });
+                                [&] { return cancelResult(*gblConnection, m_requestNum, txtReason->text(), gblCurrentUser->EmployeeCode(),
+                                                                m_patient, m_patientName); });
     } catch (const std::exception& e) {
         ui::Prompts::show(QStringLiteral("Error: ") + QString::fromUtf8(e.what()), QStringLiteral("Database Error"), ui::Icon::Critical);
         return;

@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/database/SaveOnce.h"
+#include "records/RowPatient.h"
 
 #include <QDialog>
 
@@ -32,6 +33,8 @@ public:
 
 private:
     QString m_requestNum;   // the number of the last Retrieve: the one cancelled
+    records::RowPatient m_patient;   // whose it was at that Retrieve, as the window shows
+    QString m_patientName;
     db::SaveOnce<bool> m_saveOnce;   // the cancellation; the window is made for each opening
 };
 

@@ -182,6 +182,29 @@ TEST_F(MaintenanceWindowsTest, ACancellationWhoseCommitLostItsAnswerIsFoundOutAt
     });
 }
 
+// A server brought back from an older copy gives the request's number to whoever comes next: a
+// window still open on the first patient cancels nothing of the other's, and names both.
+TEST_F(MaintenanceWindowsTest, AResultTheServerNowHoldsForAnotherPatientIsNotCancelled)
+{
+    saveResult();
+    frmCancelResult window;
+    window.show();
+    window.txtRequestNum->setText(QStringLiteral("R1"));
+    window.cmdRetrive->click();
+    run("INSERT INTO Patient_Data..tbMaster (HospNum, LastName, FirstName, MiddleName, Sex) VALUES ('H4', 'MENDOZA', 'LUISA', 'TORRES', 'F')");
+    openAnother()->execute(QStringLiteral("UPDATE Cardio..tbHrtMaster SET HospNum = 'H4', IdNum = 'A4' WHERE RequestNum = 'R1'"));
+    openAnother()->execute(QStringLiteral("UPDATE Cardio..tbHrtLogBook SET HospNum = 'H4', IdNum = 'A4' WHERE RequestNum = 'R1'"));
+    window.txtReason->setText(QStringLiteral("wrong exam"));
+    window.cmdChoose->click();
+    EXPECT_EQ(prompts.texts().join(QLatin1Char('|')).toStdString(),
+              "Error: The server now holds request R1 for MENDOZA, LUISA TORRES (H4, A4), not for MARIA R. SANTOS (H1, A1) "
+              "whom this window shows: its result was not cancelled.");
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(logRows(), 1);
+    EXPECT_EQ(status(), "W");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Build_File..tbBuildLogUserUpdate"), 0);
+}
+
 TEST_F(MaintenanceWindowsTest, FailingCancellationLeavesTheResultAsItWas)
 {
     saveResult();

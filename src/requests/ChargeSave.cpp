@@ -339,8 +339,8 @@ QHash<QString, QString> examFormTypes(db::Connection& c, const ChargeRequest& re
     return formTypes;
 }
 
-// Draws the slip (when the save has one) and the request numbers, and puts them in their
-// stand-ins' places. These are the save's last statements: the counters, which every
+// Draws the slip (when the save has one) and the request numbers for their stand-ins. With
+// their putting in place these are the save's last statements: the counters, which every
 // workstation draws from, stay locked only from here to the commit.
 template <typename TakeSlip>
 void drawNumbers(db::Connection& c, hospitaldb::NumbersDrawnLast& numbers, const QString& slip, const QStringList& requestNums,
@@ -353,7 +353,6 @@ void drawNumbers(db::Connection& c, hospitaldb::NumbersDrawnLast& numbers, const
         for (qsizetype i = 0; i < requestNums.size(); ++i)
             numbers.assign(requestNums.at(i), QString::number(first + i));
     }
-    numbers.apply(c);
 }
 
 SavedCharge saveCharge(db::Connection& c, const ChargeRequest& request, QString& formType, const SaveRules& rules)
@@ -491,14 +490,18 @@ SavedCharge saveCharge(db::Connection& c, const ChargeRequest& request, QString&
             addRequest(false);
         }
     }
+    // What the station's list does for the save is done before the turns, or beside them.
+    db::SaveCommit<SavedCharge> commit(transaction);
     drawNumbers(c, numbers, slip, requestNums, [&] { return takeChargeSlip(c, request.clientName, department, rules); });
-    // The receivable finds the account's late charges by their slips' numbers.
-    if (rules.updatesReceivable)
-        c.callProcedure(QStringLiteral("Billing..sp_Pars_UpdateReceivableOtherInfo"), {idNum, QStringLiteral("0")});
     saved.chargeSlip = numbers.numberOf(slip);
     for (const QString& standIn : requestNums)
         saved.requestNums << numbers.numberOf(standIn);
-    db::commitSave(transaction, saved);
+    commit.keep(saved);
+    numbers.apply(c);
+    // The receivable finds the account's late charges by their slips' numbers.
+    if (rules.updatesReceivable)
+        c.callProcedure(QStringLiteral("Billing..sp_Pars_UpdateReceivableOtherInfo"), {idNum, QStringLiteral("0")});
+    commit.commit();
     formType = keptFormType;
     return saved;
 }

@@ -766,18 +766,47 @@ QString newProofKey()
 
 } // namespace
 
+// The station's settings are written on a thread made before the save draws its numbers: it
+// waits for the entry, named, and writes it while the save goes on.
 struct UnconfirmedSaves::Keeping::State {
     Entry entry;
     const void* owner = nullptr;
     std::function<QString(const std::any&)> what;
     QString name;
-    std::future<QString> written;   // the settings' write under way: why it failed, empty when it did not
+    bool named = false;
+    std::function<std::unique_ptr<QSettings>()> open;   // none: the list lives in memory only
+    std::optional<std::promise<std::optional<Entry>>> toWrite;   // the writer, waiting (none: nothing to write)
+    std::future<QString> written;   // why the writer could not write the settings; empty when it could
+
+    // The writer is given the entry, or told there is none.
+    void give(std::optional<Entry> given)
+    {
+        if (!toWrite)
+            return;
+        toWrite->set_value(std::move(given));
+        toWrite.reset();
+    }
+    void startWriter()
+    {
+        std::promise<std::optional<Entry>> promise;
+        std::future<std::optional<Entry>> entry = promise.get_future();
+        try {
+            written = std::async(std::launch::async, [open = open, name = name, entry = std::move(entry)]() mutable {
+                const std::optional<Entry> given = entry.get();
+                return given ? writeToSettings(open, name, &*given) : QString();
+            });
+        } catch (const std::system_error&) {
+            return;   // no thread to be had: the settings are written on the save's own
+        }
+        toWrite = std::move(promise);
+    }
 };
 
 UnconfirmedSaves::Keeping::Keeping(std::unique_ptr<State> state) : m_state(std::move(state)) {}
 
 UnconfirmedSaves::Keeping::~Keeping()
 {
+    m_state->give(std::nullopt);
     if (m_state->written.valid())
         m_state->written.wait();
 }
@@ -800,35 +829,39 @@ std::unique_ptr<UnconfirmedSaves::Keeping> UnconfirmedSaves::beginKeeping(Connec
     connection.execute(QStringLiteral("INSERT INTO Cardio..tbSaveProof (ProofKey, SavedAt) VALUES (?, ?)"), {entry.proof, entry.savedAt});
     state->owner = underWay->m_owner;
     state->what = underWay->m_what;
+    state->name = nameOf(entry);
+    state->open = l.open;
+    if (state->open)
+        state->startWriter();
     return std::unique_ptr<Keeping>(new Keeping(std::move(state)));
 }
 
 void UnconfirmedSaves::keep(Keeping& keeping, std::any saved)
 {
     Keeping::State& state = *keeping.m_state;
-    state.entry.what = state.what(saved);
-    state.name = nameOf(state.entry);
-    List& l = list();
-    l.attached[state.name] = {state.owner, std::move(saved)};
-    l.entries.insert_or_assign(state.name, state.entry);
-    if (!l.open)
+    const QString what = state.what(saved);
+    list().attached[state.name] = {state.owner, std::move(saved)};
+    // Named so already: the settings hold it so, or are being written so.
+    if (state.named && state.entry.what == what)
         return;
-    auto write = [open = l.open, name = state.name, entry = state.entry] { return writeToSettings(open, name, &entry); };
-    try {
-        state.written = std::async(std::launch::async, write);
-    } catch (const std::system_error&) {
-        // No thread to be had: the settings are written here.
-        std::promise<QString> written;
-        written.set_value(write());
-        state.written = written.get_future();
+    kept(keeping);
+    state.entry.what = what;
+    list().entries.insert_or_assign(state.name, state.entry);
+    if (state.open) {
+        if (!state.named && state.toWrite)
+            state.give(state.entry);
+        else
+            settleWrite(state.name, &state.entry, writeToSettings(state.open, state.name, &state.entry));
     }
+    state.named = true;
 }
 
 void UnconfirmedSaves::kept(Keeping& keeping)
 {
     Keeping::State& state = *keeping.m_state;
-    if (state.written.valid())
-        settleWrite(state.name, &state.entry, state.written.get());
+    if (!state.named || !state.written.valid())
+        return;
+    settleWrite(state.name, &state.entry, state.written.get());
 }
 
 bool UnconfirmedSaves::keepUnderWay(Connection& connection, qint64 transactionId, std::any saved)

@@ -118,7 +118,8 @@ public:
         const SaveContent& m_content;
         std::function<QString(const std::any&)> m_what;
     };
-    // The save under way on this thread while its commit is made ready (see SaveCommit).
+    // The save under way on this thread while its commit is made ready (see SaveCommit), with
+    // the thread that writes its entry into the station's settings.
     class Keeping {
     public:
         ~Keeping();   // waits for its settings' write still under way
@@ -134,8 +135,9 @@ public:
     // The save under way on this thread has written rows in its transaction `transactionId` on
     // `connection`: its own row is written there now. None when no window's save is under way.
     static std::unique_ptr<Keeping> beginKeeping(Connection& connection, qint64 transactionId);
-    // What it stored is known: it is on the list at once, and the station's settings are
-    // written while the save goes on ...
+    // What it stored is known (so far: given again, the settings are written again only when it
+    // is named otherwise): it is on the list at once, and the station's settings are written
+    // while the save goes on ...
     static void keep(Keeping& keeping, std::any saved);
     // ... until this, before its COMMIT goes out (kept in memory when the settings cannot be
     // written: unkeptReason() then says why).
@@ -408,8 +410,9 @@ private:
 // A save's commit in two steps, so that the station's list does its part before the save takes
 // the turns others wait for (its numbers), and writes the station's settings while the save
 // goes on. Made once the save has written its rows: the save's own row goes in at once. keep()
-// puts the save on the station's list with what it stored; commit() sends the COMMIT once the
-// settings hold it, and takes it off once the COMMIT is answered; when the answer is lost,
+// puts the save on the station's list with what it stored (given again as more is known: a
+// charge is named by its slip before its requests are numbered); commit() sends the COMMIT once
+// the settings hold it, and takes it off once the COMMIT is answered; when the answer is lost,
 // throws SaveNotConfirmed with what the save stored if it was made. A save undone before its
 // COMMIT goes out leaves the list. A save under way through its window's SaveOnce only.
 template <typename Saved>
@@ -453,8 +456,10 @@ public:
         } catch (const CommitOutcomeUnknown& unknown) {
             throw SaveNotConfirmed<Saved>(unknown, *m_saved);
         } catch (...) {
-            if (m_keeping)
+            if (m_keeping) {
+                UnconfirmedSaves::kept(*m_keeping);
                 UnconfirmedSaves::answered(connection, *m_id);
+            }
             throw;
         }
         if (m_keeping)

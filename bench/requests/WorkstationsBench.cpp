@@ -123,14 +123,24 @@ qint64 savedRows(db::Connection& c)
     return c.scalar(QStringLiteral("SELECT COUNT(*) FROM Cardio..tbHrtMaster WHERE UserID = 'BENCH'")).toLongLong();
 }
 
-// The rows of the benchmark's earlier saves go, so that each of the three starts on the same
-// tables (every save charges the one admission, whose rows the save's statements read).
-void clearSaves(db::Connection& c)
+constexpr int kEarlierSaves = 500;
+
+// The statistics of the tables the saves write, as they hold now.
+void analyze(db::Connection& c)
 {
-    for (const char* table : {"Cardio..tbHrtMaster", "Station..tbNurseLogBook", "Billing..tbBillDailyBill"}) {
-        c.execute(QStringLiteral("DELETE FROM %1 WHERE UserID = 'BENCH'").arg(QLatin1String(table)));
-        c.execute(QStringLiteral("VACUUM ANALYZE %1").arg(QLatin1String(table)));
-    }
+    for (const char* table : {"Cardio..tbHrtMaster", "Station..tbNurseLogBook", "Billing..tbBillDailyBill"})
+        c.execute(QStringLiteral("ANALYZE %1").arg(QLatin1String(table)));
+}
+
+// The admission holds the rows of earlier saves (a first run makes them, one save after
+// another), so that each of the three meets the tables as a day's work leaves them and its
+// statements are planned on their indexes, not on tables the statistics call empty.
+void holdEarlierSaves(db::Connection& c, const QString& admission)
+{
+    const requests::ChargeRequest request = tenLines(admission);
+    QString formType;
+    for (qint64 saves = savedRows(c) / kLines; saves < kEarlierSaves; ++saves)
+        bench::saveBare(c, request, formType);
 }
 
 double percentile(const std::vector<double>& sorted, double share)
@@ -243,7 +253,7 @@ PgbenchRun runPgbench(const db::ConnectionOptions& options, const QString& scrip
 Run measure(db::Connection& setup, const db::ConnectionOptions& options, const QString& admission, int workstations, int seconds,
             Path path)
 {
-    clearSaves(setup);
+    analyze(setup);
     const qint64 before = savedRows(setup);
     Run run = saveAtOnce(options, admission, workstations, seconds, path);
     if (!run.failures.isEmpty())
@@ -282,10 +292,11 @@ int main(int argc, char** argv)
         auto setup = hospitaldb::openProgramDatabase(options);
         gblRevenueID = QStringLiteral("HS");
         const QString admission = prepareHospital(*setup);
+        holdEarlierSaves(*setup, admission);
 
         const Run bare = measure(*setup, options, admission, workstations, seconds, Path::Bare);
         const Run throughList = measure(*setup, options, admission, workstations, seconds, Path::ThroughList);
-        clearSaves(*setup);
+        analyze(*setup);
         const qint64 before = savedRows(*setup);
         const PgbenchRun pgbench = runPgbench(options, pgbenchScript(*setup, admission), workstations, seconds);
         const qint64 written = savedRows(*setup) - before;

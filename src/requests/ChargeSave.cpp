@@ -340,21 +340,24 @@ QHash<QString, QString> examFormTypes(db::Connection& c, const ChargeRequest& re
     return formTypes;
 }
 
-// Draws the slip (when the save has one) and the request numbers, and puts them in their
-// stand-ins' places. These are the save's last statements: the counters, which every
-// workstation draws from, stay locked only from here to the commit.
-template <typename TakeSlip>
+// Draws the slip (when the save has one), then the request numbers, for their stand-ins; after
+// each, `drawn` is told (so that the station's list writes its settings while the rest is drawn
+// and put in place). With their putting in place these are the save's last statements: the
+// counters, which every workstation draws from, stay locked only from here to the commit.
+template <typename TakeSlip, typename Drawn>
 void drawNumbers(db::Connection& c, hospitaldb::NumbersDrawnLast& numbers, const QString& slip, const QStringList& requestNums,
-                 TakeSlip takeSlip)
+                 TakeSlip takeSlip, Drawn drawn)
 {
-    if (!slip.isEmpty())
+    if (!slip.isEmpty()) {
         numbers.assign(slip, takeSlip());
+        drawn();
+    }
     if (!requestNums.isEmpty()) {
         const qint64 first = takeRequestNumbers(c, requestNums.size());
         for (qsizetype i = 0; i < requestNums.size(); ++i)
             numbers.assign(requestNums.at(i), QString::number(first + i));
     }
-    numbers.apply(c);
+    drawn();
 }
 
 SavedCharge saveCharge(db::Connection& c, const ChargeRequest& request, QString& formType, const SaveRules& rules)
@@ -493,14 +496,21 @@ SavedCharge saveCharge(db::Connection& c, const ChargeRequest& request, QString&
             addRequest(false);
         }
     }
-    drawNumbers(c, numbers, slip, requestNums, [&] { return takeChargeSlip(c, request.clientName, department, rules); });
+    // What the station's list does for the save is done before the turns, or beside them.
+    db::SaveCommit<SavedCharge> commit(transaction);
+    drawNumbers(c, numbers, slip, requestNums, [&] { return takeChargeSlip(c, request.clientName, department, rules); }, [&] {
+        saved.chargeSlip = numbers.numberOf(slip);
+        saved.requestNums.clear();
+        for (const QString& standIn : requestNums)
+            if (const QString number = numbers.numberOf(standIn); !number.isEmpty())
+                saved.requestNums << number;
+        commit.keep(saved);
+    });
+    numbers.apply(c);
     // The receivable finds the account's late charges by their slips' numbers.
     if (rules.updatesReceivable)
         c.callProcedure(QStringLiteral("Billing..sp_Pars_UpdateReceivableOtherInfo"), {idNum, QStringLiteral("0")});
-    saved.chargeSlip = numbers.numberOf(slip);
-    for (const QString& standIn : requestNums)
-        saved.requestNums << numbers.numberOf(standIn);
-    db::commitSave(transaction, saved);
+    commit.commit();
     formType = keptFormType;
     return saved;
 }

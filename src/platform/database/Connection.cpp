@@ -1243,6 +1243,7 @@ void Connection::begin(const QString& statement)
         setTransactionOpen(true);
         m_failedDepth = 0;
         m_transactionNow = QDateTime();
+        m_writtenId.reset();
         m_turns.clear();
     } else {
         run(QStringLiteral("SAVEPOINT sp%1").arg(m_depth));
@@ -1302,15 +1303,20 @@ void Connection::commitTransaction(const std::function<void(qint64 transactionId
     m_committing = false;
 }
 
-// The server's id of the outermost transaction, taken just before its commit; none on the
-// embedded backend and for a transaction that wrote nothing. A failure undoes the transaction.
+// The server's id of the outermost transaction, asked once it has written (a save asks before
+// it draws its numbers, so that its commit does not wait on the question); none on the embedded
+// backend and for a transaction that wrote nothing. A failure undoes the transaction.
 std::optional<qint64> Connection::writtenTransactionId()
 {
     if (backend() != Backend::PostgreSQL)
         return std::nullopt;
+    if (m_writtenId)
+        return m_writtenId;
     try {
         const QVariant id = scalar(QStringLiteral("SELECT txid_current_if_assigned()"));
-        return id.isNull() ? std::nullopt : std::optional<qint64>(id.toLongLong());
+        if (!id.isNull())
+            m_writtenId = id.toLongLong();
+        return m_writtenId;
     } catch (const DatabaseError&) {
         try {
             rollbackTransaction();
@@ -1469,6 +1475,13 @@ void Transaction::commit(const std::function<void(qint64 transactionId)>& before
 {
     m_done = true;
     m_connection.commitTransaction(beforeCommit);
+}
+
+std::optional<qint64> Transaction::writtenId()
+{
+    if (m_done || m_connection.transactionDepth() != 1)
+        return std::nullopt;
+    return m_connection.writtenTransactionId();
 }
 
 bool createServerDatabase(const ConnectionOptions& options)

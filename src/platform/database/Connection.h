@@ -180,6 +180,7 @@ private:
     QHash<QString, std::shared_ptr<QSqlQuery>> m_prepared;   // statements with values, by their text
     std::shared_ptr<QSqlQuery> m_plain;                      // statements without values
     QDateTime m_transactionNow;                              // the server's time, read once per transaction
+    std::optional<qint64> m_writtenId;                       // the transaction's id, once it has one
     QHash<QString, int> m_turns;                             // rows whose turn this transaction holds, by depth taken
     bool m_lockMet = false;       // a statement met another connection's lock
     int m_failedDepth = 0;        // the shallowest level whose work failed and was not undone; 0: none
@@ -202,6 +203,9 @@ public:
     explicit Transaction(Connection& connection) : m_connection(connection) { m_connection.beginTransaction(); }
     ~Transaction();
     void commit(const std::function<void(qint64 transactionId)>& beforeCommit = {});
+    // The server's id of this transaction once it has written a row, asked once; none on the
+    // embedded backend, inside another transaction and before. A failure undoes the transaction.
+    std::optional<qint64> writtenId();
     Connection& connection() const { return m_connection; }
     Transaction(const Transaction&) = delete;
     Transaction& operator=(const Transaction&) = delete;

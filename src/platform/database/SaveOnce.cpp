@@ -6,7 +6,9 @@
 
 #include <algorithm>
 #include <chrono>
+#include <future>
 #include <map>
+#include <system_error>
 
 namespace cardio::db {
 
@@ -422,29 +424,27 @@ void read()
         l.entries.insert_or_assign(name, entry);
 }
 
-// Writes one entry, or takes it off (none); the other entries are left as the other programs
-// of the station wrote them.
-void keep(const QString& name, const Entry* entry)
+// Writes `entry` under `name` in the station's settings, or takes it off (none); the other
+// entries are left as the other programs of the station wrote them. Why the settings could not
+// be written; empty when they could. Touches nothing of this thread's list.
+QString writeToSettings(const std::function<std::unique_ptr<QSettings>()>& open, const QString& name, const Entry* entry)
 {
-    List& l = list();
-    if (entry)
-        l.entries.insert_or_assign(name, *entry);
-    else
-        l.entries.erase(name);
-    if (!l.open)
-        return;
-    const auto settings = l.open();
+    const auto settings = open();
     settings->beginGroup(kGroup);
+    settings->remove(name);
     if (entry) {
-        settings->remove(name);
         settings->beginGroup(name);
         writeEntry(*settings, *entry);
         settings->endGroup();
-    } else {
-        settings->remove(name);
     }
     settings->endGroup();
-    const QString failure = settingsFailure(*settings);
+    return settingsFailure(*settings);
+}
+
+// What a write of the settings left: the entry there, or kept in this program with why not.
+void settleWrite(const QString& name, const Entry* entry, const QString& failure)
+{
+    List& l = list();
     if (failure.isEmpty()) {
         l.unkept.erase(name);
         if (l.unkept.empty())
@@ -456,6 +456,18 @@ void keep(const QString& name, const Entry* entry)
         l.unkept.insert_or_assign(name, *entry);
     else
         l.unkept.erase(name);
+}
+
+// Writes one entry, or takes it off (none), in the list and the station's settings.
+void keep(const QString& name, const Entry* entry)
+{
+    List& l = list();
+    if (entry)
+        l.entries.insert_or_assign(name, *entry);
+    else
+        l.entries.erase(name);
+    if (l.open)
+        settleWrite(name, entry, writeToSettings(l.open, name, entry));
 }
 
 void drop(const QString& name)
@@ -756,25 +768,111 @@ QString newProofKey()
 
 } // namespace
 
-bool UnconfirmedSaves::keepUnderWay(Connection& connection, qint64 transactionId, std::any saved)
+// The station's settings are written on a thread made before the save draws its numbers: it
+// waits for the entry, named, and writes it while the save goes on.
+struct UnconfirmedSaves::Keeping::State {
+    Entry entry;
+    const void* owner = nullptr;
+    std::function<QString(const std::any&)> what;
+    QString name;
+    bool named = false;
+    std::function<std::unique_ptr<QSettings>()> open;   // none: the list lives in memory only
+    std::optional<std::promise<std::optional<Entry>>> toWrite;   // the writer, waiting (none: nothing to write)
+    std::future<QString> written;   // why the writer could not write the settings; empty when it could
+
+    // The writer is given the entry, or told there is none.
+    void give(std::optional<Entry> given)
+    {
+        if (!toWrite)
+            return;
+        toWrite->set_value(std::move(given));
+        toWrite.reset();
+    }
+    void startWriter()
+    {
+        std::promise<std::optional<Entry>> promise;
+        std::future<std::optional<Entry>> entry = promise.get_future();
+        try {
+            written = std::async(std::launch::async, [open = open, name = name, entry = std::move(entry)]() mutable {
+                const std::optional<Entry> given = entry.get();
+                return given ? writeToSettings(open, name, &*given) : QString();
+            });
+        } catch (const std::system_error&) {
+            return;   // no thread to be had: the settings are written on the save's own
+        }
+        toWrite = std::move(promise);
+    }
+};
+
+UnconfirmedSaves::Keeping::Keeping(std::unique_ptr<State> state) : m_state(std::move(state)) {}
+
+UnconfirmedSaves::Keeping::~Keeping()
+{
+    m_state->give(std::nullopt);
+    if (m_state->written.valid())
+        m_state->written.wait();
+}
+
+std::unique_ptr<UnconfirmedSaves::Keeping> UnconfirmedSaves::beginKeeping(Connection& connection, qint64 transactionId)
 {
     UnderWay* underWay = underWayHere();
     if (!underWay)
-        return false;
+        return nullptr;
     List& l = list();
-    Entry entry;
+    auto state = std::make_unique<Keeping::State>();
+    Entry& entry = state->entry;
     entry.database = l.identityOf == &connection ? l.identity : QString();
     entry.address = addressOf(connection);
     entry.transactionId = transactionId;
     entry.proof = newProofKey();
     entry.whole = digestOf(underWay->m_content.whole);
     entry.lines = digestsOf(underWay->m_content.lines);
-    entry.what = underWay->m_what(saved);
     entry.savedAt = connection.serverNow();
     connection.execute(QStringLiteral("INSERT INTO Cardio..tbSaveProof (ProofKey, SavedAt) VALUES (?, ?)"), {entry.proof, entry.savedAt});
-    const QString name = nameOf(entry);
-    l.attached[name] = {underWay->m_owner, std::move(saved)};
-    keep(name, &entry);
+    state->owner = underWay->m_owner;
+    state->what = underWay->m_what;
+    state->name = nameOf(entry);
+    state->open = l.open;
+    if (state->open)
+        state->startWriter();
+    return std::unique_ptr<Keeping>(new Keeping(std::move(state)));
+}
+
+void UnconfirmedSaves::keep(Keeping& keeping, std::any saved)
+{
+    Keeping::State& state = *keeping.m_state;
+    const QString what = state.what(saved);
+    list().attached[state.name] = {state.owner, std::move(saved)};
+    // Named so already: the settings hold it so, or are being written so.
+    if (state.named && state.entry.what == what)
+        return;
+    kept(keeping);
+    state.entry.what = what;
+    list().entries.insert_or_assign(state.name, state.entry);
+    if (state.open) {
+        if (!state.named && state.toWrite)
+            state.give(state.entry);
+        else
+            settleWrite(state.name, &state.entry, writeToSettings(state.open, state.name, &state.entry));
+    }
+    state.named = true;
+}
+
+void UnconfirmedSaves::kept(Keeping& keeping)
+{
+    Keeping::State& state = *keeping.m_state;
+    if (!state.named || !state.written.valid())
+        return;
+    settleWrite(state.name, &state.entry, state.written.get());
+}
+
+bool UnconfirmedSaves::keepUnderWay(Connection& connection, qint64 transactionId, std::any saved)
+{
+    const std::unique_ptr<Keeping> keeping = beginKeeping(connection, transactionId);
+    if (!keeping)
+        return false;
+    keep(*keeping, std::move(saved));
+    kept(*keeping);
     return true;
 }
 

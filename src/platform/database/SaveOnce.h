@@ -118,10 +118,32 @@ public:
         const SaveContent& m_content;
         std::function<QString(const std::any&)> m_what;
     };
-    // The commit of the save under way on this thread is about to go out on `connection`: the
-    // save's own row is written in its transaction and it is kept (in memory when the station's
-    // settings cannot be written: unkeptReason() then says why). False when no window's save is
-    // under way.
+    // The save under way on this thread while its commit is made ready (see SaveCommit), with
+    // the thread that writes its entry into the station's settings.
+    class Keeping {
+    public:
+        ~Keeping();   // waits for its settings' write still under way
+        Keeping(const Keeping&) = delete;
+        Keeping& operator=(const Keeping&) = delete;
+
+    private:
+        friend class UnconfirmedSaves;
+        struct State;
+        explicit Keeping(std::unique_ptr<State> state);
+        std::unique_ptr<State> m_state;
+    };
+    // The save under way on this thread has written rows in its transaction `transactionId` on
+    // `connection`: its own row is written there now. None when no window's save is under way.
+    static std::unique_ptr<Keeping> beginKeeping(Connection& connection, qint64 transactionId);
+    // What it stored is known (so far: given again, the settings are written again only when it
+    // is named otherwise): it is on the list at once, and the station's settings are written
+    // while the save goes on ...
+    static void keep(Keeping& keeping, std::any saved);
+    // ... until this, before its COMMIT goes out (kept in memory when the settings cannot be
+    // written: unkeptReason() then says why).
+    static void kept(Keeping& keeping);
+    // The three at once, when the commit of the save under way on this thread is about to go
+    // out. False when no window's save is under way.
     static bool keepUnderWay(Connection& connection, qint64 transactionId, std::any saved);
     // The commit of `transactionId` answered, committed or not: it goes.
     static void answered(const Connection& connection, qint64 transactionId);
@@ -385,31 +407,80 @@ private:
     }
 };
 
-// Commits a save's transaction. A save under way through its window's SaveOnce writes its own
-// row and is put on the station's list before the COMMIT goes out, and taken off once it is
-// answered; when the
-// answer is lost, throws SaveNotConfirmed with what the save stored if it was made.
+// A save's commit in two steps, so that the station's list does its part before the save takes
+// the turns others wait for (its numbers), and writes the station's settings while the save
+// goes on. Made once the save has written its rows: the save's own row goes in at once. keep()
+// puts the save on the station's list with what it stored (given again as more is known: a
+// charge is named by its slip before its requests are numbered); commit() sends the COMMIT once
+// the settings hold it, and takes it off once the COMMIT is answered; when the answer is lost,
+// throws SaveNotConfirmed with what the save stored if it was made. A save undone before its
+// COMMIT goes out leaves the list. A save under way through its window's SaveOnce only.
+template <typename Saved>
+class SaveCommit {
+public:
+    explicit SaveCommit(Transaction& transaction) : m_transaction(transaction)
+    {
+        if (!UnconfirmedSaves::underWay())
+            throw std::logic_error("a save is committed only through its window's SaveOnce");
+        m_id = transaction.writtenId();
+        if (m_id)
+            m_keeping = UnconfirmedSaves::beginKeeping(transaction.connection(), *m_id);
+    }
+    ~SaveCommit()
+    {
+        if (m_keeping && m_saved && !m_committing) {
+            UnconfirmedSaves::kept(*m_keeping);
+            UnconfirmedSaves::answered(m_transaction.connection(), *m_id);
+        }
+    }
+    SaveCommit(const SaveCommit&) = delete;
+    SaveCommit& operator=(const SaveCommit&) = delete;
+
+    void keep(const Saved& saved)
+    {
+        m_saved = saved;
+        if (m_keeping)
+            UnconfirmedSaves::keep(*m_keeping, saved);
+    }
+    void commit()
+    {
+        if (!m_saved)
+            throw std::logic_error("a save's commit names what it stored first");
+        Connection& connection = m_transaction.connection();
+        m_committing = true;
+        try {
+            m_transaction.commit([this](qint64) {
+                if (m_keeping)
+                    UnconfirmedSaves::kept(*m_keeping);
+            });
+        } catch (const CommitOutcomeUnknown& unknown) {
+            throw SaveNotConfirmed<Saved>(unknown, *m_saved);
+        } catch (...) {
+            if (m_keeping) {
+                UnconfirmedSaves::kept(*m_keeping);
+                UnconfirmedSaves::answered(connection, *m_id);
+            }
+            throw;
+        }
+        if (m_keeping)
+            UnconfirmedSaves::answered(connection, *m_id);
+    }
+
+private:
+    Transaction& m_transaction;
+    std::optional<qint64> m_id;
+    std::unique_ptr<UnconfirmedSaves::Keeping> m_keeping;
+    std::optional<Saved> m_saved;
+    bool m_committing = false;
+};
+
+// Commits a save's transaction, its rows all written (see SaveCommit).
 template <typename Saved>
 void commitSave(Transaction& transaction, const Saved& saved)
 {
-    if (!UnconfirmedSaves::underWay())
-        throw std::logic_error("a save is committed only through its window's SaveOnce");
-    Connection& connection = transaction.connection();
-    std::optional<qint64> kept;
-    try {
-        transaction.commit([&](qint64 transactionId) {
-            if (UnconfirmedSaves::keepUnderWay(connection, transactionId, saved))
-                kept = transactionId;
-        });
-    } catch (const CommitOutcomeUnknown& unknown) {
-        throw SaveNotConfirmed<Saved>(unknown, saved);
-    } catch (...) {
-        if (kept)
-            UnconfirmedSaves::answered(connection, *kept);
-        throw;
-    }
-    if (kept)
-        UnconfirmedSaves::answered(connection, *kept);
+    SaveCommit<Saved> commit(transaction);
+    commit.keep(saved);
+    commit.commit();
 }
 
 } // namespace cardio::db

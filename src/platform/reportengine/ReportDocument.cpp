@@ -1043,8 +1043,16 @@ void ReportDocument::drawSlice(QPainter& painter, double top, double bottom, dou
 
 bool ReportDocument::printPages(QPagedPaintDevice& device, int first, int last, const PagePrinted& afterEachPage) const
 {
+    return paintPages(device, first, last, afterEachPage, Output::Print);
+}
+
+bool ReportDocument::paintPages(QPagedPaintDevice& device, int first, int last, const PagePrinted& afterEachPage, Output output) const
+{
     first = std::max(0, first);
     last = last < 0 ? pages() - 1 : std::min(last, pages() - 1);
+    // A print to a file holds its pages in memory until the file is whole, and writes it on a
+    // thread of its own; an export writes its pages as they are painted.
+    weighOutput(output, output == Output::Print ? outputNeed(last - first + 1, 1) : outputNeed(0, 0));
     // Qt's PDF writer compresses each page through two buffers of 10 MB, which would otherwise be
     // given back and taken afresh for each page: about half the time a long report took to paint.
     const FreedMemoryKept buffers;
@@ -1053,6 +1061,7 @@ bool ReportDocument::printPages(QPagedPaintDevice& device, int first, int last, 
     for (int page = first; page <= last; ++page) {
         if (page > first)
             device.newPage();
+        stopIfOutOfMemory(output);
         drawPage(painter, page);
         if (afterEachPage && !afterEachPage(page - first + 1, last - first + 1))
             return false;

@@ -1008,6 +1008,84 @@ TEST_F(ReportViewer, AReportPastTheProcesssMemoryLimitIsRefusedAndOneThatRunsOut
     }
 }
 
+// Each export and print of a report laid out is weighed before it starts: with too little memory
+// left it is refused with the sentence that says how much it needs and how much is left, and
+// when the memory runs out while it is under way it is stopped with the sentence that says so.
+// Either way a file under its name keeps what it held, and a printer is sent nothing.
+TEST_F(ReportViewer, AnExportOrAPrintWithoutTheMemoryForItIsRefusedOrStoppedWithASentence)
+{
+    addRequests(600);
+    constexpr qint64 mb = 1024 * 1024;
+    const struct {
+        const char* kind;   // "xlsx", "rtf", "pdf", "file" (a print to a PDF file), "printer"
+        bool underWay;      // the memory runs out once it has begun, rather than before
+        const char* sentence;
+    } cases[] = {
+        {"xlsx", false, "This export needs about "},
+        {"rtf", false, "This export needs about "},
+        {"pdf", false, "This export needs about "},
+        {"file", false, "This print needs about "},
+        {"printer", false, "This print needs about "},
+        {"xlsx", true, "This export needs more memory than this workstation has left, so it was stopped and no file was written"},
+        {"rtf", true, "This export needs more memory than this workstation has left, so it was stopped and no file was written"},
+        {"pdf", true, "This export needs more memory than this workstation has left, so it was stopped and no file was written"},
+        {"file", true, "This print needs more memory than this workstation has left, so it was stopped"},
+        {"printer", true, "This print needs more memory than this workstation has left, so it was stopped"},
+    };
+    for (const auto& c : cases) {
+        const std::string name = std::string(c.kind) + (c.underWay ? ", under way" : ", before it starts");
+        const QString kind = QString::fromLatin1(c.kind);
+        const QString file = folder.filePath(QStringLiteral("march.") + kind);
+        QFile before(file);
+        ASSERT_TRUE(before.open(QIODevice::WriteOnly));
+        before.write("before");
+        before.close();
+        openListing();
+        QStringList told;
+        qsizetype printedBefore = 0;
+        test::ViewerRecorder viewers([&](frmReportViewer* viewer) {
+            ASSERT_TRUE(QTest::qWaitFor([&] { return viewer->crViewer1->reportSource() && !viewer->crViewer1->isPreview(); }, 20000)) << name;
+            prompts.clear();
+            printedBefore = prompts.printed().size();
+            if (c.underWay) {
+                // Weighed as fitting; then the system has less left than the reserve.
+                report::setMemoryReading([] { return report::MemoryRoom{}; });
+                report::setMemoryAvailable(16 * mb);
+            } else {
+                report::setMemoryReading([] { return report::MemoryRoom{1024 * 1024, std::nullopt}; });
+            }
+            if (kind == QLatin1String("xlsx") || kind == QLatin1String("rtf")) {
+                prompts.fileName(file);
+                (kind == QLatin1String("xlsx") ? viewer->imgExcel : viewer->imgRTF)->click();
+            } else if (kind == QLatin1String("pdf")) {
+                try {
+                    report::exportPdf(*viewer->crViewer1->reportSource(), file);
+                } catch (const report::ReportError& e) {
+                    ui::Prompts::show(e.text());
+                }
+            } else {
+                if (kind == QLatin1String("file"))
+                    prompts.printTo(file);
+                viewer->imgPrint->click();
+            }
+            report::setMemoryAvailable(std::nullopt);
+            report::setMemoryReading({});
+            told = prompts.texts();
+        });
+        modRedurIzadi::ShowReport(false, QStringLiteral("March"), false);
+        ASSERT_EQ(told.size(), 1) << name << ": " << told.join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(told[0].startsWith(QString::fromLatin1(c.sentence))) << name << ": " << told[0].toStdString();
+        if (!c.underWay)
+            EXPECT_TRUE(told[0].contains(QStringLiteral(" MB of memory beside the report, and this workstation has only 1 MB left, so ")))
+                << name << ": " << told[0].toStdString();
+        QFile after(file);
+        ASSERT_TRUE(after.open(QIODevice::ReadOnly)) << name;
+        EXPECT_EQ(after.readAll(), QByteArray("before")) << name;
+        EXPECT_EQ(prompts.printed().size(), printedBefore) << name << ": printed";
+        EXPECT_TRUE(QDir(folder.path()).entryList(QDir::Hidden | QDir::Files).filter(QStringLiteral(".part")).isEmpty()) << name;
+    }
+}
+
 // A memory control group for a child process, made where this machine lets the tests make one
 // (the second version of control groups, or the first's memory hierarchy), of the limit given
 // (none: 0), and taken away with it.

@@ -546,17 +546,18 @@ MemoryNeed ReportDocument::memoryNeed(qint64 rows, qint64 cells, qsizetype table
     // with the estimate at most a third above it. A row's layout data, HTML and copy for the
     // report's own text take about 200 bytes and 240 a cell; the rows of the parts kept measured
     // take about as much again, and those of the parts under way side by side three and a half
-    // times as much; each thread a little of its own. Address space: the least limit (`ulimit -v`) under
-    // which the layout ends whole, its stages' claims (MemoryClaim) included, with the estimate
-    // at most a third above that too: about twice the resident memory, and each thread's stack
-    // and heap reserved whole, of which the heap holds about 19 MB of that memory.
+    // times as much; each thread a little of its own. Address space: the least limit (`ulimit -v`)
+    // under which the layout ends whole, its stages' claims (MemoryClaim) included, measured on
+    // 1, 2 and 15 cores (the tests' listing of 100,000 rows: 414-431, 579-598 and 1,459-1,482 MB),
+    // is the same resident memory, each thread's stack and heap reserved whole, and for a layout
+    // in parts about 170 MB more that the allocator reserves as the parts grow; the estimate lies
+    // at most a third above it on each.
     constexpr double kBytesPerRow = 200;
     constexpr double kBytesPerCell = 240;
     constexpr double kKeptMeasured = 1.2;
     constexpr double kSideBySide = 3.5;
     constexpr qint64 kPerThread = 4 * 1024 * 1024;
-    constexpr double kAddressSpacePerResident = 2.1;
-    constexpr qint64 kHeldInAThreadsHeap = 19 * 1024 * 1024;
+    constexpr qint64 kReservedForParts = 168 * 1024 * 1024;
     if (rows <= 0)
         return {};
     const int parts = partCount(tableRows);
@@ -570,7 +571,7 @@ MemoryNeed ReportDocument::memoryNeed(qint64 rows, qint64 cells, qsizetype table
     // The memory the stages' claims keep free beside them is needed too, or a claim would refuse
     // a layout that the weighing admitted.
     return {resident + kMemoryReserve,
-            qint64(kAddressSpacePerResident * double(resident)) + threads * (threadAddressSpace() - kHeldInAThreadsHeap) + kMemoryReserve};
+            resident + threads * threadAddressSpace() + (threads == 0 ? 0 : kReservedForParts) + kMemoryReserve};
 }
 
 bool ReportDocument::keepsLinesTogether(const QTextBlock& block) { return block.userState() == kKeptTogether; }

@@ -32,6 +32,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <cstdio>
 #include <fcntl.h>
 #include <iostream>
@@ -1242,11 +1243,13 @@ struct ExportsRun {
     bool ended = false;
     bool killed = false;
     QString said;
+    // The figure printed after the name; not a number where none was.
     double figure(const QString& name) const
     {
-        const QRegularExpression line(QRegularExpression::escape(name) + QStringLiteral(": (-?[0-9.]+)"));
+        const QRegularExpression line(QStringLiteral("^") + QRegularExpression::escape(name) + QStringLiteral(": (-?[0-9.]+)$"),
+                                      QRegularExpression::MultilineOption);
         const QRegularExpressionMatch found = line.match(said);
-        return found.hasMatch() ? found.captured(1).toDouble() : -1;
+        return found.hasMatch() ? found.captured(1).toDouble() : std::nan("");
     }
     QStringList told() const
     {
@@ -1303,11 +1306,11 @@ TEST_F(ReportViewer, EachExportOfALongReportFitsBesideItsLayoutOrSaysSo)
         const std::string name = kind.toStdString();
         EXPECT_TRUE(measured.said.contains(QStringLiteral("export %1 written").arg(kind))) << name << ": " << measured.said.toStdString();
         const double most = measured.figure(QStringLiteral("export %1 most MB").arg(kind));
-        EXPECT_GT(most, -16) << name << ": " << measured.said.toStdString();
+        ASSERT_FALSE(std::isnan(most)) << name << ": " << measured.said.toStdString();
         EXPECT_LT(most, (laidOut - weighed) / 4) << name << ": MB beyond the report laid out, which took " << laidOut - weighed;
     }
     const double groupWeighed = measured.figure(QStringLiteral("group weighed MB"));
-    if (!unlimited.made() || groupWeighed <= 0)
+    if (!unlimited.made() || !(groupWeighed > 0))
         GTEST_SKIP() << "this machine lets the tests make no memory control group";
 
     // The layout's estimate, told by the refusal of a report with no room left at all.

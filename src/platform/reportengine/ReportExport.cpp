@@ -445,12 +445,11 @@ void writeCell(lxw_worksheet* sheet, int r, int c, const GridCell& cell, SheetFo
 // freed unless it was closed, which writes its file and frees it.
 class Workbook {
 public:
-    explicit Workbook(const QString& path)
+    explicit Workbook(const QString& path) : m_temporaryFolder(QFile::encodeName(QDir::tempPath()))
     {
-        const QByteArray folder = QFile::encodeName(QDir::tempPath());
         lxw_workbook_options options{};
         options.constant_memory = LXW_TRUE;
-        options.tmpdir = const_cast<char*>(folder.constData());
+        options.tmpdir = m_temporaryFolder.data();
         m_book = workbook_new_opt(path.toLocal8Bit().constData(), &options);
     }
     ~Workbook()
@@ -472,6 +471,7 @@ public:
     }
 
 private:
+    QByteArray m_temporaryFolder;   // named to the library, for as long as the workbook lives
     lxw_workbook* m_book = nullptr;
 };
 

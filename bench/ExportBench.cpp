@@ -1,7 +1,8 @@
 // The spreadsheet and rich-text exports of a long report as the viewer runs them (a progress bar
 // shown and told through a print watch, the windows answering between rows, the file written
 // apart) beside the same export alone, at 10,000 and 100,000 rows: "ratio" is the watched time
-// over the export's own, "held_ms" the longest the event loop went without a turn meanwhile.
+// over the export's own, "held_ms" the longest the event loop went without a turn meanwhile,
+// "most_MB" the most resident memory the export alone took beyond what the program held before it.
 // Run by hand: build/bench/bench_exports (offscreen unless QT_QPA_PLATFORM says otherwise).
 //
 // On a loaded 15-core machine (Release): the spreadsheet at 10,000 rows 374 ms alone, 404 ms
@@ -14,7 +15,9 @@
 // With the bar repainted at every row and the file written on the window's thread, the same
 // exports took 2.5 times their work and held the window for the second the workbook was packed.
 #include "BenchFailure.h"
+#include "support/ProcessReading.h"
 #include "platform/reportengine/ReportExport.h"
+#include "platform/reportengine/ReportMemory.h"
 #include "platform/ui/Prompts.h"
 
 #include <QApplication>
@@ -60,11 +63,15 @@ void exportOf(benchmark::State& state, Export exportFile, const char* file)
     if (!exportFile(*document, path, {}))
         return state.SkipWithError("the export was not written");
     for (auto _ : state) {
+        report::giveBackFreedMemory();
+        const double residentBefore = test::residentMegabytes();
+        test::resetPeakMemory();
         QElapsedTimer alone;
         alone.start();
         if (!exportFile(*document, path, {}))
             return state.SkipWithError("the export was not written");
         const double aloneMs = alone.elapsed();
+        state.counters["most_MB"] = test::residentMegabytes("VmHWM:") - residentBefore;
 
         qint64 held = 0;
         QElapsedTimer sinceTurn;

@@ -26,6 +26,13 @@ QByteArray unzipMember(const QString& archive, const QString& member)
     return process.readAllStandardOutput();
 }
 
+bool hasMember(const QString& archive, const QString& member)
+{
+    QProcess process;
+    process.start(QStandardPaths::findExecutable(QStringLiteral("unzip")), {QStringLiteral("-l"), archive, member});
+    return process.waitForFinished(10000) && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+}
+
 // "C12" -> row 11, column 2
 std::pair<int, int> cellPosition(const QString& ref)
 {
@@ -65,7 +72,8 @@ QList<QList<SheetCell>> readWorkbook(const QString& path)
 {
     const QStringList styles = styleFormats(path);
     QStringList shared;
-    {
+    // A workbook written row by row holds its text in its cells, and no shared strings.
+    if (hasMember(path, QStringLiteral("xl/sharedStrings.xml"))) {
         QXmlStreamReader xml(unzipMember(path, QStringLiteral("xl/sharedStrings.xml")));
         QString current;
         bool inItem = false;
@@ -93,15 +101,16 @@ QList<QList<SheetCell>> readWorkbook(const QString& path)
             ref = xml.attributes().value(QLatin1String("r")).toString();
             type = xml.attributes().value(QLatin1String("t")).toString();
             style = xml.attributes().value(QLatin1String("s")).toInt();
-        } else if (xml.isStartElement() && xml.name() == QLatin1String("v")) {
+        } else if (xml.isStartElement() && (xml.name() == QLatin1String("v") || (xml.name() == QLatin1String("t") && type == QLatin1String("inlineStr")))) {
             const QString value = xml.readElementText();
             const auto [row, column] = cellPosition(ref);
             while (rows.size() <= row)
                 rows << QList<SheetCell>();
             while (rows[row].size() <= column)
                 rows[row] << SheetCell();
-            rows[row][column] = type == QLatin1String("s") ? SheetCell{shared.value(value.toInt()), false, styles.value(style)}
-                                                           : SheetCell{value, true, styles.value(style)};
+            rows[row][column] = type == QLatin1String("s")           ? SheetCell{shared.value(value.toInt()), false, styles.value(style)}
+                                : type == QLatin1String("inlineStr") ? SheetCell{value, false, styles.value(style)}
+                                                                     : SheetCell{value, true, styles.value(style)};
         }
     }
     if (xml.hasError())

@@ -32,6 +32,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <cstdio>
 #include <fcntl.h>
 #include <iostream>
@@ -1005,6 +1006,340 @@ TEST_F(ReportViewer, AReportPastTheProcesssMemoryLimitIsRefusedAndOneThatRunsOut
         ASSERT_EQ(run.told.size(), 1) << c.name << ": " << run.said.toStdString();
         EXPECT_TRUE(run.told[0].startsWith(QString::fromLatin1(c.sentence))) << c.name << ": " << run.told[0].toStdString();
         EXPECT_FALSE(run.whole) << c.name;
+    }
+}
+
+// Each export and print of a report laid out is weighed before it starts: with too little memory
+// left it is refused with the sentence that says how much it needs and how much is left, and
+// when the memory runs out while it is under way it is stopped with the sentence that says so.
+// Either way a file under its name keeps what it held, and a printer is sent nothing.
+TEST_F(ReportViewer, AnExportOrAPrintWithoutTheMemoryForItIsRefusedOrStoppedWithASentence)
+{
+    addRequests(600);
+    constexpr qint64 mb = 1024 * 1024;
+    const struct {
+        const char* kind;   // "xlsx", "rtf", "pdf", "file" (a print to a PDF file), "printer"
+        bool underWay;      // the memory runs out once it has begun, rather than before
+        const char* sentence;
+    } cases[] = {
+        {"xlsx", false, "This export needs about "},
+        {"rtf", false, "This export needs about "},
+        {"pdf", false, "This export needs about "},
+        {"file", false, "This print needs about "},
+        {"printer", false, "This print needs about "},
+        {"xlsx", true, "This export needs more memory than this workstation has left, so it was stopped and no file was written"},
+        {"rtf", true, "This export needs more memory than this workstation has left, so it was stopped and no file was written"},
+        {"pdf", true, "This export needs more memory than this workstation has left, so it was stopped and no file was written"},
+        {"file", true, "This print needs more memory than this workstation has left, so it was stopped"},
+        {"printer", true, "This print needs more memory than this workstation has left, so it was stopped"},
+    };
+    for (const auto& c : cases) {
+        const std::string name = std::string(c.kind) + (c.underWay ? ", under way" : ", before it starts");
+        const QString kind = QString::fromLatin1(c.kind);
+        const QString file = folder.filePath(QStringLiteral("march.") + kind);
+        QFile before(file);
+        ASSERT_TRUE(before.open(QIODevice::WriteOnly));
+        before.write("before");
+        before.close();
+        openListing();
+        QStringList told;
+        qsizetype printedBefore = 0;
+        test::ViewerRecorder viewers([&](frmReportViewer* viewer) {
+            ASSERT_TRUE(QTest::qWaitFor([&] { return viewer->crViewer1->reportSource() && !viewer->crViewer1->isPreview(); }, 20000)) << name;
+            prompts.clear();
+            printedBefore = prompts.printed().size();
+            if (c.underWay) {
+                // Weighed as fitting; then the system has less left than the reserve.
+                report::setMemoryReading([] { return report::MemoryRoom{}; });
+                report::setMemoryAvailable(16 * mb);
+            } else {
+                report::setMemoryReading([] { return report::MemoryRoom{1024 * 1024, std::nullopt}; });
+            }
+            if (kind == QLatin1String("xlsx") || kind == QLatin1String("rtf")) {
+                prompts.fileName(file);
+                (kind == QLatin1String("xlsx") ? viewer->imgExcel : viewer->imgRTF)->click();
+            } else if (kind == QLatin1String("pdf")) {
+                try {
+                    report::exportPdf(*viewer->crViewer1->reportSource(), file);
+                } catch (const report::ReportError& e) {
+                    ui::Prompts::show(e.text());
+                }
+            } else {
+                if (kind == QLatin1String("file"))
+                    prompts.printTo(file);
+                viewer->imgPrint->click();
+            }
+            report::setMemoryAvailable(std::nullopt);
+            report::setMemoryReading({});
+            told = prompts.texts();
+        });
+        modRedurIzadi::ShowReport(false, QStringLiteral("March"), false);
+        ASSERT_EQ(told.size(), 1) << name << ": " << told.join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(told[0].startsWith(QString::fromLatin1(c.sentence))) << name << ": " << told[0].toStdString();
+        if (!c.underWay)
+            EXPECT_TRUE(told[0].contains(QStringLiteral(" MB of memory beside the report, and this workstation has only 1 MB left, so ")))
+                << name << ": " << told[0].toStdString();
+        QFile after(file);
+        ASSERT_TRUE(after.open(QIODevice::ReadOnly)) << name;
+        EXPECT_EQ(after.readAll(), QByteArray("before")) << name;
+        EXPECT_EQ(prompts.printed().size(), printedBefore) << name << ": printed";
+        EXPECT_TRUE(QDir(folder.path()).entryList(QDir::Hidden | QDir::Files).filter(QStringLiteral(".part")).isEmpty()) << name;
+    }
+}
+
+// A memory control group for a child process, made where this machine lets the tests make one
+// (the second version of control groups, or the first's memory hierarchy), of the limit given
+// (none: 0), and taken away with it.
+class MemoryGroup {
+public:
+    explicit MemoryGroup(qint64 bytes)
+    {
+        for (const QString& place : processGroups()) {
+            const QString folder = place + QStringLiteral("/cardio-test-%1-%2").arg(QCoreApplication::applicationPid()).arg(++groupsMade);
+            if (!QDir().mkpath(folder))
+                continue;
+            const bool second = QFileInfo::exists(folder + QStringLiteral("/memory.max"));
+            // No swap to move the program's memory to: the limit is the memory it has.
+            const bool limited = bytes == 0
+                                 || (second ? write(folder + QStringLiteral("/memory.max"), bytes) && write(folder + QStringLiteral("/memory.swap.max"), 0)
+                                            : write(folder + QStringLiteral("/memory.limit_in_bytes"), bytes)
+                                                  && (!QFileInfo::exists(folder + QStringLiteral("/memory.memsw.limit_in_bytes"))
+                                                      || write(folder + QStringLiteral("/memory.memsw.limit_in_bytes"), bytes)));
+            if (limited) {
+                m_folder = folder;
+                return;
+            }
+            QDir().rmdir(folder);
+        }
+    }
+    ~MemoryGroup()
+    {
+        if (!m_folder.isEmpty())
+            QDir().rmdir(m_folder);
+    }
+    MemoryGroup(const MemoryGroup&) = delete;
+    MemoryGroup& operator=(const MemoryGroup&) = delete;
+    bool made() const { return !m_folder.isEmpty(); }
+    // Puts the calling process in the group (from a child before it runs the program).
+    void join() const
+    {
+        const QByteArray pid = QByteArray::number(::getpid());
+        const int fd = ::open(QFile::encodeName(m_folder + QStringLiteral("/cgroup.procs")).constData(), O_WRONLY);
+        if (fd >= 0) {
+            static_cast<void>(::write(fd, pid.constData(), size_t(pid.size())));
+            ::close(fd);
+        }
+    }
+    // The memory the calling process's group holds now, in megabytes as the system counts it
+    // against the group's limit; -1 where it holds the memory of no group but the system's.
+    static double usedMegabytes()
+    {
+        for (const QString& place : processGroups())
+            for (const char* used : {"/memory.current", "/memory.usage_in_bytes"})
+                if (QFile file(place + QLatin1String(used)); place.contains(QStringLiteral("/cardio-test-")) && file.open(QIODevice::ReadOnly))
+                    return file.readAll().trimmed().toDouble() / (1024 * 1024);
+        return -1;
+    }
+
+private:
+    // The groups the process is in, on each version where they hold the memory controller.
+    static QStringList processGroups()
+    {
+        QStringList places;
+        QFile groups(QStringLiteral("/proc/self/cgroup"));
+        if (!groups.open(QIODevice::ReadOnly))
+            return places;
+        for (const QByteArray& line : groups.readAll().split('\n')) {
+            const QList<QByteArray> fields = line.split(':');
+            if (fields.size() < 3)
+                continue;
+            const QString group = QString::fromUtf8(fields[2]).remove(QRegularExpression(QStringLiteral("/$")));
+            if (fields[0] == "0" && fields[1].isEmpty() && QFileInfo::exists(QStringLiteral("/sys/fs/cgroup/cgroup.controllers")))
+                places << QStringLiteral("/sys/fs/cgroup") + group;
+            else if (fields[1].split(',').contains("memory"))
+                places << QStringLiteral("/sys/fs/cgroup/memory") + group;
+        }
+        return places;
+    }
+    static bool write(const QString& path, qint64 value)
+    {
+        QFile file(path);
+        return file.open(QIODevice::WriteOnly) && file.write(QByteArray::number(value)) > 0 && file.flush();
+    }
+    static inline int groupsMade = 0;
+    QString m_folder;
+};
+
+// The program's side of the test below, run by it as a process of its own: the viewer shows the
+// listing of 100,000 requests and the report is exported to each file told in turn ("xlsx",
+// "rtf", "pdf", "print", a print to a PDF file), each under a name that held "before". The
+// process prints its resident memory as the report was weighed ("weighed MB", and its control
+// group's, "group weighed MB"), at its most by
+// the end of the layout ("laid out MB"), and for each export the most it took beyond what the
+// program held as the export began ("export xlsx most MB"), what it told and whether the file
+// was written. With "measured" first, the weighing is told that nothing limits the memory;
+// otherwise the system's own limits hold.
+constexpr char kExportsUnderLimit[] = "CARDIO_REPORT_EXPORTS_UNDER_LIMIT";   // "[measured] kind..."
+TEST_F(ReportViewer, ProgramSideOfExportsUnderAMemoryLimit)
+{
+    QStringList kinds = qEnvironmentVariable(kExportsUnderLimit).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    if (kinds.isEmpty())
+        GTEST_SKIP() << "the program's side of the test below, which runs it";
+    if (kinds.first() == QLatin1String("measured")) {
+        kinds.removeFirst();
+        report::setMemoryReading([weighed = false]() mutable {
+            if (!std::exchange(weighed, true))
+                std::cout << "weighed MB: " << test::residentMegabytes() << "\ngroup weighed MB: " << MemoryGroup::usedMegabytes() << std::endl;
+            return report::MemoryRoom{};
+        });
+    }
+    addRequests(100000);
+    openListing();
+    test::ViewerRecorder viewers([&](frmReportViewer* viewer) {
+        if (!QTest::qWaitFor([&] { return viewer->crViewer1->reportSource() && !viewer->crViewer1->isPreview() || !prompts.texts().isEmpty(); }, 300000)
+            || !viewer->crViewer1->reportSource()) {
+            for (const QString& text : prompts.texts())
+                std::cout << "told: " << text.toStdString() << std::endl;
+            return;
+        }
+        std::cout << "laid out MB: " << test::residentMegabytes("VmHWM:") << std::endl;
+        for (const QString& kind : std::as_const(kinds)) {
+            const QString file = folder.filePath(QStringLiteral("daily.") + kind);
+            QFile before(file);
+            if (!before.open(QIODevice::WriteOnly) || before.write("before") != 6)
+                std::cout << "no file made before" << std::endl;
+            before.close();
+            prompts.clear();
+            // What an export before it freed is given back: the next one is measured from there.
+            report::giveBackFreedMemory();
+            const double held = test::residentMegabytes();
+            test::resetPeakMemory();
+            if (kind == QLatin1String("xlsx") || kind == QLatin1String("rtf")) {
+                prompts.fileName(file);
+                (kind == QLatin1String("xlsx") ? viewer->imgExcel : viewer->imgRTF)->click();
+            } else if (kind == QLatin1String("print")) {
+                prompts.printTo(file);
+                viewer->imgPrint->click();
+            } else {
+                try {
+                    report::exportPdf(*viewer->crViewer1->reportSource(), file);
+                } catch (const report::ReportError& e) {
+                    ui::Prompts::show(e.text());
+                }
+            }
+            std::cout << "export " << kind.toStdString() << " most MB: " << test::residentMegabytes("VmHWM:") - held << std::endl;
+            for (const QString& text : prompts.texts())
+                std::cout << "told: " << text.toStdString() << std::endl;
+            QFile written(file);
+            const bool whole = written.open(QIODevice::ReadOnly) && written.size() > 1000;
+            std::cout << "export " << kind.toStdString() << (whole ? " written" : written.readAll() == "before" ? " left as before" : " broken")
+                      << std::endl;
+        }
+    }, test::ViewerRecorder::Acts::AtShow);
+    modRedurIzadi::ShowReport(false, QStringLiteral("March"), false);
+}
+
+struct ExportsRun {
+    bool ended = false;
+    bool killed = false;
+    QString said;
+    // The figure printed after the name; not a number where none was.
+    double figure(const QString& name) const
+    {
+        const QRegularExpression line(QStringLiteral("^") + QRegularExpression::escape(name) + QStringLiteral(": (-?[0-9.]+)$"),
+                                      QRegularExpression::MultilineOption);
+        const QRegularExpressionMatch found = line.match(said);
+        return found.hasMatch() ? found.captured(1).toDouble() : std::nan("");
+    }
+    QStringList told() const
+    {
+        QStringList lines;
+        for (const QString& line : said.split(QLatin1Char('\n')))
+            if (line.startsWith(QStringLiteral("told: ")))
+                lines << line.mid(6);
+        return lines;
+    }
+};
+ExportsRun runExports(const QString& kinds, const MemoryGroup* group = nullptr)
+{
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QString::fromLatin1(kExportsUnderLimit), kinds);
+    program.setProcessEnvironment(environment);
+    program.setProcessChannelMode(QProcess::MergedChannels);
+    if (group)
+        program.setChildProcessModifier([group] { group->join(); });
+    program.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=ReportViewer.ProgramSideOfExportsUnderAMemoryLimit")});
+    ExportsRun run;
+    run.ended = program.waitForFinished(600000);
+    if (!run.ended) {
+        program.kill();
+        program.waitForFinished();
+    }
+    run.killed = program.exitStatus() != QProcess::NormalExit;
+    run.said = QString::fromUtf8(program.readAll());
+    return run;
+}
+
+// Each export and print of the listing of 100,000 requests holds no more of its rows at once
+// than its file's writer needs: beyond the report laid out it takes a small part of what the
+// layout took. Where the machine lets the tests make a memory control group, each runs in a
+// group whose limit leaves the report's layout what it is weighed to need and a little more: the
+// program ends, and the file is written whole or the export says there is not the memory for it
+// and leaves the file as it was; the system never ends the program. Before, the spreadsheet's
+// cells were all held until the workbook was packed, and took almost as much as the layout.
+TEST_F(ReportViewer, EachExportOfALongReportFitsBesideItsLayoutOrSaysSo)
+{
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "the sanitizers take memory of their own for each allocation";
+#endif
+    const QStringList kinds = {QStringLiteral("xlsx"), QStringLiteral("rtf"), QStringLiteral("pdf"), QStringLiteral("print")};
+    const MemoryGroup unlimited(0);
+    const ExportsRun measured = runExports(QStringLiteral("measured ") + kinds.join(QLatin1Char(' ')), unlimited.made() ? &unlimited : nullptr);
+    ASSERT_TRUE(measured.ended && !measured.killed) << measured.said.toStdString();
+    const double weighed = measured.figure(QStringLiteral("weighed MB"));
+    const double laidOut = measured.figure(QStringLiteral("laid out MB"));
+    ASSERT_GT(weighed, 0) << measured.said.toStdString();
+    ASSERT_GT(laidOut, weighed) << measured.said.toStdString();
+    EXPECT_TRUE(measured.told().isEmpty()) << measured.said.toStdString();
+    for (const QString& kind : kinds) {
+        const std::string name = kind.toStdString();
+        EXPECT_TRUE(measured.said.contains(QStringLiteral("export %1 written").arg(kind))) << name << ": " << measured.said.toStdString();
+        const double most = measured.figure(QStringLiteral("export %1 most MB").arg(kind));
+        ASSERT_FALSE(std::isnan(most)) << name << ": " << measured.said.toStdString();
+        EXPECT_LT(most, (laidOut - weighed) / 4) << name << ": MB beyond the report laid out, which took " << laidOut - weighed;
+    }
+    const double groupWeighed = measured.figure(QStringLiteral("group weighed MB"));
+    if (!unlimited.made() || !(groupWeighed > 0))
+        GTEST_SKIP() << "this machine lets the tests make no memory control group";
+
+    // The layout's estimate, told by the refusal of a report with no room left at all.
+    const UnderLimit refused = runUnderLimit(QStringLiteral("100000 1 weighing resident"));
+    const QString refusal = QStringLiteral("This report has 100,002 rows, which need about ");
+    ASSERT_TRUE(refused.told.value(0).startsWith(refusal)) << refused.said.toStdString();
+    const qint64 estimate = refused.told[0].mid(refusal.size()).section(QLatin1Char(' '), 0, 0).remove(QLatin1Char(',')).toLongLong();
+    ASSERT_GT(estimate, 0);
+    constexpr qint64 mb = 1024 * 1024;
+    for (const QString& kind : kinds) {
+        const MemoryGroup group((qint64(groupWeighed) + estimate + 8) * mb);
+        ASSERT_TRUE(group.made());
+        const std::string name = kind.toStdString();
+        const ExportsRun run = runExports(kind, &group);
+        EXPECT_TRUE(run.ended) << name << ": the program did not end";
+        EXPECT_FALSE(run.killed) << name << ": the system ended the program: " << run.said.toStdString();
+        if (!run.said.contains(QStringLiteral("laid out MB"))) {
+            ADD_FAILURE() << name << ": the report was not laid out: " << run.said.toStdString();
+            continue;
+        }
+        const QStringList told = run.told();
+        if (run.said.contains(QStringLiteral("export %1 written").arg(kind))) {
+            EXPECT_TRUE(told.isEmpty()) << name << ": " << told.join(QLatin1Char('\n')).toStdString();
+            continue;
+        }
+        EXPECT_TRUE(run.said.contains(QStringLiteral("export %1 left as before").arg(kind))) << name << ": " << run.said.toStdString();
+        ASSERT_EQ(told.size(), 1) << name << ": " << run.said.toStdString();
+        EXPECT_TRUE(told[0].startsWith(QStringLiteral("This %1 needs ").arg(kind == QLatin1String("print") ? QStringLiteral("print") : QStringLiteral("export"))))
+            << name << ": " << told[0].toStdString();
     }
 }
 

@@ -642,19 +642,16 @@ MemoryNeed refuseWhatDoesNotFit(const QHash<QString, db::RecordSet>& sets)
         longest = std::max<qsizetype>(longest, set.rowCount());
     }
     const MemoryNeed need = ReportDocument::memoryNeed(rows, cellsOf(sets), longest);
-    const bool addressSpaceShort = room.addressSpace && need.addressSpace > *room.addressSpace;
-    const bool residentShort = room.resident && need.resident > *room.resident;
-    if (!addressSpaceShort && !residentShort)
+    const std::optional<MemoryShort> lacking = memoryShort(need, room);
+    if (!lacking)
         return need;
-    const qint64 needed = addressSpaceShort ? need.addressSpace : need.resident;
-    const qint64 left = addressSpaceShort ? *room.addressSpace : *room.resident;
     constexpr qint64 megabyte = 1024 * 1024;
     throw ReportTooLarge(QStringLiteral("This report has %1 rows, which need about %2 MB of memory, and this workstation has only %3 MB "
                                         "left, so it was not opened: ask for fewer rows (a shorter period) or close other programs, "
                                         "then open it again.")
                              .arg(QLocale(QLocale::English).toString(rows))
-                             .arg(QLocale(QLocale::English).toString((needed + megabyte - 1) / megabyte))
-                             .arg(QLocale(QLocale::English).toString(left / megabyte)));
+                             .arg(QLocale(QLocale::English).toString((lacking->needed + megabyte - 1) / megabyte))
+                             .arg(QLocale(QLocale::English).toString(lacking->left / megabyte)));
 }
 
 } // namespace

@@ -546,17 +546,18 @@ MemoryNeed ReportDocument::memoryNeed(qint64 rows, qint64 cells, qsizetype table
     // with the estimate at most a third above it. A row's layout data, HTML and copy for the
     // report's own text take about 200 bytes and 240 a cell; the rows of the parts kept measured
     // take about as much again, and those of the parts under way side by side three and a half
-    // times as much; each thread a little of its own. Address space: the least limit (`ulimit -v`) under
-    // which the layout ends whole, its stages' claims (MemoryClaim) included, with the estimate
-    // at most a third above that too: about twice the resident memory, and each thread's stack
-    // and heap reserved whole, of which the heap holds about 19 MB of that memory.
+    // times as much; each thread a little of its own. Address space: the least limit (`ulimit -v`)
+    // under which the layout ends whole, its stages' claims (MemoryClaim) included, measured on
+    // 1, 2 and 15 cores (the tests' listing of 100,000 rows: 414-431, 579-598 and 1,459-1,482 MB),
+    // is the same resident memory, each thread's stack and heap reserved whole, and for a layout
+    // in parts about 170 MB more that the allocator reserves as the parts grow; the estimate lies
+    // at most a third above it on each.
     constexpr double kBytesPerRow = 200;
     constexpr double kBytesPerCell = 240;
     constexpr double kKeptMeasured = 1.2;
     constexpr double kSideBySide = 3.5;
     constexpr qint64 kPerThread = 4 * 1024 * 1024;
-    constexpr double kAddressSpacePerResident = 2.1;
-    constexpr qint64 kHeldInAThreadsHeap = 19 * 1024 * 1024;
+    constexpr qint64 kReservedForParts = 168 * 1024 * 1024;
     if (rows <= 0)
         return {};
     const int parts = partCount(tableRows);
@@ -570,7 +571,7 @@ MemoryNeed ReportDocument::memoryNeed(qint64 rows, qint64 cells, qsizetype table
     // The memory the stages' claims keep free beside them is needed too, or a claim would refuse
     // a layout that the weighing admitted.
     return {resident + kMemoryReserve,
-            qint64(kAddressSpacePerResident * double(resident)) + threads * (threadAddressSpace() - kHeldInAThreadsHeap) + kMemoryReserve};
+            resident + threads * threadAddressSpace() + (threads == 0 ? 0 : kReservedForParts) + kMemoryReserve};
 }
 
 bool ReportDocument::keepsLinesTogether(const QTextBlock& block) { return block.userState() == kKeptTogether; }
@@ -1043,8 +1044,16 @@ void ReportDocument::drawSlice(QPainter& painter, double top, double bottom, dou
 
 bool ReportDocument::printPages(QPagedPaintDevice& device, int first, int last, const PagePrinted& afterEachPage) const
 {
+    return paintPages(device, first, last, afterEachPage, Output::Print);
+}
+
+bool ReportDocument::paintPages(QPagedPaintDevice& device, int first, int last, const PagePrinted& afterEachPage, Output output) const
+{
     first = std::max(0, first);
     last = last < 0 ? pages() - 1 : std::min(last, pages() - 1);
+    // A print to a file holds its pages in memory until the file is whole, and writes it on a
+    // thread of its own; an export writes its pages as they are painted.
+    weighOutput(output, output == Output::Print ? outputNeed(last - first + 1, 1) : outputNeed(0, 0));
     // Qt's PDF writer compresses each page through two buffers of 10 MB, which would otherwise be
     // given back and taken afresh for each page: about half the time a long report took to paint.
     const FreedMemoryKept buffers;
@@ -1053,6 +1062,7 @@ bool ReportDocument::printPages(QPagedPaintDevice& device, int first, int last, 
     for (int page = first; page <= last; ++page) {
         if (page > first)
             device.newPage();
+        stopIfOutOfMemory(output);
         drawPage(painter, page);
         if (afterEachPage && !afterEachPage(page - first + 1, last - first + 1))
             return false;

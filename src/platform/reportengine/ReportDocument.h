@@ -84,7 +84,11 @@ public:
     QTextTable* laidOut(QTextTable* table) const;
     // Paints a page; the painter's origin is the paper's top left corner, in the document's pixels.
     void drawPage(QPainter& painter, int page) const;
+    // A print: weighed before its first page and stopped when the memory runs out (paintPages).
     bool printPages(QPagedPaintDevice& device, int first = 0, int last = -1, const PagePrinted& afterEachPage = {}) const override;
+    // Paints the pages as printPages does for an export or a print: weighed before the first
+    // (weighOutput) and stopped between pages when the memory runs out (stopIfOutOfMemory).
+    bool paintPages(QPagedPaintDevice& device, int first, int last, const PagePrinted& afterEachPage, Output output) const;
     // Paints the laid-out text that lies within `clip`, in the document's coordinates.
     void drawText(QPainter& painter, const QRectF& clip) const;
 

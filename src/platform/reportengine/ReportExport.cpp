@@ -1,23 +1,28 @@
 #include "platform/reportengine/ReportExport.h"
 #include "platform/reportengine/ReportDocument.h"
 #include "platform/reportengine/ReportError.h"
+#include "platform/reportengine/ReportMemory.h"
 #include "platform/text/RichTextCodec.h"
 #include "platform/ui/WholeFile.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QBuffer>
 #include <QDateTime>
+#include <QDir>
+#include <QFile>
 #include <QPageSize>
 #include <QPdfWriter>
 #include <QHash>
 #include <QScopeGuard>
 #include <QTextBlock>
-#include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFrame>
 #include <QTextTable>
 
 #include <cerrno>
+#include <chrono>
+#include <cstdlib>
+#include <fcntl.h>
 #include <condition_variable>
 #include <cstring>
 #include <exception>
@@ -27,7 +32,6 @@
 #include <stdexcept>
 #include <thread>
 
-#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <xlsxwriter.h>
@@ -35,6 +39,11 @@
 namespace cardio::report {
 
 namespace {
+
+// An export sees whether the memory has run out every so many rows, and hands its text to its
+// file a megabyte at a time.
+constexpr int kRowsBetweenMemoryChecks = 256;
+constexpr qsizetype kSpooledAtOnce = 1024 * 1024;
 
 bool isBold(const QTextBlock& block)
 {
@@ -100,6 +109,17 @@ QList<double> columnEdges(QTextTable* table)
     return edges;
 }
 
+// A cell's text, its paragraphs a line each, read off its blocks: a cursor would lay the document
+// out up to where it stands, and a report laid out in parts would be laid out whole once more.
+QString cellText(const QTextDocument& document, const QTextTableCell& cell)
+{
+    QStringList paragraphs;
+    for (QTextBlock block = document.findBlock(cell.firstPosition()); block.isValid() && block.position() <= cell.lastPosition();
+         block = block.next())
+        paragraphs << block.text();
+    return cleaned(paragraphs.join(QLatin1Char('\n'))).trimmed();
+}
+
 // A rendered report measures its columns where it laid them out.
 bool addTable(QTextTable* table, const RowTaken& take, const ReportDocument* report)
 {
@@ -114,10 +134,8 @@ bool addTable(QTextTable* table, const RowTaken& take, const ReportDocument* rep
             const QTextTableCell cell = table->cellAt(r, c);
             GridCell out;
             if (cell.row() == r && cell.column() == c) {
-                QTextCursor cursor = cell.firstCursorPosition();
-                cursor.setPosition(cell.lastCursorPosition().position(), QTextCursor::KeepAnchor);
-                out.text = cleaned(cursor.selectedText()).trimmed();
-                out.bold = isBold(cell.firstCursorPosition().block());
+                out.text = cellText(*table->document(), cell);
+                out.bold = isBold(table->document()->findBlock(cell.firstPosition()));
                 for (auto it = cell.begin(); !it.atEnd(); ++it)
                     if (!it.currentFrame())
                         out.blocks << it.currentBlock();
@@ -274,19 +292,105 @@ bool writtenApart(const QString& path, const QString& temporaryPath, ui::FileCon
     }
 }
 
+// A file with no name in the system's temporary folder, which an export writes as it goes: the
+// memory holds a part of the file at a time (a library writes it by name), and the whole is
+// copied under the chosen name at the end. A disk that fails then fails our own write, which
+// says why, and the library, which would print its own error lines on the program's standard
+// error, never sees it.
+class SpoolFile {
+public:
+    explicit SpoolFile(const QString& exported) : m_exported(exported)
+    {
+        QByteArray name = QFile::encodeName(QDir::tempPath() + QStringLiteral("/cardio-export-XXXXXX"));
+        m_fd = ::mkostemp(name.data(), O_CLOEXEC);
+        if (m_fd < 0)
+            throw notWritten(std::strerror(errno));
+        ::unlink(name.constData());
+    }
+    ~SpoolFile() { ::close(m_fd); }
+    SpoolFile(const SpoolFile&) = delete;
+    SpoolFile& operator=(const SpoolFile&) = delete;
+    int descriptor() const { return m_fd; }
+    QString path() const { return QStringLiteral("/proc/self/fd/%1").arg(m_fd); }
+    // Adds the bytes at the file's end, or throws saying why they could not be.
+    void append(const QByteArray& bytes) const
+    {
+        if (!writeAll(m_fd, bytes.constData(), bytes.size()))
+            throw notWritten(std::strerror(errno));
+    }
+    // What was written into it, copied a megabyte at a time to the file at `path`, which must
+    // exist (a temporary name taken); throws saying why it could not be.
+    void copyTo(const QString& path) const
+    {
+        // Opened without creating it: a temporary name removed meanwhile (the program ending)
+        // stays removed.
+        const int out = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+        if (out < 0)
+            throw std::runtime_error(std::strerror(errno));
+        const auto failed = [out](int error) {
+            ::close(out);
+            return std::runtime_error(std::strerror(error));
+        };
+        QByteArray part(1024 * 1024, Qt::Uninitialized);
+        for (off_t at = 0;;) {
+            const ssize_t read = ::pread(m_fd, part.data(), size_t(part.size()), at);
+            if (read < 0 && errno == EINTR)
+                continue;
+            if (read < 0)
+                throw failed(errno);
+            if (read == 0)
+                break;
+            if (!writeAll(out, part.constData(), read))
+                throw failed(errno);
+            at += read;
+        }
+        if (::close(out) != 0 && errno != EINTR)
+            throw std::runtime_error(std::strerror(errno));
+    }
+
+private:
+    // A disk that fills up takes part of a write and fails the next: its own error is the reason.
+    static bool writeAll(int fd, const char* bytes, qsizetype size)
+    {
+        for (qsizetype written = 0; written < size;) {
+            const ssize_t part = ::write(fd, bytes + written, size_t(size - written));
+            if (part < 0 && errno == EINTR)
+                continue;
+            if (part <= 0) {
+                errno = part < 0 ? errno : EIO;
+                return false;
+            }
+            written += part;
+        }
+        return true;
+    }
+    ReportError notWritten(const char* reason) const
+    {
+        return ReportError(QString::fromUtf8(ui::FileNotWritten(m_exported, QString::fromLocal8Bit(reason)).what()));
+    }
+
+    QString m_exported;
+    int m_fd = -1;
+};
+
 } // namespace
 
 void exportPdf(const ReportDocument& document, const QString& path)
 {
-    QBuffer pdf;
-    pdf.open(QIODevice::WriteOnly);
+    SpoolFile spool(path);
     {
+        QFile pdf;
+        if (!pdf.open(spool.descriptor(), QIODevice::WriteOnly, QFileDevice::DontCloseHandle))
+            throw ReportError(QString::fromUtf8(ui::FileNotWritten(path, pdf.errorString()).what()));
         QPdfWriter writer(&pdf);
         writer.setPageLayout(document.pageLayout());
         writer.setResolution(300);
-        document.printPages(writer);
+        // Each page goes to the spool file as it is painted.
+        document.paintPages(writer, 0, -1, {}, Output::Export);
+        if (pdf.error() != QFileDevice::NoError)
+            throw ReportError(QString::fromUtf8(ui::FileNotWritten(path, pdf.errorString()).what()));
     }
-    writtenWhole(path, [bytes = pdf.data()](const QString& file) { ui::writeBytes(file, bytes); });
+    writtenWhole(path, [&spool](const QString& file) { spool.copyTo(file); });
 }
 
 namespace {
@@ -337,49 +441,17 @@ void writeCell(lxw_worksheet* sheet, int r, int c, const GridCell& cell, SheetFo
     }
 }
 
-// A file in memory that a library writes by name, the workbook packed there before it is written
-// to the user's folder: a disk that fails then fails our own write, which says why, and the
-// library, which would print its own error lines on the program's standard error, never sees it.
-class MemoryFile {
-public:
-    MemoryFile() : m_fd(::memfd_create("workbook", MFD_CLOEXEC))
-    {
-        if (m_fd < 0)
-            throw std::runtime_error(std::strerror(errno));
-    }
-    ~MemoryFile()
-    {
-        if (m_fd >= 0)
-            ::close(m_fd);
-    }
-    MemoryFile(const MemoryFile&) = delete;
-    MemoryFile& operator=(const MemoryFile&) = delete;
-    QString path() const { return QStringLiteral("/proc/self/fd/%1").arg(m_fd); }
-    // What was written into it, copied to the file at `path`, or throws saying why it could not be.
-    void copyTo(const QString& path) const
-    {
-        struct stat written {};
-        if (::fstat(m_fd, &written) != 0)
-            throw std::runtime_error(std::strerror(errno));
-        if (written.st_size == 0) {
-            ui::writeBytes(path, {});
-            return;
-        }
-        void* bytes = ::mmap(nullptr, size_t(written.st_size), PROT_READ, MAP_SHARED, m_fd, 0);
-        if (bytes == MAP_FAILED)
-            throw std::runtime_error(std::strerror(errno));
-        const auto unmapped = qScopeGuard([&] { ::munmap(bytes, size_t(written.st_size)); });
-        ui::writeBytes(path, QByteArray::fromRawData(static_cast<const char*>(bytes), qsizetype(written.st_size)));
-    }
-
-private:
-    int m_fd;
-};
-
-// A workbook being written; freed unless it was closed, which writes its file and frees it.
+// A workbook being written, each row into the library's temporary files once the next begins;
+// freed unless it was closed, which writes its file and frees it.
 class Workbook {
 public:
-    explicit Workbook(const QString& path) : m_book(workbook_new(path.toLocal8Bit().constData())) {}
+    explicit Workbook(const QString& path) : m_temporaryFolder(QFile::encodeName(QDir::tempPath()))
+    {
+        lxw_workbook_options options{};
+        options.constant_memory = LXW_TRUE;
+        options.tmpdir = m_temporaryFolder.data();
+        m_book = workbook_new_opt(path.toLocal8Bit().constData(), &options);
+    }
     ~Workbook()
     {
         if (m_book)
@@ -399,7 +471,8 @@ public:
     }
 
 private:
-    lxw_workbook* m_book;
+    QByteArray m_temporaryFolder;   // named to the library, for as long as the workbook lives
+    lxw_workbook* m_book = nullptr;
 };
 
 // A row of the grid written into the sheet; a table's columns are widened to their text.
@@ -424,21 +497,31 @@ void writeRow(lxw_worksheet* sheet, int r, const GridRow& row, SheetFormats& for
 // thread, in its own memory: gathering them afterwards holds no window.
 class SheetRows {
 public:
-    // Rows are handed over a few hundred at a time: the building thread then wakes seldom.
-    void add(int index, const GridRow& row)
+    // Rows are handed over a few hundred at a time: the building thread then wakes seldom. The
+    // rows handed over and not yet in the sheet are a few thousand at most: the adding waits for
+    // the sheet there, asking `keepWaiting` meanwhile, and ends when it is false (false then).
+    bool add(int index, const GridRow& row, const std::function<bool()>& keepWaiting)
     {
         m_adding.append({index, row});
-        if (m_adding.size() >= 256)
-            handOver();
+        return m_adding.size() < kRowsHandedOverAtOnce || handOver(keepWaiting);
     }
 
     // The rows added so far, to the building thread.
-    void handOver()
+    bool handOver(const std::function<bool()>& keepWaiting)
     {
-        const std::lock_guard lock(m_mutex);
+        std::unique_lock lock(m_mutex);
+        while (m_rows.size() >= kRowsWaitingAtMost && m_state == Building) {
+            if (m_changed.wait_for(lock, std::chrono::milliseconds(20)) == std::cv_status::no_timeout)
+                continue;
+            lock.unlock();
+            if (!keepWaiting())
+                return false;
+            lock.lock();
+        }
         m_rows.append(std::move(m_adding));
         m_adding.clear();
-        m_changed.notify_one();
+        m_changed.notify_all();
+        return true;
     }
 
     // Waits until every row added is in the sheet and the workbook is packed into its file, or
@@ -448,7 +531,7 @@ public:
         std::unique_lock lock(m_mutex);
         if (m_state == Building)
             m_state = Packing;
-        m_changed.notify_one();
+        m_changed.notify_all();
         m_changed.wait(lock, [this] { return m_state == Packed || m_state == Abandoned; });
         if (m_state == Abandoned)
             throw std::runtime_error("the export was stopped");
@@ -462,7 +545,7 @@ public:
         const std::lock_guard lock(m_mutex);
         if (m_state == Building) {
             m_state = Abandoned;
-            m_changed.notify_one();
+            m_changed.notify_all();
         }
     }
 
@@ -479,6 +562,7 @@ public:
                 m_changed.wait(lock, [this] { return !m_rows.isEmpty() || m_state != Building; });
                 rows.swap(m_rows);
                 state = m_state;
+                m_changed.notify_all();   // room for the rows that wait
             }
             if (state == Abandoned)
                 return;
@@ -502,6 +586,8 @@ public:
     }
 
 private:
+    static constexpr qsizetype kRowsHandedOverAtOnce = 256;
+    static constexpr qsizetype kRowsWaitingAtMost = 4096;
     enum State { Building, Packing, Packed, Abandoned };
     std::mutex m_mutex;
     std::condition_variable m_changed;
@@ -515,25 +601,32 @@ private:
 
 bool exportSpreadsheet(const QTextDocument& document, const QString& path, const PartWritten& afterEachPart)
 {
-    // The workbook is packed into memory only at its end, then written under the temporary name.
-    const auto packed = std::make_shared<MemoryFile>();
+    // The rows are built on a thread of their own, and the file is written on another.
+    weighOutput(Output::Export, outputNeed(0, 2));
+    // Each row goes to the library's own temporary files once the next begins; the workbook is
+    // packed into the spool file at its end, then copied under the temporary name.
+    const auto packed = std::make_shared<SpoolFile>(path);
     auto book = std::make_unique<Workbook>(packed->path());
     if (!book->get())
         throw ReportError(QStringLiteral("Cannot write %1").arg(path));
+    // The sheet's temporary file is made in the temporary folder as the sheet is added.
     lxw_worksheet* sheet = workbook_add_worksheet(book->get(), "Report");
+    if (!sheet)
+        throw ReportError(QString::fromUtf8(ui::FileNotWritten(path, QStringLiteral("the temporary folder %1 takes no file").arg(QDir::tempPath())).what()));
     const auto sheetRows = std::make_shared<SheetRows>();
     std::thread([sheetRows, book = std::move(book), sheet] { sheetRows->build(*book, sheet); }).detach();
     // Stopped, or failed before the workbook is packed, it is freed on its own thread.
     const auto abandoned = qScopeGuard([&sheetRows] { sheetRows->abandon(); });
     int rows = 0;
     const bool whole = forEachGridRow(document, [&](const GridRow& row, int r, int count) {
-        sheetRows->add(r, row);
         rows = count;
-        return !afterEachPart || afterEachPart(r + 1, count);
+        const auto goesOn = [&] { return !afterEachPart || afterEachPart(r + 1, count); };
+        if (r % kRowsBetweenMemoryChecks == 0)
+            stopIfOutOfMemory(Output::Export);
+        return sheetRows->add(r, row, goesOn) && goesOn();
     });
-    if (!whole)
+    if (!whole || !sheetRows->handOver([&] { return !afterEachPart || afterEachPart(rows, rows); }))
         return false;
-    sheetRows->handOver();
     const auto content = [sheetRows, packed](const QString& file) {
         sheetRows->pack();
         packed->copyTo(file);
@@ -543,6 +636,10 @@ bool exportSpreadsheet(const QTextDocument& document, const QString& path, const
 
 bool exportRichText(const QTextDocument& document, const QString& path, const PartWritten& afterEachPart)
 {
+    // The file is written on a thread of its own.
+    weighOutput(Output::Export, outputNeed(0, 1));
+    // The text goes to the spool file a megabyte at a time, then is copied under the temporary name.
+    const auto spool = std::make_shared<SpoolFile>(path);
     QByteArray rtf = "{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc1{\\fonttbl{\\f0\\fswiss DejaVu Sans;}}\\f0\\fs20\n";
     int rows = 0;
     const bool whole = forEachGridRow(document, [&](const GridRow& row, int r, int count) {
@@ -561,12 +658,19 @@ bool exportRichText(const QTextDocument& document, const QString& path, const Pa
                 rtf += rtfParagraphs(cell, true);
             rtf += "\\row\n";
         }
+        if (rtf.size() >= kSpooledAtOnce) {
+            spool->append(rtf);
+            rtf.clear();
+        }
+        if (r % kRowsBetweenMemoryChecks == 0)
+            stopIfOutOfMemory(Output::Export);
         return !afterEachPart || afterEachPart(r + 1, count);
     });
     if (!whole)
         return false;
     rtf += "}\n";
-    return writtenApart(path, ui::temporaryNameBeside(path), [rtf](const QString& file) { ui::writeBytes(file, rtf); }, rows, afterEachPart);
+    spool->append(rtf);
+    return writtenApart(path, ui::temporaryNameBeside(path), [spool](const QString& file) { spool->copyTo(file); }, rows, afterEachPart);
 }
 
 } // namespace cardio::report

@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 
 #include <algorithm>
 #include <mutex>
@@ -242,6 +243,71 @@ ReportTooLarge ranOutOfMemory()
     giveBackFreedMemory();
     return ReportTooLarge(QStringLiteral("This report needs more memory than this workstation has left, so it was not opened: ask for "
                                          "fewer rows (a shorter period) or close other programs, then open it again."));
+}
+
+std::optional<MemoryShort> memoryShort(const MemoryNeed& need, const MemoryRoom& room)
+{
+    if (room.addressSpace && need.addressSpace > *room.addressSpace)
+        return MemoryShort{need.addressSpace, *room.addressSpace};
+    if (room.resident && need.resident > *room.resident)
+        return MemoryShort{need.resident, *room.resident};
+    return std::nullopt;
+}
+
+MemoryNeed outputNeed(int pagesHeld, int threads)
+{
+    // Measured by the tests' exports of the listing of 100,000 requests (2,000 pages): the
+    // spreadsheet and the rich text took 2 MB at their most beyond the report laid out, the PDF
+    // half a megabyte, and the print to a file 16 MB, its PDF held in memory until whole (about
+    // 8 KB a page); the estimate lies a little above. Its address space is counted as twice that,
+    // and each thread's stack and heap reserved whole.
+    constexpr qint64 kWriting = 4 * 1024 * 1024;
+    constexpr qint64 kPerPageHeld = 10 * 1024;
+    const qint64 resident = kWriting + pagesHeld * kPerPageHeld;
+    return {resident + kMemoryReserve, 2 * resident + threads * threadAddressSpace() + kMemoryReserve};
+}
+
+namespace {
+
+// The words of an export's and a print's sentences: what it is, and what it left when refused
+// and when stopped.
+struct OutputWords {
+    QString what;
+    QString leftWhenRefused;
+    QString leftWhenStopped;
+};
+OutputWords wordsOf(Output output)
+{
+    if (output == Output::Export)
+        return {QStringLiteral("export"), QStringLiteral("no file was written"), QStringLiteral("no file was written")};
+    return {QStringLiteral("print"), QStringLiteral("nothing was printed"), QStringLiteral("nothing more was printed")};
+}
+
+} // namespace
+
+void weighOutput(Output output, const MemoryNeed& need)
+{
+    const std::optional<MemoryShort> lacking = memoryShort(need, memoryRoom());
+    if (!lacking)
+        return;
+    constexpr qint64 megabyte = 1024 * 1024;
+    const OutputWords words = wordsOf(output);
+    throw ReportTooLarge(QStringLiteral("This %1 needs about %2 MB of memory beside the report, and this workstation has only %3 MB "
+                                        "left, so %4: close other programs, then %1 the report again.")
+                             .arg(words.what)
+                             .arg(QLocale(QLocale::English).toString((lacking->needed + megabyte - 1) / megabyte))
+                             .arg(QLocale(QLocale::English).toString(lacking->left / megabyte))
+                             .arg(words.leftWhenRefused));
+}
+
+void stopIfOutOfMemory(Output output)
+{
+    if (memoryFits(0))
+        return;
+    giveBackFreedMemory();
+    throw ReportTooLarge(QStringLiteral("This %1 needs more memory than this workstation has left, so it was stopped and %2: close other "
+                                        "programs, then %1 the report again.")
+                             .arg(wordsOf(output).what, wordsOf(output).leftWhenStopped));
 }
 
 namespace {

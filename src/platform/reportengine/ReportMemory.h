@@ -50,9 +50,31 @@ void setSystemFolder(const QString& folder);
 // is taken from them. None puts the system back.
 void setMemoryAvailable(std::optional<qint64> bytes);
 
+// Where the memory left falls short of a need: what is needed and what is left of the room that
+// is short, address space first. None when it fits.
+struct MemoryShort {
+    qint64 needed = 0;
+    qint64 left = 0;
+};
+std::optional<MemoryShort> memoryShort(const MemoryNeed& need, const MemoryRoom& room);
+
 // The sentence of a report that ran out of memory while read or laid out, which the estimate
 // before its layout did not foresee; what it had taken is freed by then and given back here.
 ReportTooLarge ranOutOfMemory();
+
+// An export or a print of a report laid out, weighed before it begins like the layout and stopped
+// when the memory runs out, each told in its own words; a file it writes is left as it was.
+enum class Output { Export, Print };
+// What an export or a print takes at its most beyond the report laid out: the rows on their way
+// to its file and its writer's buffers, a part at a time, the pages it holds until its file is
+// whole, and the threads it starts.
+MemoryNeed outputNeed(int pagesHeld, int threads);
+// Throws ReportTooLarge, the sentence that says how much it needs and how much is left, when the
+// need does not fit what the workstation has left (memoryRoom()).
+void weighOutput(Output output, const MemoryNeed& need);
+// Throws the sentence of an export or a print that ran out of memory while under way when the
+// memory left keeps no more than the reserve beside the claims (memoryFits).
+void stopIfOutOfMemory(Output output);
 
 // What a layout was weighed to take at its most, beside the memory left as it begins: its stages'
 // claims take no more than the rest of it, so that a layout the weighing admits is never stopped

@@ -204,7 +204,12 @@ ResultRecord ResultForm::screenExam()
 
 ResultSave ResultForm::examSave(const ResultRecord& exam) const
 {
-    return {.request = txtRequestNum->text(), .exam = exam, .companions = m_profile.companions};
+    return {.request = txtRequestNum->text(), .shown = shownOwner(), .exam = exam, .companions = m_profile.companions};
+}
+
+records::RowOwner ResultForm::shownOwner() const
+{
+    return {m_patHospNum, m_patIdNum, m_examCode};
 }
 
 bool ResultForm::commit(ResultSave& save, bool confirm)
@@ -537,7 +542,7 @@ bool ResultForm::verifySupervisor()
         naming.earlierStored = [this](const data::StoredResult& left) { m_asRead = left; };
         naming.command = QStringLiteral("Verify");
         const std::optional<data::StoredResult> verified = saveAndTell(m_saveOnce, c, naming, [&] {
-            written = data::recordSupervisor(c, m_patRequestNum, supervisor, m_asRead, changed);
+            written = data::recordSupervisor(c, m_patRequestNum, shownOwner(), supervisor, m_asRead, changed);
             return m_asRead;
         });
         if (!verified)

@@ -87,11 +87,13 @@ const QString kNoRequest = QStringLiteral("There is no request to save a result 
 const QString kNotSaved = QStringLiteral(", so your entries were not saved. They are still on the screen.");
 
 // Why the request may not take this save now, read inside the save's transaction; empty when it may.
-QString refusalOf(db::Connection& c, const QString& request, const data::StoredResult& asRead)
+QString refusalOf(db::Connection& c, const QString& request, const records::RowOwner& shown, const data::StoredResult& asRead)
 {
     db::RecordSet requestRow = data::requestRow(c, request);
     if (requestRow.isEmpty() && data::logRow(c, request).isEmpty())
         return kNoRequest;
+    if (const QString another = data::ownerChanged(c, request, shown); !another.isEmpty())
+        return another + kNotSaved;
     if (!requestRow.isEmpty()
         && records::requestStatusOf(requestRow.text(QStringLiteral("requeststatus")).trimmed()) == records::RequestStatus::Cancelled) {
         const QString reason = requestRow.text(QStringLiteral("reasoncancellation")).trimmed();
@@ -125,7 +127,7 @@ bool saveResult(db::Connection& c, ResultSave& save, data::StoredResult& asRead)
     db::Transaction transaction(c);
     // Saves, revokes and cancellations of the request from other workstations wait meanwhile.
     hospitaldb::takeRequestTurn(c, request);
-    save.refusal = refusalOf(c, request, asRead);
+    save.refusal = refusalOf(c, request, save.shown, asRead);
     if (!save.refusal.isEmpty())
         return false;
     if (save.log) {

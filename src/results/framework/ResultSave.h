@@ -51,6 +51,7 @@ ResultRecord logRecord(const RecordDeclaration& declaration, const LogHeader& he
 // One result save, in plain values.
 struct ResultSave {
     QString request;                        // the request whose row the save requires
+    records::RowOwner shown;                // the patient and exam the window shows, which the request's rows must name
     std::optional<ResultRecord> log{};      // none: the exam record alone
     ResultRecord exam;
     QList<RecordDeclaration> companions{};  // further tables written with the exam record's values
@@ -70,8 +71,9 @@ QList<data::ExamTable> examTables(const QString& request, const RecordDeclaratio
 // companions, the rows beside, the statuses, the verifier. `asRead` is the result's rows as the
 // window read them; once committed, the rows as this save left them, for the window's next
 // save. False, with nothing written and the reason in `refusal`, when the request has neither
-// its row nor a saved result, when it was revoked or cancelled, or when the result's rows are
-// no longer as the window read them; a failing statement raises, with nothing written, and a
+// its row nor a saved result, when its rows name another patient or exam than the window
+// shows, when it was revoked or cancelled, or when the result's rows are no longer as the
+// window read them; a failing statement raises, with nothing written, and a
 // commit the server did not confirm raises db::SaveNotConfirmed<data::StoredResult>.
 bool saveResult(db::Connection& c, ResultSave& save, data::StoredResult& asRead);
 

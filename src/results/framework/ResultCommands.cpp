@@ -45,6 +45,13 @@ namespace {
 
 const QString kMessage = QStringLiteral("Message");
 
+// The steps after which the command's result is stored.
+bool stores(Step step)
+{
+    return step == Step::Save || step == Step::SaveQuiet || step == Step::SaveRecord || step == Step::SaveVerified
+           || step == Step::PasswordVerify;
+}
+
 } // namespace
 
 CommandRow CommandRow::printSave()
@@ -134,9 +141,18 @@ void ResultForm::printWith(const QString& file)
 void ResultForm::run(const QList<Step>& steps)
 {
     bool viewOnly = false;
-    for (Step step : steps)
-        if (!runStep(step, viewOnly))
+    bool stored = false;
+    for (Step step : steps) {
+        bool goesOn = false;
+        // Once the result is stored, what fails after it (its report) is told as failing after it.
+        if (stored)
+            reportAfterSave(m_patRequestNum, [&] { goesOn = runStep(step, viewOnly); });
+        else
+            goesOn = runStep(step, viewOnly);
+        if (!goesOn)
             return;
+        stored = stored || (!viewOnly && stores(step));
+    }
 }
 
 bool ResultForm::runStep(Step step, bool& viewOnly)

@@ -5,6 +5,7 @@
 #include "platform/suite/clsCurrentUser.h"
 #include "records/RequestStatus.h"
 #include "platform/ui/Prompts.h"
+#include "reports/ReportRoutines.h"
 #include "shared/Globals.h"
 #include "shared/SaveTold.h"
 
@@ -193,6 +194,28 @@ bool saveWithMessages(db::Connection& c, ResultSave& save, data::StoredResult& a
     // The rows as this save, or the window's own earlier try, left them.
     asRead = *stored;
     return true;
+}
+
+QString reportFailedAfterSave(const QString& request, const std::exception& failure)
+{
+    // A lost connection's own text speaks of an unfinished save, which this is not.
+    const bool connectionLost = dynamic_cast<const db::DatabaseError*>(&failure) && gblConnection && gblConnection->lost();
+    return saveTold::storedThenFailed(QStringLiteral("The result of request %1").arg(request.trimmed()), QStringLiteral("its report was not shown"),
+                                      QStringLiteral("Print it again from the List of Results: View Result, then Print."))
+           + QStringLiteral("\n\n")
+           + (connectionLost ? QStringLiteral("The connection to the database server was lost.") : QString::fromUtf8(failure.what()));
+}
+
+bool reportAfterSave(const QString& request, const std::function<void()>& report)
+{
+    const modRedurIzadi::ReportAfterSave afterSave([request](const std::exception& failure) { return reportFailedAfterSave(request, failure); });
+    try {
+        report();
+        return true;
+    } catch (const std::exception& failure) {
+        ui::Prompts::show(reportFailedAfterSave(request, failure), QStringLiteral("Message"), ui::Icon::Critical);
+        return false;
+    }
 }
 
 } // namespace cardio::results

@@ -90,4 +90,11 @@ public:
 bool saveWithMessages(db::Connection& c, ResultSave& save, data::StoredResult& asRead, ResultSaveOnce& once, const QString& caption,
                       const QString& success);
 
+// What failed after a result was stored, told as that: its report not shown, where to print it
+// again, and why.
+QString reportFailedAfterSave(const QString& request, const std::exception& failure);
+// Runs the report that follows the stored save of the request's result: what fails in it (its
+// preparation, its reading, its showing) is told by reportFailedAfterSave(). False when it failed.
+bool reportAfterSave(const QString& request, const std::function<void()>& report);
+
 } // namespace cardio::results

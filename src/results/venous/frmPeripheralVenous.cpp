@@ -112,7 +112,7 @@ bool frmPeripheralVenous::Save_Heart()
 void frmPeripheralVenous::cmdPrint_Click()
 {
     if (Save_Heart())
-        printReport();
+        reportAfterSave(RequestNum, [this] { printReport(); });
 }
 
 void frmPeripheralVenous::printReport() const

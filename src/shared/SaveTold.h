@@ -89,7 +89,7 @@ std::optional<Saved> saveAndTell(db::SaveOnce<Saved>& once, db::Connection& conn
         if (naming.storedEarlier)
             *naming.storedEarlier = true;
         saveTold::show(outcome.before,
-                       db::savedEarlierText(outcome.storedWhat) + (outcome.changedSince ? QStringLiteral(" ") + db::changedSinceText() : QString()),
+                       db::savedEarlierText(outcome.storedWhat, outcome.storedCommand) + (outcome.changedSince ? QStringLiteral(" ") + db::changedSinceText() : QString()),
                        naming.caption, ui::Icon::Information);
         return std::move(outcome.saved);
     case Result::Written: break;

@@ -27,6 +27,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QSet>
 #include <QTextEdit>
 #include <QVBoxLayout>
@@ -129,7 +130,12 @@ bool ResultForm::exchange(const PageDeclaration& page)
 
 void ResultForm::cmdSave_Click() { run(m_profile.commands.save); }
 void ResultForm::cmdPrint_Click() { run(m_profile.commands.print); }
-void ResultForm::cmdVerify_Click() { run(m_profile.commands.verify); }
+void ResultForm::cmdVerify_Click()
+{
+    // The saves of a Verify are told as the Verify's.
+    const QScopedValueRollback pressed(m_command, QStringLiteral("Verify"));
+    run(m_profile.commands.verify);
+}
 
 void ResultForm::printWith(const QString& file)
 {
@@ -237,7 +243,7 @@ bool ResultForm::commit(ResultSave& save, bool confirm)
                       kMessage);
         return false;
     }
-    if (!saveWithMessages(sharedConnection(), save, m_asRead, m_saveOnce, kMessage, confirm ? m_profile.successText : QString()))
+    if (!saveWithMessages(sharedConnection(), save, m_asRead, m_saveOnce, kMessage, confirm ? m_profile.successText : QString(), m_command))
         return false;
     m_exam = save.exam;
     rememberSavedValues();

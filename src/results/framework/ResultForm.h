@@ -476,6 +476,8 @@ private:
     QDateTime m_loadedResultDate;
     QString m_verifier;
     QString m_printFile;
+    // What the user pressed for the command that runs: "Save", or "Verify" while a Verify runs.
+    QString m_command = QStringLiteral("Save");
     PageValues m_members;
     // The result's rows as this opening read them, or as its last save left them.
     data::StoredResult m_asRead;

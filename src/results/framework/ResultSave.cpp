@@ -155,8 +155,21 @@ bool saveResult(db::Connection& c, ResultSave& save, data::StoredResult& asRead)
     return true;
 }
 
+namespace {
+
+// What a result save stores, as its sentences name it: "the result of request R1", with its
+// verifier when it records one ("verified by SUP1").
+QString storedResultName(const QString& request, const ResultSave& save)
+{
+    const QString verifier = !save.verifier.isEmpty() ? save.verifier : save.log ? save.log->value(QStringLiteral("Verifier")) : QString();
+    const QString name = QStringLiteral("the result of request ") + request;
+    return verifier.trimmed().isEmpty() ? name : name + QStringLiteral(", verified by ") + verifier.trimmed();
+}
+
+} // namespace
+
 bool saveWithMessages(db::Connection& c, ResultSave& save, data::StoredResult& asRead, ResultSaveOnce& once, const QString& caption,
-                      const QString& success)
+                      const QString& success, const QString& command)
 {
     bool ran = false;
     bool saved = false;
@@ -168,11 +181,12 @@ bool saveWithMessages(db::Connection& c, ResultSave& save, data::StoredResult& a
             written += save.log->heldValues();
         written << QStringLiteral("verifier=") + save.verifier;
         SaveNaming<data::StoredResult> naming{caption, db::replacingContent(QStringLiteral("result"), request, written),
-                                              [request](const data::StoredResult&) { return QStringLiteral("the result of request ") + request; },
+                                              [stored = storedResultName(request, save)](const data::StoredResult&) { return stored; },
                                               [&](const data::StoredResult&) { return ran && !saved ? QString() : success; },
                                               ui::Icon::None};
         // A correction is written over the rows the earlier try left.
         naming.earlierStored = [&asRead](const data::StoredResult& left) { asRead = left; };
+        naming.command = command;
         stored = saveAndTell(once, c, naming,
                              [&] {
                                  const ui::BusyCursor busy;

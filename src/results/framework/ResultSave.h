@@ -87,8 +87,9 @@ public:
 // "Data Not Successfully Saved." on a failure, the success text (none when empty) after the
 // commit, each under the caption given; true when committed. A commit the server did not
 // confirm keeps the window as it is and says so; the window's next save asks first (`once`).
+// `command` is what the user pressed for it ("Save", "Verify"), as the sentences name it.
 bool saveWithMessages(db::Connection& c, ResultSave& save, data::StoredResult& asRead, ResultSaveOnce& once, const QString& caption,
-                      const QString& success);
+                      const QString& success, const QString& command = QStringLiteral("Save"));
 
 // What failed after a result was stored, told as that: its report not shown, where to print it
 // again, and why.

@@ -10,6 +10,8 @@
 #include "shared/Globals.h"
 #include "results/framework/ResultForm.h"
 #include "results/framework/ResultSave.h"
+#include "platform/database/SaveOnce.h"
+#include "support/LostCommit.h"
 #include "support/ModalDriver.h"
 #include "support/ModalsClosed.h"
 #include "support/ScriptedPrompts.h"
@@ -18,7 +20,9 @@
 #include <QLineEdit>
 #include <QMap>
 #include <QPushButton>
+#include <QElapsedTimer>
 #include <QTest>
+#include <QThread>
 
 #include <algorithm>
 
@@ -136,15 +140,9 @@ protected:
                            text("SELECT COUNT(*) FROM Station..tbNurseLogBook WHERE RecordStatus <> 'X'")};
     }
 
-    // Presses the command, answering what a Verify asks as a supervisor would: a message names
-    // both patients, nothing is written, no report is shown and the form keeps what was typed.
-    void pressRefused(ResultForm& form, const Command& command, QLineEdit* typed)
+    // Answers what the command's Verify asks, as a supervisor would.
+    static void answerVerify(const Command& command, test::ScriptedPrompts& prompts)
     {
-        SCOPED_TRACE(command.name);
-        const QString typedText = typed ? typed->text() : QString();
-        const QStringList before = written(form);
-        prompts.clear();
-        test::ViewerRecorder viewers;
         if (command.steps.contains(Step::SupervisorVerify)) {
             prompts.answer(ui::Answer::Yes);
             test::typeSupervisorAtNextValidation();
@@ -156,6 +154,18 @@ protected:
                 QTest::keyClicks(dialog->txtPassword, QStringLiteral("CODE1"));
                 QTest::keyClick(dialog->txtPassword, Qt::Key_Return);
             });
+    }
+
+    // Presses the command, answering what a Verify asks as a supervisor would: a message names
+    // both patients, nothing is written, no report is shown and the form keeps what was typed.
+    void pressRefused(ResultForm& form, const Command& command, QLineEdit* typed)
+    {
+        SCOPED_TRACE(command.name);
+        const QString typedText = typed ? typed->text() : QString();
+        const QStringList before = written(form);
+        prompts.clear();
+        test::ViewerRecorder viewers;
+        answerVerify(command, prompts);
         command.button->click();
         const QStringList shown = prompts.texts();
         const bool namesBoth = std::any_of(shown.cbegin(), shown.cend(), [](const QString& text) {
@@ -211,6 +221,84 @@ TEST_P(RegistryOwnerTest, ASavedResultOfARequestNowAnotherPatientsIsNeitherSaved
     handToAnotherPatient();
     for (const Command& command : writingCommands(*form))
         pressRefused(*form, command, nullptr);
+}
+
+// A Verify whose commit's answer is lost, on every form with a Verify: told in the one sentence
+// that names the Verify as what was pressed and what to press again; once the server has told,
+// the next Save names the earlier Verify, and what it stored as verified, when it was stored.
+TEST_P(RegistryOwnerTest, AVerifyWhoseAnswerWasLostIsToldAsTheVerifyItWas)
+{
+    if (test::testBackend() != db::Backend::PostgreSQL)
+        GTEST_SKIP() << "the embedded database loses no answer";
+    auto probe = open();
+    if (!probe)
+        GTEST_SKIP() << "not a result form of the protocol";
+    const QList<Command> commands = writingCommands(*probe);
+    const auto verify = std::find_if(commands.cbegin(), commands.cend(), [](const Command& c) { return QLatin1String(c.name) == "Verify"; });
+    if (verify == commands.cend())
+        GTEST_SKIP() << "no Verify that writes";
+    if (kCannotSave.contains(GetParam()))
+        GTEST_SKIP() << kCannotSave.value(GetParam());
+    const QList<data::ExamTable> tables = examTables(QStringLiteral("R1"), probe->profile().exam, probe->profile().companions);
+    const QList<Step> verifySteps = verify->steps;
+    probe.reset();
+    const auto clear = [&] {
+        gblConnection = connection();
+        run("DELETE FROM Cardio..tbHrtLogBook");
+        run("DELETE FROM Cardio..tbHrtResultSaved");
+        for (const data::ExamTable& table : tables)
+            run(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(table.table, table.key), {table.storedKey});
+        run("UPDATE Cardio..tbHrtMaster SET requeststatus = 'X'");
+    };
+    // A commit made and one never made; a network that drops the answer tells no other sentence.
+    using Way = test::LostCommit::Way;
+    for (const test::LostCommit::Case& lost : test::LostCommit::kCases) {
+        if (lost.way == Way::NetworkDropsAnswer)
+            continue;
+        SCOPED_TRACE(lost.name);
+        db::ConnectionOptions options = scratch().options();
+        std::string whyNot;
+        const std::unique_ptr<test::LostCommit> way = test::LostCommit::to(lost.way, options, whyNot);
+        ASSERT_TRUE(way) << whyNot;
+        test::LostCommit& road = *way;
+        forgetStationSaves();
+        gblConnection = db::Connection::open(options);
+        auto form = open();
+        ASSERT_TRUE(form);
+        QApplication::setActiveWindow(form.get());
+        if (verifySteps.contains(Step::SupervisorVerify)) {
+            test::ViewerRecorder viewers;
+            ASSERT_TRUE(form->Save_Heart()) << prompts.texts().join(" | ").toStdString();
+        }
+        const Command pressed{"Verify", form->cmdVerify, verifySteps};
+        prompts.clear();
+        answerVerify(pressed, prompts);
+        road.loseNextCommit();
+        {
+            test::ViewerRecorder viewers;
+            pressed.button->click();
+        }
+        road.passAgain();
+        EXPECT_TRUE(prompts.wasAsked(db::notConfirmedText({}, {}, QStringLiteral("Verify")))) << prompts.texts().join(" | ").toStdString();
+        for (const QString& told : prompts.texts())
+            EXPECT_FALSE(told.contains(QStringLiteral("this save")) || told.contains(QStringLiteral("next Save"))) << told.toStdString();
+
+        QElapsedTimer waited;
+        for (waited.start(); !db::UnconfirmedSaves::notKnown(gblConnection.get()).isEmpty() && waited.elapsed() < 5000;)
+            QThread::msleep(50);
+        prompts.clear();
+        {
+            test::ViewerRecorder viewers;
+            // The form's first command that saves, Save or Print.
+            writingCommands(*form).first().button->click();
+        }
+        const QString told = prompts.texts().join(QStringLiteral(" | "));
+        EXPECT_FALSE(told.contains(QStringLiteral("earlier Save ("))) << told.toStdString();
+        if (lost.committed())
+            EXPECT_TRUE(told.contains(QStringLiteral("earlier Verify (")) && told.contains(QStringLiteral("verifi"))) << told.toStdString();
+        form.reset();
+        clear();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Registry, RegistryOwnerTest, ::testing::ValuesIn(test::registeredResultForms()),

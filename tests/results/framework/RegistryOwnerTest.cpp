@@ -109,9 +109,10 @@ protected:
         ResultTest::TearDown();
     }
 
-    std::unique_ptr<ResultForm> open(bool showRecord = false)
+    // The form opened for a new result of R1, with a reader.
+    std::unique_ptr<ResultForm> open()
     {
-        auto form = openRegistered<ResultForm>(GetParam(), showRecord, QStringLiteral("R1"));
+        auto form = openRegistered<ResultForm>(GetParam(), false, QStringLiteral("R1"));
         if (!form)
             return form;
         form->txtReaderId->setText(kReaders.value(GetParam(), QStringLiteral("D2")));

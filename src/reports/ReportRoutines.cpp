@@ -1,6 +1,7 @@
 #include "reports/ReportRoutines.h"
 #include "platform/reportengine/Report.h"
 #include "platform/suite/clsCurrentUser.h"
+#include "platform/ui/Prompts.h"
 #include "reports/frmReportViewer.h"
 #include "shared/Globals.h"
 
@@ -63,6 +64,34 @@ void OpenReportOnDatabase(const QString& path, const QString& database, const QV
     gblReport->logOn(userConnectionOrNull(), database);
     for (int field = 0; field < gblReport->parameterFieldCount() && field <= last; ++field)
         gblReport->setParameterValue(field, values[field]);
+}
+
+namespace {
+
+ReportAfterSave* liveAfterSave = nullptr;
+
+} // namespace
+
+ReportAfterSave::ReportAfterSave(std::function<QString(const std::exception& failure)> told)
+    : m_told(std::move(told)), m_previous(liveAfterSave)
+{
+    liveAfterSave = this;
+}
+
+ReportAfterSave::~ReportAfterSave() { liveAfterSave = m_previous; }
+
+QString ReportAfterSave::told(const std::exception& failure)
+{
+    return liveAfterSave ? liveAfterSave->m_told(failure) : QString();
+}
+
+void showReportFailure(const QString& message, const std::exception& failure, const QString& caption)
+{
+    const QString afterSave = ReportAfterSave::told(failure);
+    if (afterSave.isEmpty())
+        cardio::ui::showFailedSave(message, failure, caption);
+    else
+        cardio::ui::Prompts::show(afterSave, caption, cardio::ui::Icon::Critical);
 }
 
 void ShowReport(bool showGroupTree, const QString& caption, bool directPrint, const QString& failureText)

@@ -3,6 +3,8 @@
 
 #include <QString>
 #include <QVariantList>
+#include <exception>
+#include <functional>
 #include <memory>
 
 namespace cardio::report { class Report; }
@@ -31,5 +33,27 @@ void OpenReportOnDatabase(const QString& path, const QString& database, const QV
 // closed; with directPrint it is printed at once and its small window blocks nothing. A report
 // that cannot be shown or printed is told with `failureText` where one is given.
 void ShowReport(bool showGroupTree, const QString& caption, bool directPrint, const QString& failureText = {});
+
+// While one lives, on the windows' thread, a report follows a save its command stored (a result
+// form's Save / Print): a report that then cannot be prepared, opened or shown is told by `told`
+// from its failure, as what failed after the stored save, never as the report's own or as a save
+// that failed.
+class ReportAfterSave {
+public:
+    explicit ReportAfterSave(std::function<QString(const std::exception& failure)> told);
+    ~ReportAfterSave();
+    ReportAfterSave(const ReportAfterSave&) = delete;
+    ReportAfterSave& operator=(const ReportAfterSave&) = delete;
+    // The sentence of the live one for the failure; empty when none lives.
+    static QString told(const std::exception& failure);
+
+private:
+    std::function<QString(const std::exception&)> m_told;
+    ReportAfterSave* m_previous;
+};
+
+// A report's preparation that failed (`message`: "The report could not be prepared."): told as
+// after the stored save when a ReportAfterSave lives, else as the message and the failure's text.
+void showReportFailure(const QString& message, const std::exception& failure, const QString& caption);
 
 } // namespace modRedurIzadi

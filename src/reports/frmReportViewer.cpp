@@ -330,6 +330,11 @@ void frmReportViewer::failed(const std::exception& e)
         Prompts::show(m_failureText, QString(), cardio::ui::Icon::Warning);
         return;
     }
+    // A report after a stored save is told as failing after it.
+    if (const QString afterSave = modRedurIzadi::ReportAfterSave::told(e); !afterSave.isEmpty()) {
+        Prompts::show(afterSave);
+        return;
+    }
     // A report too large for the memory left is no missing template: its sentence says what to do.
     if (dynamic_cast<const cardio::report::ReportTooLarge*>(&e)) {
         Prompts::show(QString::fromUtf8(e.what()));

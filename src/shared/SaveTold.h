@@ -51,6 +51,10 @@ QString repeatQuestion(const std::vector<db::UnconfirmedSaves::Earlier>& stored,
                        bool mayKeepOnly);
 db::Repeat askRepeat(const std::vector<db::UnconfirmedSaves::Earlier>& stored, const QStringList& notStored, const QString& again,
                      bool mayKeepOnly, const QString& caption);
+// What failed after a save was stored, told as that: "The result of request R1 is stored, but its
+// report was not shown. Print it again from ..." (`stored`: what the save stored; `notDone`: what
+// did not follow, and why; `again`: where it is done again).
+QString storedThenFailed(const QString& stored, const QString& notDone, const QString& again);
 // Shows `told` (with what goes before it), when there is anything to tell.
 void show(const QString& before, const QString& told, const QString& caption, ui::Icon icon);
 
@@ -93,7 +97,7 @@ std::optional<Saved> saveAndTell(db::SaveOnce<Saved>& once, db::Connection& conn
         if (naming.storedEarlier)
             *naming.storedEarlier = true;
         saveTold::show(outcome.before,
-                       db::savedEarlierText(outcome.storedWhat) + (outcome.changedSince ? QStringLiteral(" ") + db::changedSinceText() : QString()),
+                       db::savedEarlierText(outcome.storedWhat, outcome.storedCommand) + (outcome.changedSince ? QStringLiteral(" ") + db::changedSinceText() : QString()),
                        naming.caption, ui::Icon::Information);
         return std::move(outcome.saved);
     case Result::Written: break;

@@ -23,11 +23,11 @@ QString notConfirmedText(const QString& reason, const QString& why, const QStrin
     return reason.isEmpty() ? text : text + QStringLiteral("\n\nThe server cannot be asked yet: ") + reason;
 }
 
-QString savedEarlierText(const QString& what)
+QString savedEarlierText(const QString& what, const QString& command)
 {
-    return QStringLiteral("The server had stored the earlier Save (%1) before the connection to it was lost, so nothing "
+    return QStringLiteral("The server had stored the earlier %2 (%1) before the connection to it was lost, so nothing "
                           "was written again.")
-        .arg(what);
+        .arg(what, command);
 }
 
 QString changedSinceText()
@@ -44,9 +44,9 @@ QString notToldYetText(const QString& what, const QString& reason)
     return reason.isEmpty() ? text : text + QStringLiteral("\n\nThe server cannot be asked yet: ") + reason;
 }
 
-QString earlierTryStoredText(const QString& what)
+QString earlierTryStoredText(const QString& what, const QString& command)
 {
-    return QStringLiteral("The server had stored this window's earlier Save (%1) before the connection to it was lost.").arg(what);
+    return QStringLiteral("The server had stored this window's earlier %2 (%1) before the connection to it was lost.").arg(what, command);
 }
 
 QString droppedText(const QStringList& what)
@@ -95,9 +95,10 @@ SaveDecision decideSave(const SaveSituation& s)
             if (!s.savedKnown)
                 return stepped(Step::NotKnown);
             decision.storedWhat = s.sameWhat;
+            decision.storedCommand = s.sameCommand;
             return stepped(Step::ToldStored);
         }
-        own = UnconfirmedSaves::Earlier{s.sameWhat, {}, true, {}};
+        own = UnconfirmedSaves::Earlier{s.sameWhat, {}, true, {}, s.sameCommand};
     }
     if (own && s.makesOne) {
         if (!own->stored || !s.savedKnown)
@@ -106,6 +107,7 @@ SaveDecision decideSave(const SaveSituation& s)
             // The same one made: it is the save, and what was changed since is not.
             if (!own->lines.isEmpty()) {
                 decision.storedWhat = own->what;
+                decision.storedCommand = own->command;
                 decision.changedSince = true;
                 return stepped(Step::ToldStored);
             }
@@ -124,6 +126,7 @@ SaveDecision decideSave(const SaveSituation& s)
             decision.takesOwnEarlier = writesOver;
             decision.tellsOwnEarlier = writesOver || own->lines.isEmpty();
             decision.storedWhat = own->what;
+            decision.storedCommand = own->command;
             decision.asksOwnEarlier = !decision.tellsOwnEarlier;
             decision.forgetsOwn = true;
         }
@@ -239,6 +242,7 @@ struct Entry {
     QString whole;      // digests of the save's content and of each line it adds
     QStringList lines;
     QString what;
+    QString command = QStringLiteral("Save");   // what was pressed for it
     bool stored = false;
     QDateTime added = QDateTime::currentDateTimeUtc();
     QDateTime savedAt;          // the server's clock at the save, as its row holds it; unset in an earlier release's entry
@@ -312,6 +316,7 @@ Entry readEntry(QSettings& settings)
         entry.lines = settings.value(QStringLiteral("LineDigests")).toStringList();
     }
     entry.what = settings.value(QStringLiteral("Stored")).toString();
+    entry.command = settings.value(QStringLiteral("Command"), QStringLiteral("Save")).toString();
     entry.stored = settings.value(QStringLiteral("Committed")).toBool();
     entry.added = settings.value(QStringLiteral("Added")).toDateTime();
     if (!entry.added.isValid())
@@ -329,6 +334,7 @@ void writeEntry(QSettings& settings, const Entry& entry)
     settings.setValue(QStringLiteral("Digest"), entry.whole);
     settings.setValue(QStringLiteral("LineDigests"), entry.lines);
     settings.setValue(QStringLiteral("Stored"), entry.what);
+    settings.setValue(QStringLiteral("Command"), entry.command);
     settings.setValue(QStringLiteral("Committed"), entry.stored);
     settings.setValue(QStringLiteral("Added"), entry.added);
     if (entry.savedAt.isValid())
@@ -649,7 +655,7 @@ UnconfirmedSaves::Earlier earlierOf(const Entry& entry, const SaveContent& conte
 {
     // When it was saved, by the server's clock (an earlier release's entry, which does not carry it, by the station's).
     const QDateTime at = entry.savedAt.isValid() ? entry.savedAt : entry.added;
-    return {entry.what, at.toLocalTime(), entry.stored && entry.foundNow, sharedLines(entry, content)};
+    return {entry.what, at.toLocalTime(), entry.stored && entry.foundNow, sharedLines(entry, content), entry.command};
 }
 
 } // namespace
@@ -699,6 +705,7 @@ UnconfirmedSaves::Meeting UnconfirmedSaves::meet(Connection& connection, const v
         const bool stored = entry->stored && entry->foundNow;
         meeting.same = stored ? Meeting::Same::Stored : Meeting::Same::NotKnown;
         meeting.sameWhat = entry->what;
+        meeting.sameCommand = entry->command;
         if (stored)
             meeting.saved = l.attached[name].saved;
         return meeting;
@@ -746,8 +753,9 @@ UnconfirmedSaves::UnderWay*& underWayHere()
 
 } // namespace
 
-UnconfirmedSaves::UnderWay::UnderWay(const void* owner, const SaveContent& content, std::function<QString(const std::any& saved)> what)
-    : m_previous(underWayHere()), m_owner(owner), m_content(content), m_what(std::move(what))
+UnconfirmedSaves::UnderWay::UnderWay(const void* owner, const SaveContent& content, std::function<QString(const std::any& saved)> what,
+                                     const QString& command)
+    : m_previous(underWayHere()), m_owner(owner), m_content(content), m_what(std::move(what)), m_command(command)
 {
     underWayHere() = this;
 }
@@ -827,6 +835,7 @@ std::unique_ptr<UnconfirmedSaves::Keeping> UnconfirmedSaves::beginKeeping(Connec
     entry.proof = newProofKey();
     entry.whole = digestOf(underWay->m_content.whole);
     entry.lines = digestsOf(underWay->m_content.lines);
+    entry.command = underWay->m_command;
     entry.savedAt = connection.serverNow();
     connection.execute(QStringLiteral("INSERT INTO Cardio..tbSaveProof (ProofKey, SavedAt) VALUES (?, ?)"), {entry.proof, entry.savedAt});
     state->owner = underWay->m_owner;

@@ -83,12 +83,14 @@ public:
         QDateTime at;          // when it was saved, by the server's clock
         bool stored = false;   // the server said committed; otherwise not known yet
         QList<int> lines;      // the lines of the asking save that it added
+        QString command = QStringLiteral("Save");   // what was pressed for it ("Save", "Verify")
     };
     // What the saves with a lost answer hold for a save about to be written.
     struct Meeting {
         enum class Same { None, NotKnown, Stored } same = Same::None;   // the window's own earlier try of the same whole
         std::any saved;                 // the window's own earlier try, stored: what it stored
         QString sameWhat;               // Same::NotKnown or Stored: what it stored, if it was stored
+        QString sameCommand;            // ... and what was pressed for it
         std::optional<Earlier> ownEarlier;   // the window's own earlier try of other work
         std::vector<Earlier> others;    // a save that adds: others' saves of some of its lines
         QString reason;                 // why the server could not be asked, when it could not
@@ -106,7 +108,8 @@ public:
     // A window's save under way on this thread, from its meeting to its commit.
     class UnderWay {
     public:
-        UnderWay(const void* owner, const SaveContent& content, std::function<QString(const std::any& saved)> what);
+        UnderWay(const void* owner, const SaveContent& content, std::function<QString(const std::any& saved)> what,
+                 const QString& command = QStringLiteral("Save"));
         ~UnderWay();
         UnderWay(const UnderWay&) = delete;
         UnderWay& operator=(const UnderWay&) = delete;
@@ -117,6 +120,7 @@ public:
         const void* m_owner;
         const SaveContent& m_content;
         std::function<QString(const std::any&)> m_what;
+        QString m_command;
     };
     // The save under way on this thread while its commit is made ready (see SaveCommit), with
     // the thread that writes its entry into the station's settings.
@@ -166,6 +170,7 @@ public:
 struct SaveSituation {
     UnconfirmedSaves::Meeting::Same same = UnconfirmedSaves::Meeting::Same::None;
     QString sameWhat;
+    QString sameCommand = QStringLiteral("Save");
     bool savedKnown = false;   // what the window's own stored try gave can be read back
     std::optional<UnconfirmedSaves::Earlier> ownEarlier;
     std::vector<UnconfirmedSaves::Earlier> others;
@@ -187,6 +192,7 @@ struct SaveDecision {
     };
     Step step = Step::Write;
     QString storedWhat;            // ToldStored, and the own earlier try told: what was stored
+    QString storedCommand = QStringLiteral("Save");   // ... and what was pressed for it
     bool changedSince = false;     // ToldStored: the window holds other work than what was stored
     QString heldBy;                // HeldBack: the save that holds it back
     bool takesOwnEarlier = false;  // the window first takes what its own earlier try left
@@ -207,15 +213,16 @@ std::vector<UnconfirmedSaves::Earlier> askedAbout(const SaveSituation& situation
 // `command`: what the user presses again ("Save", "Verify").
 QString notConfirmedText(const QString& reason = {}, const QString& why = {}, const QString& command = QStringLiteral("Save"));
 // The sentence that goes before a save's own success text when its earlier try, which the
-// server did not confirm, proves stored (`what`: what it stored, "charge slip C1H").
-QString savedEarlierText(const QString& what);
+// server did not confirm, proves stored (`what`: what it stored, "charge slip C1H"; `command`:
+// what was pressed for it).
+QString savedEarlierText(const QString& what, const QString& command = QStringLiteral("Save"));
 // The sentence after savedEarlierText() when the window holds other work than what was stored.
 QString changedSinceText();
 // The sentence of a save held back by another's save of some of its lines, not known yet.
 QString notToldYetText(const QString& what, const QString& reason);
 // The sentence of the window's own earlier try of other work, found stored; it goes before
 // what this Save does.
-QString earlierTryStoredText(const QString& what);
+QString earlierTryStoredText(const QString& what, const QString& command = QStringLiteral("Save"));
 // The sentence of saves the server cannot answer for, dropped from the station's list.
 QString droppedText(const QStringList& what);
 // The sentence of saves past the day in which the server can answer for them, dropped.
@@ -262,6 +269,7 @@ public:
         QString told;                 // NotKnown, HeldBack and Declined: the sentence that says why nothing was written
         QString before;               // what goes before the window's own text: an earlier try told, entries dropped
         QString storedWhat;           // SavedEarlier: what it stored, named from what was stored
+        QString storedCommand;        // SavedEarlier: what was pressed for it
         bool changedSince = false;    // SavedEarlier: the window holds other work than what was stored
     };
     // Asked when some lines of a save that adds were stored by a save with a lost answer:
@@ -321,6 +329,7 @@ public:
             outcome.result = Result::SavedEarlier;
             outcome.saved = *saved;
             outcome.storedWhat = decision.storedWhat;
+            outcome.storedCommand = decision.storedCommand;
             outcome.changedSince = decision.changedSince;
             return outcome;
         case SaveDecision::Step::AskAnother:   // asked above; a second ask is not made
@@ -330,7 +339,7 @@ public:
         if (decision.takesOwnEarlier)
             steps.earlierStored(*saved);
         if (decision.tellsOwnEarlier)
-            outcome.before = joined(outcome.before, earlierTryStoredText(decision.storedWhat));
+            outcome.before = joined(outcome.before, earlierTryStoredText(decision.storedWhat, decision.storedCommand));
         if (decision.forgetsOwn)
             UnconfirmedSaves::forgetOwn(this);
         if (decision.step == SaveDecision::Step::AskRepeat && !askedToWrite(situation, decision, steps)) {
@@ -340,7 +349,7 @@ public:
         const UnconfirmedSaves::UnderWay underWay(this, steps.content, [&steps](const std::any& saved) {
             const Saved* stored = std::any_cast<Saved>(&saved);
             return stored ? steps.what(*stored) : QString();
-        });
+        }, steps.command);
         try {
             outcome.saved = std::forward<Save>(save)();
             outcome.result = Result::Written;
@@ -356,6 +365,7 @@ private:
         SaveSituation situation;
         situation.same = meeting.same;
         situation.sameWhat = meeting.sameWhat;
+        situation.sameCommand = meeting.sameCommand;
         situation.savedKnown = savedKnown;
         situation.ownEarlier = meeting.ownEarlier;
         situation.others = meeting.others;

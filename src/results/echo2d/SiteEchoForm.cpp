@@ -155,10 +155,15 @@ void SiteEchoForm::cmdPrintOnly_Click()
 
 void SiteEchoForm::PrintEchoReport(bool saveFirst)
 {
-    if (saveFirst && !save(QString(), false))
+    if (!saveFirst) {
+        ui::BusyCursor busy;
+        printShown();
+        return;
+    }
+    if (!save(QString(), false))
         return;
     ui::BusyCursor busy;
-    printShown();
+    reportAfterSave(PatRequestNum(), [this] { printShown(); });
 }
 
 QString SiteEchoForm::printedName() const

@@ -138,7 +138,7 @@ void frmAdd2DEcho::printShown()
     try {
         staged.save(sharedConnection());
     } catch (const db::DatabaseError& e) {
-        ui::showFailedSave(QStringLiteral("The report could not be prepared."), e, kMessage);
+        modRedurIzadi::showReportFailure(QStringLiteral("The report could not be prepared."), e, kMessage);
         return;
     }
     const QString name = printedName();

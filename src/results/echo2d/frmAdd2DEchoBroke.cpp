@@ -78,7 +78,7 @@ void frmAdd2DEchoBroke::printShown()
         Save_HeartAdditionalInfo(c, txtRequestNum->text().trimmed(), QStringLiteral("1"));
         transaction.commit();
     } catch (const db::DatabaseError& e) {
-        ui::showFailedSave(QStringLiteral("The report could not be prepared."), e, QStringLiteral("Message"));
+        modRedurIzadi::showReportFailure(QStringLiteral("The report could not be prepared."), e, QStringLiteral("Message"));
         return;
     }
     openReport();

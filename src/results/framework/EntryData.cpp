@@ -63,6 +63,7 @@ ResultSave resultSave(const ResultRecord& result, const std::optional<data::Resu
                            held("RadiologistID")};
     const QList<LogValue> tail{LogArgument::Empty, LogArgument::Empty, LogArgument::Empty, LogArgument::Verifier};
     return {.request = held("RequestNum"),
+            .shown = {held("HospNum"), held("IDNum"), held("Code")},
             .log = logRecord(logDeclaration(tail, ArgumentFormat::DayOnly), header, result),
             .exam = result,
             .statuses = firstSave};

@@ -27,6 +27,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QSet>
 #include <QTextEdit>
 #include <QVBoxLayout>
@@ -44,6 +45,13 @@ namespace cardio::results {
 namespace {
 
 const QString kMessage = QStringLiteral("Message");
+
+// The steps after which the command's result is stored.
+bool stores(Step step)
+{
+    return step == Step::Save || step == Step::SaveQuiet || step == Step::SaveRecord || step == Step::SaveVerified
+           || step == Step::PasswordVerify;
+}
 
 } // namespace
 
@@ -122,7 +130,12 @@ bool ResultForm::exchange(const PageDeclaration& page)
 
 void ResultForm::cmdSave_Click() { run(m_profile.commands.save); }
 void ResultForm::cmdPrint_Click() { run(m_profile.commands.print); }
-void ResultForm::cmdVerify_Click() { run(m_profile.commands.verify); }
+void ResultForm::cmdVerify_Click()
+{
+    // The saves of a Verify are told as the Verify's.
+    const QScopedValueRollback pressed(m_command, QStringLiteral("Verify"));
+    run(m_profile.commands.verify);
+}
 
 void ResultForm::printWith(const QString& file)
 {
@@ -134,9 +147,18 @@ void ResultForm::printWith(const QString& file)
 void ResultForm::run(const QList<Step>& steps)
 {
     bool viewOnly = false;
-    for (Step step : steps)
-        if (!runStep(step, viewOnly))
+    bool stored = false;
+    for (Step step : steps) {
+        bool goesOn = false;
+        // Once the result is stored, what fails after it (its report) is told as failing after it.
+        if (stored)
+            reportAfterSave(m_patRequestNum, [&] { goesOn = runStep(step, viewOnly); });
+        else
+            goesOn = runStep(step, viewOnly);
+        if (!goesOn)
             return;
+        stored = stored || (!viewOnly && stores(step));
+    }
 }
 
 bool ResultForm::runStep(Step step, bool& viewOnly)
@@ -204,7 +226,12 @@ ResultRecord ResultForm::screenExam()
 
 ResultSave ResultForm::examSave(const ResultRecord& exam) const
 {
-    return {.request = txtRequestNum->text(), .exam = exam, .companions = m_profile.companions};
+    return {.request = txtRequestNum->text(), .shown = shownOwner(), .exam = exam, .companions = m_profile.companions};
+}
+
+records::RowOwner ResultForm::shownOwner() const
+{
+    return {m_patHospNum, m_patIdNum, m_examCode};
 }
 
 bool ResultForm::commit(ResultSave& save, bool confirm)
@@ -216,7 +243,7 @@ bool ResultForm::commit(ResultSave& save, bool confirm)
                       kMessage);
         return false;
     }
-    if (!saveWithMessages(sharedConnection(), save, m_asRead, m_saveOnce, kMessage, confirm ? m_profile.successText : QString()))
+    if (!saveWithMessages(sharedConnection(), save, m_asRead, m_saveOnce, kMessage, confirm ? m_profile.successText : QString(), m_command))
         return false;
     m_exam = save.exam;
     rememberSavedValues();
@@ -537,7 +564,7 @@ bool ResultForm::verifySupervisor()
         naming.earlierStored = [this](const data::StoredResult& left) { m_asRead = left; };
         naming.command = QStringLiteral("Verify");
         const std::optional<data::StoredResult> verified = saveAndTell(m_saveOnce, c, naming, [&] {
-            written = data::recordSupervisor(c, m_patRequestNum, supervisor, m_asRead, changed);
+            written = data::recordSupervisor(c, m_patRequestNum, shownOwner(), supervisor, m_asRead, changed);
             return m_asRead;
         });
         if (!verified)

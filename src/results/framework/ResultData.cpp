@@ -76,10 +76,25 @@ bool isVerified(db::Connection& c, const QString& request)
                 .isEmpty();
 }
 
-int recordSupervisor(db::Connection& c, const QString& request, const QString& supervisor, StoredResult& asRead, QString& changed)
+QString ownerChanged(db::Connection& c, const QString& request, const records::RowOwner& shown)
+{
+    const QString number = request.trimmed();
+    for (const db::RecordSet& row : {requestRow(c, number), logRow(c, number)})
+        if (!row.isEmpty())
+            if (const QString changed = records::ownerChangedText(c, QStringLiteral("Request ") + number, shown, records::requestOwnerOf(row));
+                !changed.isEmpty())
+                return changed;
+    return QString();
+}
+
+int recordSupervisor(db::Connection& c, const QString& request, const records::RowOwner& shown, const QString& supervisor, StoredResult& asRead,
+                     QString& changed)
 {
     db::Transaction transaction(c);
     hospitaldb::takeRequestTurn(c, request);
+    changed = ownerChanged(c, request, shown);
+    if (!changed.isEmpty())
+        return 0;
     if (!storedResult(c, request, asRead.examTables).sameRows(asRead)) {
         changed = changedSince(c, request, asRead);
         return 0;

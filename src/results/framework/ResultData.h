@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/database/Connection.h"
+#include "records/RowOwner.h"
 
 #include <QDateTime>
 #include <QString>
@@ -51,14 +52,20 @@ void stampSavedWithoutLog(db::Connection& c, const QString& request, const QStri
 // cancelled, when the window read a result log row that is gone.
 QString changedSince(db::Connection& c, const QString& request, const StoredResult& asRead);
 
+// Whether the request's rows (its request row, its result log row) still name the patient and
+// the exam a window shows: empty when they do, else the sentence naming both, to go on with
+// what was not done. Read inside the transaction of a save, under the request's turn.
+QString ownerChanged(db::Connection& c, const QString& request, const records::RowOwner& shown);
+
 // Supervisor verification of a saved result: false when it is already verified.
 bool isVerified(db::Connection& c, const QString& request);
 // Records the supervisor on the result as the window read it, in one transaction, and reads
 // the rows again; the number of log rows written, none when the window's result has no row.
-// When the result was written since the window read it, nothing is written and `changed`
-// tells who wrote it. The window's rows as read change only once the server has confirmed the
+// When the request is no longer the patient's and exam's the window shows (`shown`), or the
+// result was written since the window read it, nothing is written and `changed` says why. The window's rows as read change only once the server has confirmed the
 // commit, which raises db::SaveNotConfirmed<StoredResult> when its answer is lost.
-int recordSupervisor(db::Connection& c, const QString& request, const QString& supervisor, StoredResult& asRead, QString& changed);
+int recordSupervisor(db::Connection& c, const QString& request, const records::RowOwner& shown, const QString& supervisor, StoredResult& asRead,
+                     QString& changed);
 // Password verification: the confirmed employee recorded as the verifier of the saved
 // result of the request; raises when no saved result took it.
 void recordVerifier(db::Connection& c, const QString& request, const QString& verifier);

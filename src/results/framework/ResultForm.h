@@ -449,6 +449,8 @@ private:
     bool saveRecord();
     // The exam record and its companions as a save writes them, the other parts left out.
     ResultSave examSave(const ResultRecord& exam) const;
+    // The patient and the exam this opening shows, which the request's rows must still name.
+    records::RowOwner shownOwner() const;
     // The save shown: its messages, and the exam record kept once committed.
     bool commit(ResultSave& save, bool confirm);
     ResultRecord logRecord(const QString& verifier, const ResultRecord& exam) const;
@@ -474,6 +476,8 @@ private:
     QDateTime m_loadedResultDate;
     QString m_verifier;
     QString m_printFile;
+    // What the user pressed for the command that runs: "Save", or "Verify" while a Verify runs.
+    QString m_command = QStringLiteral("Save");
     PageValues m_members;
     // The result's rows as this opening read them, or as its last save left them.
     data::StoredResult m_asRead;

@@ -5,6 +5,7 @@
 #include "platform/suite/clsCurrentUser.h"
 #include "records/RequestStatus.h"
 #include "platform/ui/Prompts.h"
+#include "reports/ReportRoutines.h"
 #include "shared/Globals.h"
 #include "shared/SaveTold.h"
 
@@ -87,11 +88,13 @@ const QString kNoRequest = QStringLiteral("There is no request to save a result 
 const QString kNotSaved = QStringLiteral(", so your entries were not saved. They are still on the screen.");
 
 // Why the request may not take this save now, read inside the save's transaction; empty when it may.
-QString refusalOf(db::Connection& c, const QString& request, const data::StoredResult& asRead)
+QString refusalOf(db::Connection& c, const QString& request, const records::RowOwner& shown, const data::StoredResult& asRead)
 {
     db::RecordSet requestRow = data::requestRow(c, request);
     if (requestRow.isEmpty() && data::logRow(c, request).isEmpty())
         return kNoRequest;
+    if (const QString another = data::ownerChanged(c, request, shown); !another.isEmpty())
+        return another + kNotSaved;
     if (!requestRow.isEmpty()
         && records::requestStatusOf(requestRow.text(QStringLiteral("requeststatus")).trimmed()) == records::RequestStatus::Cancelled) {
         const QString reason = requestRow.text(QStringLiteral("reasoncancellation")).trimmed();
@@ -125,7 +128,7 @@ bool saveResult(db::Connection& c, ResultSave& save, data::StoredResult& asRead)
     db::Transaction transaction(c);
     // Saves, revokes and cancellations of the request from other workstations wait meanwhile.
     hospitaldb::takeRequestTurn(c, request);
-    save.refusal = refusalOf(c, request, asRead);
+    save.refusal = refusalOf(c, request, save.shown, asRead);
     if (!save.refusal.isEmpty())
         return false;
     if (save.log) {
@@ -152,8 +155,21 @@ bool saveResult(db::Connection& c, ResultSave& save, data::StoredResult& asRead)
     return true;
 }
 
+namespace {
+
+// What a result save stores, as its sentences name it: "the result of request R1", with its
+// verifier when it records one ("verified by SUP1").
+QString storedResultName(const QString& request, const ResultSave& save)
+{
+    const QString verifier = !save.verifier.isEmpty() ? save.verifier : save.log ? save.log->value(QStringLiteral("Verifier")) : QString();
+    const QString name = QStringLiteral("the result of request ") + request;
+    return verifier.trimmed().isEmpty() ? name : name + QStringLiteral(", verified by ") + verifier.trimmed();
+}
+
+} // namespace
+
 bool saveWithMessages(db::Connection& c, ResultSave& save, data::StoredResult& asRead, ResultSaveOnce& once, const QString& caption,
-                      const QString& success)
+                      const QString& success, const QString& command)
 {
     bool ran = false;
     bool saved = false;
@@ -165,11 +181,12 @@ bool saveWithMessages(db::Connection& c, ResultSave& save, data::StoredResult& a
             written += save.log->heldValues();
         written << QStringLiteral("verifier=") + save.verifier;
         SaveNaming<data::StoredResult> naming{caption, db::replacingContent(QStringLiteral("result"), request, written),
-                                              [request](const data::StoredResult&) { return QStringLiteral("the result of request ") + request; },
+                                              [stored = storedResultName(request, save)](const data::StoredResult&) { return stored; },
                                               [&](const data::StoredResult&) { return ran && !saved ? QString() : success; },
                                               ui::Icon::None};
         // A correction is written over the rows the earlier try left.
         naming.earlierStored = [&asRead](const data::StoredResult& left) { asRead = left; };
+        naming.command = command;
         stored = saveAndTell(once, c, naming,
                              [&] {
                                  const ui::BusyCursor busy;
@@ -191,6 +208,28 @@ bool saveWithMessages(db::Connection& c, ResultSave& save, data::StoredResult& a
     // The rows as this save, or the window's own earlier try, left them.
     asRead = *stored;
     return true;
+}
+
+QString reportFailedAfterSave(const QString& request, const std::exception& failure)
+{
+    // A lost connection's own text speaks of an unfinished save, which this is not.
+    const bool connectionLost = dynamic_cast<const db::DatabaseError*>(&failure) && gblConnection && gblConnection->lost();
+    return saveTold::storedThenFailed(QStringLiteral("The result of request %1").arg(request.trimmed()), QStringLiteral("its report was not shown"),
+                                      QStringLiteral("Print it again from the List of Results: View Result, then Print."))
+           + QStringLiteral("\n\n")
+           + (connectionLost ? QStringLiteral("The connection to the database server was lost.") : QString::fromUtf8(failure.what()));
+}
+
+bool reportAfterSave(const QString& request, const std::function<void()>& report)
+{
+    const modRedurIzadi::ReportAfterSave afterSave([request](const std::exception& failure) { return reportFailedAfterSave(request, failure); });
+    try {
+        report();
+        return true;
+    } catch (const std::exception& failure) {
+        ui::Prompts::show(reportFailedAfterSave(request, failure), QStringLiteral("Message"), ui::Icon::Critical);
+        return false;
+    }
 }
 
 } // namespace cardio::results

@@ -51,6 +51,7 @@ ResultRecord logRecord(const RecordDeclaration& declaration, const LogHeader& he
 // One result save, in plain values.
 struct ResultSave {
     QString request;                        // the request whose row the save requires
+    records::RowOwner shown;                // the patient and exam the window shows, which the request's rows must name
     std::optional<ResultRecord> log{};      // none: the exam record alone
     ResultRecord exam;
     QList<RecordDeclaration> companions{};  // further tables written with the exam record's values
@@ -70,8 +71,9 @@ QList<data::ExamTable> examTables(const QString& request, const RecordDeclaratio
 // companions, the rows beside, the statuses, the verifier. `asRead` is the result's rows as the
 // window read them; once committed, the rows as this save left them, for the window's next
 // save. False, with nothing written and the reason in `refusal`, when the request has neither
-// its row nor a saved result, when it was revoked or cancelled, or when the result's rows are
-// no longer as the window read them; a failing statement raises, with nothing written, and a
+// its row nor a saved result, when its rows name another patient or exam than the window
+// shows, when it was revoked or cancelled, or when the result's rows are no longer as the
+// window read them; a failing statement raises, with nothing written, and a
 // commit the server did not confirm raises db::SaveNotConfirmed<data::StoredResult>.
 bool saveResult(db::Connection& c, ResultSave& save, data::StoredResult& asRead);
 
@@ -85,7 +87,15 @@ public:
 // "Data Not Successfully Saved." on a failure, the success text (none when empty) after the
 // commit, each under the caption given; true when committed. A commit the server did not
 // confirm keeps the window as it is and says so; the window's next save asks first (`once`).
+// `command` is what the user pressed for it ("Save", "Verify"), as the sentences name it.
 bool saveWithMessages(db::Connection& c, ResultSave& save, data::StoredResult& asRead, ResultSaveOnce& once, const QString& caption,
-                      const QString& success);
+                      const QString& success, const QString& command = QStringLiteral("Save"));
+
+// What failed after a result was stored, told as that: its report not shown, where to print it
+// again, and why.
+QString reportFailedAfterSave(const QString& request, const std::exception& failure);
+// Runs the report that follows the stored save of the request's result: what fails in it (its
+// preparation, its reading, its showing) is told by reportFailedAfterSave(). False when it failed.
+bool reportAfterSave(const QString& request, const std::function<void()>& report);
 
 } // namespace cardio::results

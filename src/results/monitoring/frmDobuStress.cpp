@@ -187,13 +187,15 @@ void frmDobuStress::printSave()
 {
     if (!Save_Heart())
         return;
-    const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("\\Reports\\");
-    for (const auto& [box, file] : {std::pair{chkForm1, "DobuStressTest.rpt"}, std::pair{chkForm2, "DobuStressTest2.rpt"}}) {
-        if (!box->isChecked())
-            continue;
-        modRedurIzadi::OpenReport(folder + QString::fromLatin1(file), {PatRequestNum()});
-        modRedurIzadi::ShowReport(false, profile().reportCaption, false);
-    }
+    reportAfterSave(PatRequestNum(), [this] {
+        const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("\\Reports\\");
+        for (const auto& [box, file] : {std::pair{chkForm1, "DobuStressTest.rpt"}, std::pair{chkForm2, "DobuStressTest2.rpt"}}) {
+            if (!box->isChecked())
+                continue;
+            modRedurIzadi::OpenReport(folder + QString::fromLatin1(file), {PatRequestNum()});
+            modRedurIzadi::ShowReport(false, profile().reportCaption, false);
+        }
+    });
 }
 
 } // namespace cardio::results

@@ -251,7 +251,10 @@ void frmTreadMillStress::Print_Result()
     try {
         sharedConnection().callProcedure(QStringLiteral("Cardio..sp_hrtTreadmill_Rep"), args);
     } catch (const db::DatabaseError& error) {
-        ui::Prompts::show(QStringLiteral("The report could not be prepared: %1").arg(error.message()), QStringLiteral("Message"));
+        if (const QString afterSave = modRedurIzadi::ReportAfterSave::told(error); !afterSave.isEmpty())
+            ui::Prompts::show(afterSave, QStringLiteral("Message"), ui::Icon::Critical);
+        else
+            ui::Prompts::show(QStringLiteral("The report could not be prepared: %1").arg(error.message()), QStringLiteral("Message"));
         return;
     }
     modRedurIzadi::OpenReport(QCoreApplication::applicationDirPath() + QStringLiteral("\\Reports\\Treadmill.RPT"), reportParameters());

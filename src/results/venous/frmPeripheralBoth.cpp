@@ -164,10 +164,12 @@ void frmPeripheralBoth::cmdPrintAll_Click()
     m_venousOnce = std::move(page.Once);
     if (!saved)
         return;
-    cardio::ui::Prompts::show(QStringLiteral("Printing Arterial Duplex.."), QStringLiteral("Message"));
-    print();
-    cardio::ui::Prompts::show(QStringLiteral("Printing Venous Duplex.."), QStringLiteral("Message"));
-    page.printReport();
+    reportAfterSave(PatRequestNum(), [&] {
+        cardio::ui::Prompts::show(QStringLiteral("Printing Arterial Duplex.."), QStringLiteral("Message"));
+        print();
+        cardio::ui::Prompts::show(QStringLiteral("Printing Venous Duplex.."), QStringLiteral("Message"));
+        page.printReport();
+    });
 }
 
 } // namespace cardio::results

@@ -98,7 +98,7 @@ bool frmPeripheralVenous::Save_Heart()
                                                                            {"RequestDocID", RequestingID}, {"MedHistory", MedHistory}})
         exam.setValue(QLatin1String(column), value);
     const LogHeader header{HospNum, IDNum, request, ExamCode, TransDate, resultDate, PatientType, DoctorID, FormType, ReaderID};
-    ResultSave save{.request = request, .log = logRecord(logDeclaration({}), header, exam), .exam = exam};
+    ResultSave save{.request = request, .shown = {HospNum, IDNum, ExamCode}, .log = logRecord(logDeclaration({}), header, exam), .exam = exam};
     if (!ShowRecord)
         save.statuses = data::ResultedMarks{request, PatientType, QStringLiteral("HS"), ExamCode, IDNum, IDNum, NurseRequestNum,
                                             gblCurrentUser->EmployeeCode(), resultDate};
@@ -112,7 +112,7 @@ bool frmPeripheralVenous::Save_Heart()
 void frmPeripheralVenous::cmdPrint_Click()
 {
     if (Save_Heart())
-        printReport();
+        reportAfterSave(RequestNum, [this] { printReport(); });
 }
 
 void frmPeripheralVenous::printReport() const

@@ -222,6 +222,32 @@ TEST_F(EntryTest, TheLaterOfTwoSavesOfOneRequestIsRefusedAndTheEarlierFormSavesA
     EXPECT_TRUE(first->Save_Heart());
 }
 
+// A request handed to another patient while the entry is open (a server brought back from a
+// copy, then the next request): its Save and its Verify write nothing and name both patients;
+// the form keeps what was typed.
+TEST_F(EntryTest, ARequestNowAnotherPatientsIsNeitherSavedNorVerifiedAndBothPatientsAreNamed)
+{
+    run("INSERT INTO Patient_Data..tbMaster (HospNum, LastName, FirstName, MiddleName) VALUES ('H2', 'MENDOZA', 'LUISA', 'TORRES')");
+    for (const auto press : {&frmEntry::cmdSave_Click, &frmEntry::cmdVerify_Click}) {
+        auto form = open(QStringLiteral("R5"), false);
+        typeResult(form.get());
+        const QString typed = form->txtFileNum->text();
+        run("UPDATE Cardio..tbHrtMaster SET HospNum = 'H2', Idnum = '2002' WHERE RequestNum = 'R5'");
+        prompts.clear();
+        prompts.answer(ui::Answer::Yes);
+        (form.get()->*press)();
+        const QString told = prompts.texts().join(QStringLiteral(" | "));
+        EXPECT_TRUE(told.contains(QStringLiteral("MENDOZA, LUISA TORRES (H2, 2002)")) && told.contains(QStringLiteral("SANTOS, MARIA REYES (H1, 1001)")))
+            << told.toStdString();
+        EXPECT_EQ(count("SELECT COUNT(*) FROM Cardio..tbHrtLogBook"), 0);
+        EXPECT_EQ(count("SELECT COUNT(*) FROM Cardio..tbCardioResult"), 0);
+        EXPECT_EQ(text("SELECT requeststatus FROM Cardio..tbHrtMaster WHERE RequestNum = 'R5'"), "X");
+        EXPECT_TRUE(form->isVisible());
+        EXPECT_EQ(form->txtFileNum->text(), typed);
+        run("UPDATE Cardio..tbHrtMaster SET HospNum = 'H1', Idnum = '1001' WHERE RequestNum = 'R5'");
+    }
+}
+
 // Loading and saving read the control number's counter, never a scan of the results: a
 // number stored beside the counter (90) is not looked at.
 TEST_F(EntryTest, ControlNumbersComeFromTheCounterNotFromTheStoredResults)

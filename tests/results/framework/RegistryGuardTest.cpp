@@ -525,6 +525,10 @@ constexpr char kRenalNormal[] = "frmRenalNormal";
 constexpr char kCombinedEcho[] = "frmAdd2DEchoBroke";
 constexpr char kSiteCombinedEcho[] = "frmAdd2DEcho";
 
+// The save of a Print / Save is stored before its report is prepared.
+constexpr char kStoredReportNotShown[] = "The result of request R1 is stored, but its report was not shown. Print it again from the List "
+                                         "of Results: View Result, then Print.";
+
 const QStringList kEchoReportTables{QStringLiteral("Cardio..tbHrt_ExamEcho_Adult_Rep"), QStringLiteral("Cardio..tbHrt_ExamEcho_Pedia_Rep")};
 
 class FailedWindowSaveMessageTest : public test::ResultTest, public ::testing::WithParamInterface<WindowSave> {};
@@ -587,12 +591,12 @@ INSTANTIATE_TEST_SUITE_P(
         WindowSave{"frmArterialUpperDiagram", &openDiagram, &typeSegment, &typedSegment, "cmdOK",
                    {QStringLiteral("Cardio..tbHrt_ExamArterialUpper")}, "Data Not Successfully Saved."},
         WindowSave{kCombinedEcho, &openNamed<kCombinedEcho>, &typeResult, &typedResult, "cmdPrintSave", kEchoReportTables,
-                   "The report could not be prepared."},
+                   kStoredReportNotShown},
         // The report rows written, then the additional information fails: neither stays.
         WindowSave{kCombinedEcho, &openNamed<kCombinedEcho>, &typeResult, &typedResult, "cmdPrintSave", {},
-                   "The report could not be prepared.", "Cardio..sp_Hrt_UpdateAdditionalInfo_EchoAdult", 2, kEchoReportTables},
+                   kStoredReportNotShown, "Cardio..sp_Hrt_UpdateAdditionalInfo_EchoAdult", 2, kEchoReportTables},
         WindowSave{kSiteCombinedEcho, &openNamed<kSiteCombinedEcho>, &typeResult, &typedResult, "cmdPrintSave", kEchoReportTables,
-                   "The report could not be prepared."}),
+                   kStoredReportNotShown}),
     [](const auto& info) {
         return std::string(info.param.name) + "_" + info.param.button + (info.param.procedure ? "_FailingProcedure" : "");
     });

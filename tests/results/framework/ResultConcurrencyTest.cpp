@@ -11,6 +11,8 @@
 #include "support/LostCommit.h"
 #include "support/ModalDriver.h"
 #include "support/SaveUnderWay.h"
+#include "support/TcpProxy.h"
+#include "platform/settings/ProgramSettings.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -461,6 +463,88 @@ TEST_F(ResultConcurrencyTest, AResultWindowThatCouldNotReadItsRequestSaysSoAtOnc
         run("DELETE FROM Cardio..tbhrt_DefaultEntry");
         run("UPDATE Cardio..tbHrtMaster SET requeststatus = 'X'");
     }
+}
+
+// A Save / Print whose save was stored, then the connection cut at each statement after its
+// COMMIT was answered (the report's reads), or the cable pulled once the save is told: the
+// result is stored once and never told as failed or as nothing stored; a report that is not
+// shown is told as not shown after the stored result, with where to print it again.
+TEST_F(ResultConcurrencyTest, AReportThatFailsAfterItsStoredSaveIsToldWithTheResultStored)
+{
+    if (test::testBackend() != db::Backend::PostgreSQL)
+        GTEST_SKIP() << "the embedded database has no network to cut";
+    test::TcpProxy relay(scratch().options().port);
+    db::ConnectionOptions options = scratch().options();
+    options.host = QStringLiteral("127.0.0.1");
+    options.port = relay.port();
+    // The station's user reads the report through the relay too, as a workstation behind one cable.
+    settings::saveConnectionOptions(options);
+    auto user = std::make_shared<clsCurrentUser>();
+    user->setPasswordDeptCode(QStringLiteral("17"));
+    ASSERT_TRUE(user->logIn(QStringLiteral("TECH"), QStringLiteral("SECRET")));
+    settings::saveConnectionOptions(scratch().options());
+    const Station relayed{db::Connection::open(options), user};
+    const QString notShown = QStringLiteral("The result of request R1 is stored, but its report was not shown");
+    const auto toldAsStored = [&](const QString& told, bool reportShown) {
+        EXPECT_FALSE(told.contains(QStringLiteral("Not Successfully Saved"))) << told.toStdString();
+        EXPECT_FALSE(told.contains(QStringLiteral("nothing of an unfinished save was stored"))) << told.toStdString();
+        if (!reportShown) {
+            EXPECT_TRUE(told.contains(notShown)) << told.toStdString();
+            EXPECT_TRUE(told.contains(QStringLiteral("Print it again from the List of Results: View Result, then Print.")))
+                << told.toStdString();
+        }
+        at(a);
+        EXPECT_TRUE(stores(QStringLiteral("SINUS RHYTHM")));
+        EXPECT_EQ(count("SELECT COUNT(*) FROM Cardio..tbHrtLogBook"), 1);
+    };
+    const auto clear = [&] {
+        at(a);
+        run("DELETE FROM Cardio..tbHrtLogBook");
+        run("DELETE FROM Cardio..tbhrt_DefaultEntry");
+        run("UPDATE Cardio..tbHrtMaster SET requeststatus = 'X'");
+    };
+    int storedThenCut = 0;
+    for (int cutAt = 1;; ++cutAt) {
+        SCOPED_TRACE("the connection cut at statement " + std::to_string(cutAt));
+        forgetStationSaves();
+        auto form = openAt(relayed, false);
+        form->rtfInterpretation->setPlainText(QStringLiteral("SINUS RHYTHM"));
+        prompts.clear();
+        bool reportShown = false;
+        {
+            test::ViewerRecorder viewers;
+            relay.cutAtStatement(cutAt);
+            form->cmdPrint_Click();
+            reportShown = !viewers.shown().isEmpty() && viewers.shown().first().hasReport;
+        }
+        const bool cut = !relay.cutPending();
+        relay.cutAtStatement(0);
+        if (!cut)
+            break;
+        at(a);
+        const QString told = prompts.texts().join(QStringLiteral(" | "));
+        if (count("SELECT COUNT(*) FROM Cardio..tbHrtLogBook WHERE RequestNum = 'R1'") == 1 && !told.contains(QStringLiteral("not known yet"))) {
+            ++storedThenCut;
+            toldAsStored(told, reportShown);
+        }
+        clear();
+    }
+    EXPECT_GT(storedThenCut, 0) << "no statement came after the save's commit";
+
+    SCOPED_TRACE("the cable pulled once the save is told");
+    forgetStationSaves();
+    auto form = openAt(relayed, false);
+    form->rtfInterpretation->setPlainText(QStringLiteral("SINUS RHYTHM"));
+    prompts.clear();
+    prompts.whileShown(QStringLiteral("Data Successfully Saved."), [&] { relay.stop(); });
+    {
+        test::ViewerRecorder viewers;
+        form->cmdPrint_Click();
+        EXPECT_FALSE(!viewers.shown().isEmpty() && viewers.shown().first().hasReport);
+    }
+    relay.start();
+    toldAsStored(prompts.texts().join(QStringLiteral(" | ")), false);
+    clear();
 }
 
 } // namespace

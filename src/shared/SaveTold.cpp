@@ -44,11 +44,6 @@ db::Repeat askRepeat(const std::vector<db::UnconfirmedSaves::Earlier>& stored, c
     return notStored.isEmpty() || !mayKeepOnly ? db::Repeat::All : db::Repeat::NotStoredOnly;
 }
 
-QString storedThenFailed(const QString& stored, const QString& notDone, const QString& again)
-{
-    return QStringLiteral("%1 is stored, but %2. %3").arg(stored, notDone, again);
-}
-
 void show(const QString& before, const QString& told, const QString& caption, ui::Icon icon)
 {
     if (before.isEmpty() && told.isEmpty())

@@ -51,10 +51,6 @@ QString repeatQuestion(const std::vector<db::UnconfirmedSaves::Earlier>& stored,
                        bool mayKeepOnly);
 db::Repeat askRepeat(const std::vector<db::UnconfirmedSaves::Earlier>& stored, const QStringList& notStored, const QString& again,
                      bool mayKeepOnly, const QString& caption);
-// What failed after a save was stored, told as that: "The result of request R1 is stored, but its
-// report was not shown. Print it again from ..." (`stored`: what the save stored; `notDone`: what
-// did not follow, and why; `again`: where it is done again).
-QString storedThenFailed(const QString& stored, const QString& notDone, const QString& again);
 // Shows `told` (with what goes before it), when there is anything to tell.
 void show(const QString& before, const QString& told, const QString& caption, ui::Icon icon);
 

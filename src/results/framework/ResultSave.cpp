@@ -214,7 +214,7 @@ QString reportFailedAfterSave(const QString& request, const std::exception& fail
 {
     // A lost connection's own text speaks of an unfinished save, which this is not.
     const bool connectionLost = dynamic_cast<const db::DatabaseError*>(&failure) && gblConnection && gblConnection->lost();
-    return saveTold::storedThenFailed(QStringLiteral("The result of request %1").arg(request.trimmed()), QStringLiteral("its report was not shown"),
+    return saveTold::storedThenFailed(QStringLiteral("the result of request %1").arg(request.trimmed()), QStringLiteral("its report was not shown"),
                                       QStringLiteral("Print it again from the List of Results: View Result, then Print."))
            + QStringLiteral("\n\n")
            + (connectionLost ? QStringLiteral("The connection to the database server was lost.") : QString::fromUtf8(failure.what()));

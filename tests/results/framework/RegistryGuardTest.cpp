@@ -526,8 +526,8 @@ constexpr char kCombinedEcho[] = "frmAdd2DEchoBroke";
 constexpr char kSiteCombinedEcho[] = "frmAdd2DEcho";
 
 // The save of a Print / Save is stored before its report is prepared.
-constexpr char kStoredReportNotShown[] = "The result of request R1 is stored, but its report was not shown. Print it again from the List "
-                                         "of Results: View Result, then Print.";
+constexpr char kStoredReportNotShown[] = "The save is stored as the result of request R1, but what followed it failed: its report was "
+                                         "not shown. Print it again from the List of Results: View Result, then Print. Do not save it again.";
 
 const QStringList kEchoReportTables{QStringLiteral("Cardio..tbHrt_ExamEcho_Adult_Rep"), QStringLiteral("Cardio..tbHrt_ExamEcho_Pedia_Rep")};
 

@@ -484,7 +484,7 @@ TEST_F(ResultConcurrencyTest, AReportThatFailsAfterItsStoredSaveIsToldWithTheRes
     ASSERT_TRUE(user->logIn(QStringLiteral("TECH"), QStringLiteral("SECRET")));
     settings::saveConnectionOptions(scratch().options());
     const Station relayed{db::Connection::open(options), user};
-    const QString notShown = QStringLiteral("The result of request R1 is stored, but its report was not shown");
+    const QString notShown = QStringLiteral("The save is stored as the result of request R1, but what followed it failed: its report was not shown");
     const auto toldAsStored = [&](const QString& told, bool reportShown) {
         EXPECT_FALSE(told.contains(QStringLiteral("Not Successfully Saved"))) << told.toStdString();
         EXPECT_FALSE(told.contains(QStringLiteral("nothing of an unfinished save was stored"))) << told.toStdString();

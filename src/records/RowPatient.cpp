@@ -79,6 +79,15 @@ void requireWalkInShown(db::Connection& c, const QString& hospNum, const PersonN
     }
 }
 
+std::optional<RowPatient> requestPatient(db::Connection& c, const QString& requestNum)
+{
+    const db::RecordSet row =
+        c.openRecordset(QStringLiteral("SELECT HospNum, IdNum FROM Cardio..tbHrtMaster WHERE RequestNum = ?"), {requestNum.trimmed()});
+    if (row.isEmpty())
+        return std::nullopt;
+    return RowPatient{row.text(QStringLiteral("HospNum")), row.text(QStringLiteral("IdNum"))};
+}
+
 void requireRowsOf(db::Connection& c, db::RecordSet rows, const QString& what, const RowPatient& shown, const QString& shownName,
                    const QString& done)
 {
@@ -87,6 +96,54 @@ void requireRowsOf(db::Connection& c, db::RecordSet rows, const QString& what, c
         if (!samePatient(holder, shown))
             throw HeldForAnother(c, what, holder, shownName, shown, done);
     }
+}
+
+namespace {
+
+// A value one side leaves blank (a row written before it was recorded, a window opened without
+// it) names no other owner.
+bool sameOrBlank(const QString& one, const QString& other)
+{
+    return one.trimmed().isEmpty() || other.trimmed().isEmpty() || one.trimmed() == other.trimmed();
+}
+
+} // namespace
+
+bool RowOwner::operator==(const RowOwner& other) const
+{
+    return sameOrBlank(hospNum, other.hospNum) && sameOrBlank(idNum, other.idNum) && sameOrBlank(examId, other.examId);
+}
+
+RowOwner requestOwnerOf(const db::RecordSet& row)
+{
+    return {row.text(QStringLiteral("HospNum")), row.text(QStringLiteral("IdNum")), row.text(QStringLiteral("ItemID"))};
+}
+
+namespace {
+
+QString examName(db::Connection& c, const QString& examId)
+{
+    const QString name =
+        c.scalar(QStringLiteral("SELECT HsExam FROM Build_File..tbCoHsExam WHERE HsExamID = ?"), {examId.trimmed()}).toString().trimmed();
+    return name.isEmpty() ? examId.trimmed() : name;
+}
+
+// "MENDOZA, LUISA TORRES (H0000004, A4) for 12-LEAD ECG"
+QString ownerText(db::Connection& c, const RowOwner& owner)
+{
+    QString text = patientAsNamed(c, RowPatient{owner.hospNum, owner.idNum});
+    if (const QString exam = examName(c, owner.examId); !exam.isEmpty())
+        text += QStringLiteral(" for ") + exam;
+    return text;
+}
+
+} // namespace
+
+QString ownerChangedText(db::Connection& c, const QString& row, const RowOwner& shown, const RowOwner& now)
+{
+    if (shown == now)
+        return QString();
+    return QStringLiteral("%1 now belongs to %2, not to %3 as this window shows it").arg(row, ownerText(c, now), ownerText(c, shown));
 }
 
 } // namespace cardio::records

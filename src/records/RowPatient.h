@@ -2,6 +2,7 @@
 #include "platform/database/DatabaseError.h"
 
 #include <QString>
+#include <optional>
 
 namespace cardio::db { class Connection; class RecordSet; }
 
@@ -53,9 +54,29 @@ struct PersonName {
 // of no walk-in passes.
 void requireWalkInShown(db::Connection& connection, const QString& hospNum, const PersonName& shown);
 
+// The patient of request `requestNum` as the server holds it now; none without its row.
+std::optional<RowPatient> requestPatient(db::Connection& connection, const QString& requestNum);
+
 // Raises HeldForAnother when one of `rows` (by its HospNum and IdNum columns) is another
 // patient's than `shown`.
 void requireRowsOf(db::Connection& connection, db::RecordSet rows, const QString& what, const RowPatient& shown,
                    const QString& shownName, const QString& done = QStringLiteral("nothing was written for it"));
+
+// Whose a request's row is for a result form: the patient and the exam. Rows written before the
+// admission was recorded, or a window opened without it, leave a value blank, which is not compared.
+struct RowOwner {
+    QString hospNum, idNum, examId;
+    // The same patient, admission and exam, whatever the blanks around them; a value left blank on
+    // either side is not compared.
+    bool operator==(const RowOwner& other) const;
+};
+
+// The owner of a request's row, of the requests or of the result log: HospNum, IdNum, ItemID.
+RowOwner requestOwnerOf(const db::RecordSet& row);
+
+// What a save tells when the row (`row`: "Request 45") now belongs to another patient or exam
+// than its window shows, naming both, as a sentence goes on with what was not done; empty when
+// it is the window's.
+QString ownerChangedText(db::Connection& c, const QString& row, const RowOwner& shown, const RowOwner& now);
 
 } // namespace cardio::records

@@ -1,6 +1,6 @@
 #pragma once
 #include "platform/database/Connection.h"
-#include "records/RowOwner.h"
+#include "records/RowPatient.h"
 
 #include <QDateTime>
 #include <QString>

@@ -29,7 +29,7 @@ bool recordChoice(db::Connection& c, ChoiceTable table, int value, const QString
 std::optional<CancelDetails> loadCancelDetails(db::Connection& c, const QString& requestNum)
 {
     const db::RecordSet row = c.openRecordset(
-        QStringLiteral("SELECT h.HospNum, h.IdNum, p.FirstName, p.MiddleName, p.LastName, p.BirthDate, p.Sex, e.HsExam, l.ResultDate "
+        QStringLiteral("SELECT p.FirstName, p.MiddleName, p.LastName, p.BirthDate, p.Sex, e.HsExam, l.ResultDate "
                        "FROM Cardio..tbHrtMaster h "
                        "INNER JOIN Patient_Data..tbmaster p ON p.HospNum = h.HospNum "
                        "INNER JOIN Build_File..tbCoHsExam e ON e.HsExamID = h.ItemID "
@@ -42,7 +42,6 @@ std::optional<CancelDetails> loadCancelDetails(db::Connection& c, const QString&
     const std::optional<int> age = ageOnExamDay(row.dateTime(QStringLiteral("BirthDate")), QDateTime());
     auto shown = [](QString text) { return text.replace(QLatin1Char('`'), QLatin1Char('\'')); };
     CancelDetails details;
-    details.patient = {row.text(QStringLiteral("HospNum")), row.text(QStringLiteral("IdNum"))};
     details.patientName = shown(row.text(QStringLiteral("FirstName")) + QLatin1Char(' ') + middle
                                 + (middle.isEmpty() ? QStringLiteral(" ") : QStringLiteral(". ")) + row.text(QStringLiteral("LastName")));
     details.ageSex = shown((age ? QString::number(*age) : QString()) + QLatin1Char('/') + row.text(QStringLiteral("Sex")));

@@ -23,7 +23,6 @@ bool recordChoice(db::Connection& c, ChoiceTable table, int value, const QString
 
 // What the cancellation window shows of a request's saved result.
 struct CancelDetails {
-    records::RowPatient patient;   // whose request it was when read
     QString patientName;
     QString ageSex;
     QString exam;

@@ -65,7 +65,8 @@ void frmCancelResult::cmdRetrive_Click()
 void frmCancelResult::LoadRequest(const QString& requestNum)
 {
     const std::optional<CancelDetails> details = loadCancelDetails(*gblConnection, requestNum);
-    m_patient = details ? details->patient : records::RowPatient{};
+    // Whose request it is, even where the details cannot be shown.
+    m_patient = records::requestPatient(*gblConnection, requestNum).value_or(records::RowPatient{});
     m_patientName = details ? details->patientName : QString();
     if (!details)
         return;

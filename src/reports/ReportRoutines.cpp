@@ -80,6 +80,8 @@ ReportAfterSave::ReportAfterSave(std::function<QString(const std::exception& fai
 
 ReportAfterSave::~ReportAfterSave() { liveAfterSave = m_previous; }
 
+ReportAfterSave::Telling ReportAfterSave::live() { return liveAfterSave ? liveAfterSave->m_told : Telling(); }
+
 QString ReportAfterSave::told(const std::exception& failure)
 {
     return liveAfterSave ? liveAfterSave->m_told(failure) : QString();
@@ -94,10 +96,10 @@ void showReportFailure(const QString& message, const std::exception& failure, co
         cardio::ui::Prompts::show(afterSave, caption, cardio::ui::Icon::Critical);
 }
 
-void ShowReport(bool showGroupTree, const QString& caption, bool directPrint, const QString& failureText)
+void ShowReport(bool showGroupTree, const QString& caption, bool directPrint)
 {
     if (directPrint) {
-        frmReportViewer::printDirectly(caption, failureText);
+        frmReportViewer::printDirectly(caption, ReportAfterSave::live());
         return;
     }
     // The viewer belongs to the window the user works in: the modal window still open (a list
@@ -107,7 +109,7 @@ void ShowReport(bool showGroupTree, const QString& caption, bool directPrint, co
     frmReportViewer viewer(owner ? owner : QApplication::activeWindow());
     viewer.setShowGroupTree(showGroupTree);
     viewer.setWindowTitle(caption);
-    viewer.setFailureText(failureText);
+    viewer.setAfterSave(ReportAfterSave::live());
     viewer.exec();
 }
 

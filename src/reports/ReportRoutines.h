@@ -31,8 +31,8 @@ void OpenReportOnDatabase(const QString& path, const QString& database, const QV
 
 // Shows the report opened last in a new viewer window, modally, and returns when it has
 // closed; with directPrint it is printed at once and its small window blocks nothing. A report
-// that cannot be shown or printed is told with `failureText` where one is given.
-void ShowReport(bool showGroupTree, const QString& caption, bool directPrint, const QString& failureText = {});
+// that cannot be shown or printed while a ReportAfterSave lives is told by it.
+void ShowReport(bool showGroupTree, const QString& caption, bool directPrint);
 
 // While one lives, on the windows' thread, a report follows a save its command stored (a result
 // form's Save / Print): a report that then cannot be prepared, opened or shown is told by `told`
@@ -46,6 +46,9 @@ public:
     ReportAfterSave& operator=(const ReportAfterSave&) = delete;
     // The sentence of the live one for the failure; empty when none lives.
     static QString told(const std::exception& failure);
+    // The live one's way of telling, for a viewer that outlives it (a direct print); none when none lives.
+    using Telling = std::function<QString(const std::exception& failure)>;
+    static Telling live();
 
 private:
     std::function<QString(const std::exception&)> m_told;

@@ -123,7 +123,7 @@ int frmReportViewer::exec()
     return QDialog::exec();
 }
 
-frmReportViewer* frmReportViewer::printDirectly(const QString& caption, const QString& failureText)
+frmReportViewer* frmReportViewer::printDirectly(const QString& caption, std::function<QString(const std::exception&)> afterSave)
 {
     static QPointer<frmReportViewer> printed;
     if (printed)
@@ -135,7 +135,7 @@ frmReportViewer* frmReportViewer::printDirectly(const QString& caption, const QS
     if (!caption.isEmpty())
         viewer->setWindowTitle(caption);
     viewer->setDirectPrint(true);
-    viewer->setFailureText(failureText);
+    viewer->setAfterSave(std::move(afterSave));
     viewer->m_loaded = true;
     for (QWidget* unused : std::initializer_list<QWidget*>{viewer->crViewer1, viewer->cmdPrint, viewer->cmdMore})
         unused->hide();
@@ -167,11 +167,11 @@ void frmReportViewer::Form_Load()
             try {
                 printed = Prompts::print(*document).kind == cardio::ui::PrintEnd::Kind::Printed;
             } catch (const std::exception& e) {
-                // A print's failure says why in a sentence of its own, which follows the caller's.
-                if (m_failureText.isEmpty())
-                    cardio::ui::showFailedCommand(QString::fromUtf8(e.what()));
+                // A print's failure says why; after a stored save, as what failed after it.
+                if (m_afterSave)
+                    Prompts::show(m_afterSave(e), QString(), cardio::ui::Icon::Warning);
                 else
-                    Prompts::show(m_failureText + QStringLiteral("\n\n") + QString::fromUtf8(e.what()), QString(), cardio::ui::Icon::Warning);
+                    cardio::ui::showFailedCommand(QString::fromUtf8(e.what()));
             }
             if (!printed)
                 lblPrinted->setText(QStringLiteral("The report was not printed."));
@@ -326,13 +326,9 @@ void frmReportViewer::failed(const std::exception& e)
 {
     m_report.reset();
     crViewer1->setReportSource(nullptr);
-    if (!m_failureText.isEmpty()) {
-        Prompts::show(m_failureText, QString(), cardio::ui::Icon::Warning);
-        return;
-    }
     // A report after a stored save is told as failing after it.
-    if (const QString afterSave = modRedurIzadi::ReportAfterSave::told(e); !afterSave.isEmpty()) {
-        Prompts::show(afterSave);
+    if (m_afterSave) {
+        Prompts::show(m_afterSave(e), QString(), cardio::ui::Icon::Warning);
         return;
     }
     // A report too large for the memory left is no missing template: its sentence says what to do.

@@ -31,13 +31,14 @@ public:
     void setDirectPrint(bool value) { m_directPrint = value; }
     // What the window says when the report cannot be shown or printed, in place of its own
     // sentence: a report printed after a save is told with what the save stored.
-    void setFailureText(const QString& text) { m_failureText = text; }
+    // How a report that follows a stored save tells its failure (none: as the report's own).
+    void setAfterSave(std::function<QString(const std::exception&)> told) { m_afterSave = std::move(told); }
 
     // Loads the current report, then waits until the window is closed.
     int exec() override;
     // Prints the current report at once and shows a small window that says so, which blocks
     // no other window and stays until the user closes it (one such window at a time).
-    static frmReportViewer* printDirectly(const QString& caption, const QString& failureText = {});
+    static frmReportViewer* printDirectly(const QString& caption, std::function<QString(const std::exception&)> afterSave = {});
     // Closing releases the current report.
     void done(int result) override;
     // Whether the report's first page is still to come: the window opens on an empty desk
@@ -102,7 +103,7 @@ private:
 
     bool m_showGroupTree = false;
     bool m_directPrint = false;
-    QString m_failureText;
+    std::function<QString(const std::exception&)> m_afterSave;
     bool m_loaded = false;
     bool m_watching = false;     // a print or an export runs
     bool m_closeAsked = false;   // while a print or an export ends: no other press is done

@@ -1215,7 +1215,8 @@ void frmRequest::Print_ChargeSlip(const QString& slipNumber, const QString& notP
     if (!print)
         return;
     modRedurIzadi::OpenReport(print->path, print->values);
-    modRedurIzadi::ShowReport(false, QString(), print->directPrint, notPrinted);
+    const modRedurIzadi::ReportAfterSave afterSave([notPrinted](const std::exception&) { return notPrinted; });
+    modRedurIzadi::ShowReport(false, QString(), print->directPrint);
 }
 
 bool frmRequest::validatesInSave() const

@@ -1069,7 +1069,8 @@ void frmAssesment::Print_AssessmentSlip()
             const rq::SlipPrint print = rq::prepareAssessmentSlip(cardio::userConnection(), v, gridLines(), gblIsAllowReaderFeeEntry,
                                                                   gblClientName, gblAssessCompleteInfo, gblReportsPath);
             modRedurIzadi::OpenReport(print.path, print.values);
-            modRedurIzadi::ShowReport(false, QString(), print.directPrint, notPrinted);
+            const modRedurIzadi::ReportAfterSave afterSave([&notPrinted](const std::exception&) { return notPrinted; });
+            modRedurIzadi::ShowReport(false, QString(), print.directPrint);
         },
         notPrinted, kMessage);
 }

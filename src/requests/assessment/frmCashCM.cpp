@@ -11,6 +11,7 @@
 #include "shared/Globals.h"
 #include "shared/SaveTold.h"
 
+#include <optional>
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -258,5 +259,9 @@ void frmCashCM::showSlip(const QString& memoNumber, const QString& notShown)
 {
     modRedurIzadi::OpenReport(gblReportsPath + QStringLiteral("\\CashCM_Slip.rpt"),
                               {lblPatient1->text().trimmed(), memoNumber.trimmed()});
-    modRedurIzadi::ShowReport(false, QStringLiteral("CASH CREDIT MEMO PRINTING"), false, notShown);
+    // A reprint (no sentence) fails as the report's own.
+    std::optional<modRedurIzadi::ReportAfterSave> afterSave;
+    if (!notShown.isEmpty())
+        afterSave.emplace([notShown](const std::exception&) { return notShown; });
+    modRedurIzadi::ShowReport(false, QStringLiteral("CASH CREDIT MEMO PRINTING"), false);
 }

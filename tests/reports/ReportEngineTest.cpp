@@ -6,6 +6,7 @@
 #include "reports/ExportReaders.h"
 #include "reports/ReportTest.h"
 #include "support/TestDatabase.h"
+#include "support/ThreadStartsRefused.h"
 
 #include <QDirIterator>
 #include <QFileInfo>
@@ -335,6 +336,34 @@ std::unique_ptr<report::ReportDocument> formattedSlip()
     slip.setParameterValue(1, QStringLiteral("{\\rtf1\\ansi{\\fs28 N\\u250\\'fa\\u241\\'f1ez} {\\b BOLD} {\\i italic} {\\ul underlined}\\par\n"
                                              "Rate:  72\\tab bpm\\par\n}"));
     return slip.render();
+}
+
+// An export writes on threads of its own: where the system refuses one, the user reads the
+// program's sentence, and nothing waits on a thread that never started.
+TEST_F(ReportExports, AnExportWhoseThreadTheSystemRefusesSaysSoAndLeavesNoFile)
+{
+    const struct {
+        const char* name;
+        bool (*exportTo)(const QTextDocument&, const QString&, const report::PartWritten&);
+    } exports[] = {{"report.xlsx", &report::exportSpreadsheet}, {"report.rtf", &report::exportRichText}};
+    QTemporaryDir dir;
+    for (const auto& output : exports) {
+        SCOPED_TRACE(output.name);
+        const std::unique_ptr<report::ReportDocument> slip = formattedSlip();
+        const QString path = dir.filePath(QString::fromLatin1(output.name));
+        QString told;
+        {
+            const test::ThreadStartsRefused refused;
+            try {
+                output.exportTo(*slip, path, {});
+            } catch (const std::exception& e) {
+                told = QString::fromUtf8(e.what());
+            }
+        }
+        EXPECT_TRUE(told.contains(QStringLiteral("this workstation lets the program make no more threads ("))) << told.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(path));
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 0) << "no part of it is left";
+    }
 }
 
 TEST_F(ReportExports, ARichTextFileKeepsTheRunsAlignmentAndBlanksAsRendered)

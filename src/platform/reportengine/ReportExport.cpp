@@ -1,6 +1,7 @@
 #include "platform/reportengine/ReportExport.h"
 #include "platform/reportengine/ReportDocument.h"
 #include "platform/reportengine/ReportError.h"
+#include "platform/ThreadRefused.h"
 #include "platform/reportengine/ReportMemory.h"
 #include "platform/text/RichTextCodec.h"
 #include "platform/ui/WholeFile.h"
@@ -30,6 +31,7 @@
 #include <memory>
 #include <mutex>
 #include <stdexcept>
+#include <system_error>
 #include <thread>
 
 #include <sys/stat.h>
@@ -614,7 +616,11 @@ bool exportSpreadsheet(const QTextDocument& document, const QString& path, const
     if (!sheet)
         throw ReportError(QString::fromUtf8(ui::FileNotWritten(path, QStringLiteral("the temporary folder %1 takes no file").arg(QDir::tempPath())).what()));
     const auto sheetRows = std::make_shared<SheetRows>();
-    std::thread([sheetRows, book = std::move(book), sheet] { sheetRows->build(*book, sheet); }).detach();
+    try {
+        std::thread([sheetRows, book = std::move(book), sheet] { sheetRows->build(*book, sheet); }).detach();
+    } catch (const std::system_error& refused) {
+        throw ReportError(threads::refusedThread(QStringLiteral("The report was not exported"), refused));
+    }
     // Stopped, or failed before the workbook is packed, it is freed on its own thread.
     const auto abandoned = qScopeGuard([&sheetRows] { sheetRows->abandon(); });
     int rows = 0;

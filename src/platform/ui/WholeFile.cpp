@@ -1,4 +1,5 @@
 #include "platform/ui/WholeFile.h"
+#include "platform/ThreadRefused.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,6 +11,7 @@
 #include <condition_variable>
 #include <cstdio>
 #include <cstring>
+#include <system_error>
 #include <exception>
 #include <fcntl.h>
 #include <memory>
@@ -240,10 +242,15 @@ bool writeWholeApart(const QString& path, const QString& temporaryPath, FileCont
 {
     const auto apart = std::make_shared<Apart>(temporaryPath);
     WritesApart::all().add(apart);
-    std::thread([apart, path, content = std::move(content)] {
-        writeApart(apart, path, content);
+    try {
+        std::thread([apart, path, content = std::move(content)] {
+            writeApart(apart, path, content);
+            WritesApart::all().remove(apart);
+        }).detach();
+    } catch (const std::system_error& refused) {
         WritesApart::all().remove(apart);
-    }).detach();
+        throw FileNotWritten(path, threads::refusedThread(QStringLiteral("the thread that writes it was refused"), refused));
+    }
 
     std::unique_lock lock(apart->mutex);
     while (!apart->ended.wait_for(lock, std::chrono::milliseconds(10), [&] { return apart->state == Apart::Done; })) {

@@ -2,6 +2,7 @@
 #include "platform/database/Procedure.h"
 #include "platform/hospitaldb/Counters.h"
 #include "platform/hospitaldb/HospitalDatabases.h"
+#include "support/ThreadStartsRefused.h"
 #include "support/DroppingNetwork.h"
 #include "support/LostCommit.h"
 #include "support/StandardError.h"
@@ -234,31 +235,6 @@ TEST_F(ConnectionTest, AStoppedReadsCancelNeverEndsTheNextStatement)
     }
 }
 
-// Refuses every thread start while it lives, as a system with no threads or memory left does:
-// each new thread asks for a stack larger than any address space.
-class ThreadStartsRefused {
-public:
-    ThreadStartsRefused()
-    {
-        pthread_getattr_default_np(&m_before);
-        pthread_attr_t refusing;
-        pthread_attr_init(&refusing);
-        pthread_attr_setstacksize(&refusing, size_t(1) << 46);
-        pthread_setattr_default_np(&refusing);
-        pthread_attr_destroy(&refusing);
-    }
-    ~ThreadStartsRefused()
-    {
-        pthread_setattr_default_np(&m_before);
-        pthread_attr_destroy(&m_before);
-    }
-    ThreadStartsRefused(const ThreadStartsRefused&) = delete;
-    ThreadStartsRefused& operator=(const ThreadStartsRefused&) = delete;
-
-private:
-    pthread_attr_t m_before;
-};
-
 // A cancel that cannot start a thread of its own is done without one, at once: from a stop
 // (a report viewer closed while its rows are read) and, on the server, from the command
 // timeout's watch. The read ends within seconds, the program goes on (it ended in
@@ -275,7 +251,7 @@ TEST_F(ConnectionTest, ACancelThatCannotStartAThreadIsDoneWithoutOne)
         watched = db::Connection::open(options);
     }
     {
-        const ThreadStartsRefused refused;
+        const test::ThreadStartsRefused refused;
         ASSERT_THROW(std::thread([] {}).join(), std::system_error) << "threads still start";
         QElapsedTimer took;
         took.start();
@@ -327,7 +303,7 @@ TEST_F(ConnectionTest, AThreadTheSystemRefusesIsToldInTheProgramsSentence)
         SCOPED_TRACE(c.cannot);
         QString told;
         {
-            const ThreadStartsRefused refused;
+            const test::ThreadStartsRefused refused;
             try {
                 c.start();
             } catch (const DatabaseError& e) {

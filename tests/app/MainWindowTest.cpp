@@ -805,6 +805,18 @@ protected:
         MainWindowTest::TearDown();
     }
     frmCommunication& list() { return frmCommunication::instance(); }
+    // Revoke pressed with `reason`, confirmed, and validated by the supervisor with `code`.
+    void revokeValidated(const QString& reason, const QString& code = QStringLiteral("boss"))
+    {
+        list().cancelreason->setText(reason);
+        prompts.answer(Answer::Yes);
+        test::onNext<frmTransaction_UserValidation>([code](frmTransaction_UserValidation* v) {
+            v->txtUserID->setText(QStringLiteral("SUP"));
+            v->txtAccessCode->setText(code);
+            QTest::keyClick(v->txtAccessCode, Qt::Key_Return);
+        });
+        list().cmdRevoke->click();
+    }
     QString status(const QString& number)
     {
         return value(QStringLiteral("SELECT COALESCE(RecordStatus, '') FROM Station..tbNurseCommunicationFile WHERE RequestNum = ?"), {number})
@@ -939,14 +951,7 @@ TEST_F(NurseRequestTest, RevokeNeedsSelectionReasonAndSupervisor)
     EXPECT_FALSE(list().ReasonForCancellation->isHidden());
     EXPECT_EQ(list().IDnumAndExam->text(), QStringLiteral("(IDNumA2 12-LEAD ECG)"));
 
-    list().cancelreason->setText(QStringLiteral("  DUPLICATE  "));
-    prompts.answer(Answer::Yes);
-    test::onNext<frmTransaction_UserValidation>([](frmTransaction_UserValidation* v) {
-        v->txtUserID->setText(QStringLiteral("SUP"));
-        v->txtAccessCode->setText(QStringLiteral("boss"));
-        QTest::keyClick(v->txtAccessCode, Qt::Key_Return);
-    });
-    list().cmdRevoke->click();
+    revokeValidated(QStringLiteral("  DUPLICATE  "));
     EXPECT_EQ(status(QStringLiteral("N2")), QStringLiteral("R"));
     EXPECT_EQ(status(QStringLiteral("N1")), QString());
     EXPECT_EQ(value(QStringLiteral("SELECT RevokeReason FROM Station..tbNurseCommunicationFile WHERE RequestNum = 'N2'")).toString(),
@@ -968,14 +973,7 @@ TEST_F(NurseRequestTest, RevokingTheLastRequestClosesTheListAndStopsBonzi)
     ASSERT_TRUE(window().Bonzi->busy());
     window().cmdCommunication->click();
     emit list().mfgrdPatient->cellClicked(0, 0);
-    list().cancelreason->setText(QStringLiteral("WRONG PATIENT"));
-    prompts.answer(Answer::Yes);
-    test::onNext<frmTransaction_UserValidation>([](frmTransaction_UserValidation* v) {
-        v->txtUserID->setText(QStringLiteral("SUP"));
-        v->txtAccessCode->setText(QStringLiteral("boss"));
-        QTest::keyClick(v->txtAccessCode, Qt::Key_Return);
-    });
-    list().cmdRevoke->click();
+    revokeValidated(QStringLiteral("WRONG PATIENT"));
     EXPECT_FALSE(list().isVisible());
     EXPECT_FALSE(window().Bonzi->busy());
 }
@@ -984,14 +982,7 @@ TEST_F(NurseRequestTest, RefusedValidationRevokesNothing)
 {
     window().cmdCommunication->click();
     emit list().mfgrdPatient->cellClicked(1, 0);
-    list().cancelreason->setText(QStringLiteral("DUPLICATE"));
-    prompts.answer(Answer::Yes);
-    test::onNext<frmTransaction_UserValidation>([](frmTransaction_UserValidation* v) {
-        v->txtUserID->setText(QStringLiteral("SUP"));
-        v->txtAccessCode->setText(QStringLiteral("wrong"));
-        QTest::keyClick(v->txtAccessCode, Qt::Key_Return);
-    });
-    list().cmdRevoke->click();
+    revokeValidated(QStringLiteral("DUPLICATE"), QStringLiteral("wrong"));
     EXPECT_EQ(status(QStringLiteral("N2")), QString());
     EXPECT_FALSE(list().ReasonForCancellation->isHidden());
 }
@@ -1007,14 +998,7 @@ TEST_F(NurseRequestTest, ARequestTheServerNowHoldsForAnotherPatientIsNeitherRevo
     } cases[] = {
         {"revoke",
          [this] {
-             list().cancelreason->setText(QStringLiteral("DUPLICATE"));
-             prompts.answer(Answer::Yes);
-             test::onNext<frmTransaction_UserValidation>([](frmTransaction_UserValidation* v) {
-                 v->txtUserID->setText(QStringLiteral("SUP"));
-                 v->txtAccessCode->setText(QStringLiteral("boss"));
-                 QTest::keyClick(v->txtAccessCode, Qt::Key_Return);
-             });
-             list().cmdRevoke->click();
+             revokeValidated(QStringLiteral("DUPLICATE"));
          }},
         {"print",
          [this] {

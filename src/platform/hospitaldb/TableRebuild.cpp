@@ -197,9 +197,11 @@ QString TableRebuild::obstacle()
 {
     QStringList held = generatedDeclaredColumns();
     // The program's layout gives the table its key and its column types, and moves its rows by rowid.
-    if (m_connection.backend() == db::Backend::SQLite)
-        for (const QString& option : StoredDefinition(storedSQLite()).options())
+    if (m_connection.backend() == db::Backend::SQLite) {
+        const StoredDefinition stored(storedSQLite());
+        for (const QString& option : stored.options())
             held << QStringLiteral("its option %1, which this program's layout of the table does not take").arg(option);
+    }
     if (m_connection.backend() == db::Backend::PostgreSQL) {
         const QString path = qualifyEveryName();
         held << obstaclesPostgreSQL();

@@ -63,9 +63,14 @@ HeldForAnother::HeldForAnother(db::Connection& c, const QString& what, const Row
 {
 }
 
+QString rowLock(db::Connection& c)
+{
+    return c.backend() == db::Backend::PostgreSQL ? QStringLiteral(" FOR UPDATE") : QString();
+}
+
 void requireWalkInShown(db::Connection& c, const QString& hospNum, const PersonName& shown)
 {
-    const QString lock = c.backend() == db::Backend::PostgreSQL ? QStringLiteral(" FOR UPDATE") : QString();
+    const QString lock = rowLock(c);
     const db::RecordSet walkIn = c.openRecordset(
         QStringLiteral("SELECT LastName, FirstName, MiddleName FROM Patient_Data..tbCashPatient WHERE HospNum = ?") + lock,
         {hospNum.trimmed()});

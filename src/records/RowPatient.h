@@ -54,6 +54,10 @@ struct PersonName {
 // of no walk-in passes.
 void requireWalkInShown(db::Connection& connection, const QString& hospNum, const PersonName& shown);
 
+// What ends a SELECT whose rows stay as read until the transaction ends: the server locks them;
+// the embedded database's write lock, taken when the transaction began, holds them already.
+QString rowLock(db::Connection& connection);
+
 // The patient of request `requestNum` as the server holds it now; none without its row.
 std::optional<RowPatient> requestPatient(db::Connection& connection, const QString& requestNum);
 

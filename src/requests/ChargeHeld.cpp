@@ -56,9 +56,7 @@ ChargeHeld requestChargeHeld(db::Connection& c, const QString& requestNum, const
 ChargeHeld paidItemHeld(db::Connection& c, const QString& receipt, const QString& revenue, const records::RowPatient& patient,
                         const ChargeAsRead& item)
 {
-    // The embedded database's write lock, taken when the transaction began, keeps the rows as
-    // read already; the server locks them.
-    const QString lock = c.backend() == db::Backend::PostgreSQL ? QStringLiteral(" FOR UPDATE") : QString();
+    const QString lock = records::rowLock(c);
     const QString read = QStringLiteral("SELECT HospNum, %1 AS IdNum, Amount, COALESCE(Quantity, 1) AS Quantity "
                                         "FROM Billing..tbCashAssessment WHERE ORNumber = ? AND TRIM(RevenueID) = ? "
                                         "AND TRIM(ItemID) = ? AND COALESCE(RecordStatus, '') <> 'R'%2")

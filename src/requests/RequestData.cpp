@@ -163,7 +163,7 @@ namespace {
 void requireRequestRowsOf(db::Connection& c, const QString& table, const QString& number, const QString& what,
                           const records::RowPatient& patient, const QString& shownName, const QString& done)
 {
-    const QString lock = c.backend() == db::Backend::PostgreSQL ? QStringLiteral(" FOR UPDATE") : QString();
+    const QString lock = records::rowLock(c);
     // The table is one of the callers' own names.
     records::requireRowsOf(c, c.openRecordset(QStringLiteral("SELECT HospNum, IdNum FROM %1 WHERE RequestNum = ?%2").arg(table, lock),
                                               {number.trimmed()}),

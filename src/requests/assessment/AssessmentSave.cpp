@@ -184,7 +184,7 @@ SavedAssessment saveAssessment(db::Connection& c, const AssessmentRequest& reque
 
 ListedRevoke revokeListedAssessment(db::Connection& c, const QString& number, const ListedPatient& patient)
 {
-    const QString lock = c.backend() == db::Backend::PostgreSQL ? QStringLiteral(" FOR UPDATE") : QString();
+    const QString lock = records::rowLock(c);
     const QString read = QStringLiteral("SELECT HospNum, %1 AS IdNum FROM Billing..tbCashAssessment WHERE RefNum = ?%2")
                              .arg(assessedPatientNumber(), lock);
     db::Transaction transaction(c);

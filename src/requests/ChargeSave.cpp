@@ -209,6 +209,8 @@ QString savedChargeName(const SavedCharge& saved)
 {
     if (!saved.chargeSlip.isEmpty())
         return QStringLiteral("charge slip ") + saved.chargeSlip;
+    if (saved.requestNums.isEmpty())
+        return QStringLiteral("a charge not numbered yet");
     return (saved.requestNums.size() == 1 ? QStringLiteral("request ") : QStringLiteral("requests "))
          + saved.requestNums.join(QStringLiteral(", "));
 }
@@ -340,24 +342,20 @@ QHash<QString, QString> examFormTypes(db::Connection& c, const ChargeRequest& re
     return formTypes;
 }
 
-// Draws the slip (when the save has one), then the request numbers, for their stand-ins; after
-// each, `drawn` is told (so that the station's list writes its settings while the rest is drawn
-// and put in place). With their putting in place these are the save's last statements: the
-// counters, which every workstation draws from, stay locked only from here to the commit.
-template <typename TakeSlip, typename Drawn>
+// Draws the slip (when the save has one), then the request numbers, for their stand-ins. With
+// their putting in place these are the save's last statements: the counters, which every
+// workstation draws from, stay locked only from here to the commit.
+template <typename TakeSlip>
 void drawNumbers(db::Connection& c, hospitaldb::NumbersDrawnLast& numbers, const QString& slip, const QStringList& requestNums,
-                 TakeSlip takeSlip, Drawn drawn)
+                 TakeSlip takeSlip)
 {
-    if (!slip.isEmpty()) {
+    if (!slip.isEmpty())
         numbers.assign(slip, takeSlip());
-        drawn();
-    }
     if (!requestNums.isEmpty()) {
         const qint64 first = takeRequestNumbers(c, requestNums.size());
         for (qsizetype i = 0; i < requestNums.size(); ++i)
             numbers.assign(requestNums.at(i), QString::number(first + i));
     }
-    drawn();
 }
 
 SavedCharge saveCharge(db::Connection& c, const ChargeRequest& request, QString& formType, const SaveRules& rules)
@@ -496,16 +494,14 @@ SavedCharge saveCharge(db::Connection& c, const ChargeRequest& request, QString&
             addRequest(false);
         }
     }
-    // What the station's list does for the save is done before the turns, or beside them.
-    db::SaveCommit<SavedCharge> commit(transaction);
-    drawNumbers(c, numbers, slip, requestNums, [&] { return takeChargeSlip(c, request.clientName, department, rules); }, [&] {
-        saved.chargeSlip = numbers.numberOf(slip);
-        saved.requestNums.clear();
-        for (const QString& standIn : requestNums)
-            if (const QString number = numbers.numberOf(standIn); !number.isEmpty())
-                saved.requestNums << number;
-        commit.keep(saved);
-    });
+    // What the station's list does for the save is done before the turns: in them, the save's
+    // own row only takes the numbers that name it.
+    db::SaveCommit<SavedCharge> commit(transaction, saved);
+    drawNumbers(c, numbers, slip, requestNums, [&] { return takeChargeSlip(c, request.clientName, department, rules); });
+    saved.chargeSlip = numbers.numberOf(slip);
+    for (const QString& standIn : requestNums)
+        saved.requestNums << numbers.numberOf(standIn);
+    commit.keep(saved);
     numbers.apply(c);
     // The receivable finds the account's late charges by their slips' numbers.
     if (rules.updatesReceivable)

@@ -1,6 +1,7 @@
 #include "app/MdiMainMenu.h"
 #include "platform/database/SaveOnce.h"
 #include "platform/settings/ProgramSettings.h"
+#include "requests/ChargeSave.h"
 #include "shared/SaveTold.h"
 #include "shared/LoggedInTest.h"
 #include "support/SmallDisk.h"
@@ -234,10 +235,13 @@ TEST(StationSecondProgram, SavesAsTheFirstProgramTellsIt)
     options.host = QStringLiteral("127.0.0.1");
     options.port = qEnvironmentVariableIntValue(qPrintable(kRelayPort));
     const auto connection = db::Connection::open(options);
+    // Named, as a charge is, by a number drawn in its transaction after the entry was kept.
     window.press(*connection, charge(QStringLiteral("H3"), QStringLiteral("HS003")), [&] {
         db::Transaction transaction(*connection);
         insertExam(*connection, QStringLiteral("KILLED1"), QStringLiteral("KILLED"));
-        db::commitSave(transaction, 8);
+        db::SaveCommit<int> commit(transaction, 0);
+        commit.keep(8);
+        commit.commit();
         return 8;
     });
     ADD_FAILURE() << "the commit's answer came through the relay";
@@ -367,9 +371,10 @@ TEST_F(StationListTest, AProgramKilledBetweenItsCommitAndTheAnswerLeavesItsSaveK
     program->kill();
     ASSERT_TRUE(program->waitForFinished(10000));
 
-    // This program started again after it.
+    // This program started again after it: the entry kept before the number was drawn is
+    // named by the save's own row.
     db::UnconfirmedSaves::keepIn(&settings::open);
-    EXPECT_EQ(namedInFile(), QStringList{slip(8)});
+    EXPECT_EQ(namedInFile().size(), 1);
     Window typedAgain;
     const auto asked = typedAgain.press(conn(), charge(QStringLiteral("H3"), QStringLiteral("HS003")), [&] {
         db::Transaction transaction(conn());
@@ -379,7 +384,57 @@ TEST_F(StationListTest, AProgramKilledBetweenItsCommitAndTheAnswerLeavesItsSaveK
     });
     EXPECT_EQ(asked.result, Result::Declined) << asked.told.toStdString();
     EXPECT_EQ(typedAgain.asked, QStringList{slip(8)});
+    EXPECT_EQ(namedInFile(), QStringList{slip(8)});
     EXPECT_EQ(examsNamed(QStringLiteral("KILLED")), 1) << "written twice";
+}
+
+// Whether another session finds the charge-slip counter held: a save has drawn from it and not
+// yet committed.
+bool chargeSlipCounterHeld(db::Connection& probe)
+{
+    db::Transaction transaction(probe);
+    try {
+        probe.openRecordset(QStringLiteral("SELECT CounterValue FROM Cardio..tbHrtCounters WHERE CounterName = 'chargeslip' FOR UPDATE NOWAIT"));
+        return false;
+    } catch (const db::DatabaseError&) {
+        return true;
+    }
+}
+
+// The station's list does its part of a charge before the charge draws its numbers: every other
+// workstation's charge waits for the counters while they are held, so the settings are neither
+// read nor written then, and the entry is in them before the numbers are drawn.
+TEST_F(StationListTest, AChargesEntryIsKeptBeforeItsNumbersAreDrawnAndTheSettingsAreLeftAloneWhileTheyAreHeld)
+{
+    loadDemoData();
+    run(QStringLiteral("INSERT INTO Cardio..tbHrtCounters (CounterName, CounterValue) VALUES ('chargeslip', 500) ON CONFLICT DO NOTHING"));
+    const auto probe = openAnother();
+    std::atomic<int> opened{0}, openedWhileHeld{0};
+    db::UnconfirmedSaves::keepIn([&] {
+        ++opened;
+        if (chargeSlipCounterHeld(*probe))
+            ++openedWhileHeld;
+        return settings::open();
+    });
+    requests::ChargeRequest request;
+    request.patIdNum = request.idNumText = value(QStringLiteral("SELECT MIN(IDNum) FROM Patient_Data..tbPatient")).toString();
+    request.hospNum = value(QStringLiteral("SELECT HospNum FROM Patient_Data..tbPatient WHERE IDNum = ?"), {request.patIdNum}).toString();
+    request.doctorId = QStringLiteral("D003");
+    request.userCode = QStringLiteral("CLERK");
+    request.clientName = QStringLiteral("DEMO");
+    request.lines.push_back({QStringLiteral("HS"), QStringLiteral("HS001"), QStringLiteral("12-LEAD ECG"), QStringLiteral("ROUTINE"),
+                             QStringLiteral("1"), QStringLiteral("400.00"), QStringLiteral("400.00"), QStringLiteral("HS"), {}, {}});
+    db::SaveOnce<requests::SavedCharge> window{kStationWindow};
+    db::SaveOnce<requests::SavedCharge>::Steps steps;
+    steps.content = requests::chargeContent(request);
+    steps.what = requests::savedChargeName;
+    QString formType;
+    const int openedBefore = opened;
+    const auto outcome = window.save(conn(), steps, [&] { return requests::saveInpatientCharge(conn(), request, formType); });
+    ASSERT_EQ(outcome.result, db::SaveOnce<requests::SavedCharge>::Result::Written) << outcome.told.toStdString();
+    EXPECT_GT(opened, openedBefore) << "the entry was not kept in the settings";
+    EXPECT_EQ(openedWhileHeld, 0) << "the settings were opened while the counters were held";
+    db::UnconfirmedSaves::keepIn(&settings::open);
 }
 
 // A settings file that cannot be written keeps the entry in this program only: the save says so

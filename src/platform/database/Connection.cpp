@@ -1251,7 +1251,7 @@ void Connection::begin(const QString& statement)
     ++m_depth;
 }
 
-void Connection::commitTransaction(const std::function<void(qint64 transactionId)>& beforeCommit)
+void Connection::commitTransaction()
 {
     if (m_depth == 0)
         throw DatabaseError(QStringLiteral("No transaction is active."));
@@ -1269,18 +1269,6 @@ void Connection::commitTransaction(const std::function<void(qint64 transactionId
         return;
     }
     const std::optional<qint64> transactionId = writtenTransactionId();
-    if (transactionId && beforeCommit) {
-        // What goes in just before the COMMIT (a save's own row) failing fails the whole.
-        try {
-            beforeCommit(*transactionId);
-        } catch (...) {
-            try {
-                rollbackTransaction();
-            } catch (const DatabaseError&) {
-            }
-            throw;
-        }
-    }
     --m_depth;
     setTransactionOpen(false);
     m_committing = true;
@@ -1471,10 +1459,10 @@ Transaction::~Transaction()
     }
 }
 
-void Transaction::commit(const std::function<void(qint64 transactionId)>& beforeCommit)
+void Transaction::commit()
 {
     m_done = true;
-    m_connection.commitTransaction(beforeCommit);
+    m_connection.commitTransaction();
 }
 
 std::optional<qint64> Transaction::writtenId()

@@ -74,9 +74,7 @@ public:
     // transaction that wrote nothing just fails), which commitOutcome() asks about once the
     // connection is back (it opens it again). The embedded backend knows every commit's outcome.
     void beginTransaction();
-    // `beforeCommit` is given the server's id of an outermost transaction that wrote, just
-    // before its COMMIT goes out.
-    void commitTransaction(const std::function<void(qint64 transactionId)>& beforeCommit = {});
+    void commitTransaction();
     CommitOutcome commitOutcome(qint64 transactionId);
     void rollbackTransaction();
     int transactionDepth() const { return m_depth; }
@@ -202,7 +200,7 @@ class Transaction {
 public:
     explicit Transaction(Connection& connection) : m_connection(connection) { m_connection.beginTransaction(); }
     ~Transaction();
-    void commit(const std::function<void(qint64 transactionId)>& beforeCommit = {});
+    void commit();
     // The server's id of this transaction once it has written a row, asked once; none on the
     // embedded backend, inside another transaction and before. A failure undoes the transaction.
     std::optional<qint64> writtenId();

@@ -276,6 +276,10 @@ struct List {
     QString identity;
     QString identityAddress;
     QDateTime purgedAt;         // when this program last purged the old proof rows
+    // An answered save taken off the station's settings on a thread of its own, so that the
+    // window goes on meanwhile; the next use of the settings waits for it.
+    QString takingOff;
+    std::future<QString> takenOff;
 };
 
 // The program saves on the windows' thread; a thread of its own that saves (a test's other
@@ -407,9 +411,12 @@ void writeBackUnkept(QSettings& settings)
     l.unkeptReason.clear();
 }
 
+void finishTakingOff();
+
 // The station's list as its settings hold it now, with what this program could not keep there.
 void read()
 {
+    finishTakingOff();
     List& l = list();
     if (!l.open)
         return;
@@ -464,9 +471,37 @@ void settleWrite(const QString& name, const Entry* entry, const QString& failure
         l.unkept.erase(name);
 }
 
-// Writes one entry, or takes it off (none), in the list and the station's settings.
-void keep(const QString& name, const Entry* entry)
+// The answered save being taken off the station's settings, once it is.
+void finishTakingOff()
 {
+    List& l = list();
+    if (!l.takenOff.valid())
+        return;
+    settleWrite(l.takingOff, nullptr, l.takenOff.get());
+}
+
+// Takes an answered save off the list at once, and off the station's settings while the window
+// goes on (there and then when no thread can be had).
+void takeOff(const QString& name)
+{
+    finishTakingOff();
+    List& l = list();
+    l.attached.erase(name);
+    l.entries.erase(name);
+    if (!l.open)
+        return;
+    try {
+        l.takenOff = std::async(std::launch::async, [open = l.open, name] { return writeToSettings(open, name, nullptr); });
+        l.takingOff = name;
+    } catch (const std::system_error&) {
+        settleWrite(name, nullptr, writeToSettings(l.open, name, nullptr));
+    }
+}
+
+// Writes one entry, or takes it off (none), in the list and the station's settings.
+void keepEntry(const QString& name, const Entry* entry)
+{
+    finishTakingOff();
     List& l = list();
     if (entry)
         l.entries.insert_or_assign(name, *entry);
@@ -479,7 +514,7 @@ void keep(const QString& name, const Entry* entry)
 void drop(const QString& name)
 {
     list().attached.erase(name);
-    keep(name, nullptr);
+    keepEntry(name, nullptr);
 }
 
 // The server database's own identity: its cluster's and its own, which a restore into a new
@@ -506,16 +541,23 @@ bool belongsTo(const Entry& entry, const QString& identity, const QString& addre
 
 enum class Answer { Stored, NotStored, Running, CannotAnswer, TooOld };
 
-// What the server says of one save now. Stored only when the row the save wrote in its
+// What the server says of one save now, and what its row names it when stored (empty when the
+// row names nothing: an earlier release's). Stored only when the row the save wrote in its
 // transaction is there: a server brought back from a copy keeps its identity and gives the
 // transaction's number to others' work, so the number tells only whether the server still holds
 // that transaction open. Its absence proves nothing once its day is over. An earlier release's
 // entry, which wrote no row, is known only rolled back.
-Answer askAbout(Connection& connection, const Entry& entry, const QDateTime& serverNow)
+struct Told {
+    Answer answer;
+    QString storedAs;
+};
+Told askAbout(Connection& connection, const Entry& entry, const QDateTime& serverNow)
 {
-    if (!entry.proof.isEmpty()
-        && connection.scalar(QStringLiteral("SELECT COUNT(*) FROM Cardio..tbSaveProof WHERE ProofKey = ?"), {entry.proof}).toInt() > 0)
-        return Answer::Stored;
+    if (!entry.proof.isEmpty()) {
+        const RecordSet row = connection.openRecordset(QStringLiteral("SELECT Stored FROM Cardio..tbSaveProof WHERE ProofKey = ?"), {entry.proof});
+        if (!row.isEmpty())
+            return {Answer::Stored, row.text(0)};
+    }
     QVariant status;
     try {
         status = connection.scalar(QStringLiteral("SELECT txid_status(?)"), {entry.transactionId});
@@ -525,10 +567,10 @@ Answer askAbout(Connection& connection, const Entry& entry, const QDateTime& ser
         connection.scalar(QStringLiteral("SELECT 1"));
     }
     if (status.toString() == QLatin1String("in progress"))
-        return Answer::Running;
+        return {Answer::Running, {}};
     if (entry.proof.isEmpty())
-        return status.toString() == QLatin1String("aborted") ? Answer::NotStored : Answer::CannotAnswer;
-    return pastTheDay(entry, serverNow) ? Answer::TooOld : Answer::NotStored;
+        return {status.toString() == QLatin1String("aborted") ? Answer::NotStored : Answer::CannotAnswer, {}};
+    return {pastTheDay(entry, serverNow) ? Answer::TooOld : Answer::NotStored, {}};
 }
 
 // Purges every station's proof rows past the days they may still be asked for, at most once an
@@ -556,13 +598,17 @@ struct Learnt {
 };
 
 // What the asking does with an entry of the server database it is on, by the server's answer.
-void settle(const QString& name, Entry entry, Answer answer, Learnt& learnt)
+// A stored save is named as its row names it: the program that saved may have ended before the
+// station's settings named it by the numbers it drew.
+void settle(const QString& name, Entry entry, const Told& told, Learnt& learnt)
 {
-    switch (answer) {
+    switch (told.answer) {
     case Answer::Stored:
-        if (!entry.stored) {
+        if (!entry.stored || (!told.storedAs.isEmpty() && told.storedAs != entry.what)) {
             entry.stored = true;
-            keep(name, &entry);
+            if (!told.storedAs.isEmpty())
+                entry.what = told.storedAs;
+            keepEntry(name, &entry);
         }
         list().entries[name].foundNow = true;
         return;
@@ -662,6 +708,7 @@ UnconfirmedSaves::Earlier earlierOf(const Entry& entry, const SaveContent& conte
 
 void UnconfirmedSaves::keepIn(std::function<std::unique_ptr<QSettings>()> open)
 {
+    finishTakingOff();
     List& l = list();
     l.open = std::move(open);
     l.purgedAt = {};   // a program's start purges the old proofs
@@ -776,58 +823,26 @@ QString newProofKey()
 
 } // namespace
 
-// The station's settings are written on a thread made before the save draws its numbers: it
-// waits for the entry, named, and writes it while the save goes on.
 struct UnconfirmedSaves::Keeping::State {
+    Connection& connection;
     Entry entry;
     const void* owner = nullptr;
     std::function<QString(const std::any&)> what;
     QString name;
-    bool named = false;
-    std::function<std::unique_ptr<QSettings>()> open;   // none: the list lives in memory only
-    std::optional<std::promise<std::optional<Entry>>> toWrite;   // the writer, waiting (none: nothing to write)
-    std::future<QString> written;   // why the writer could not write the settings; empty when it could
-
-    // The writer is given the entry, or told there is none.
-    void give(std::optional<Entry> given)
-    {
-        if (!toWrite)
-            return;
-        toWrite->set_value(std::move(given));
-        toWrite.reset();
-    }
-    void startWriter()
-    {
-        std::promise<std::optional<Entry>> promise;
-        std::future<std::optional<Entry>> entry = promise.get_future();
-        try {
-            written = std::async(std::launch::async, [open = open, name = name, entry = std::move(entry)]() mutable {
-                const std::optional<Entry> given = entry.get();
-                return given ? writeToSettings(open, name, &*given) : QString();
-            });
-        } catch (const std::system_error&) {
-            return;   // no thread to be had: the settings are written on the save's own
-        }
-        toWrite = std::move(promise);
-    }
+    QString inSettings;   // what the station's settings name it
 };
 
 UnconfirmedSaves::Keeping::Keeping(std::unique_ptr<State> state) : m_state(std::move(state)) {}
 
-UnconfirmedSaves::Keeping::~Keeping()
-{
-    m_state->give(std::nullopt);
-    if (m_state->written.valid())
-        m_state->written.wait();
-}
+UnconfirmedSaves::Keeping::~Keeping() = default;
 
-std::unique_ptr<UnconfirmedSaves::Keeping> UnconfirmedSaves::beginKeeping(Connection& connection, qint64 transactionId)
+std::unique_ptr<UnconfirmedSaves::Keeping> UnconfirmedSaves::beginKeeping(Connection& connection, qint64 transactionId, std::any saved)
 {
     UnderWay* underWay = underWayHere();
     if (!underWay)
         return nullptr;
     List& l = list();
-    auto state = std::make_unique<Keeping::State>();
+    auto state = std::unique_ptr<Keeping::State>(new Keeping::State{connection, {}, underWay->m_owner, underWay->m_what, {}, {}});
     Entry& entry = state->entry;
     entry.database = l.identityOf == &connection ? l.identity : QString();
     entry.address = addressOf(connection);
@@ -836,14 +851,14 @@ std::unique_ptr<UnconfirmedSaves::Keeping> UnconfirmedSaves::beginKeeping(Connec
     entry.whole = digestOf(underWay->m_content.whole);
     entry.lines = digestsOf(underWay->m_content.lines);
     entry.command = underWay->m_command;
+    entry.what = state->what(saved);
     entry.savedAt = connection.serverNow();
-    connection.execute(QStringLiteral("INSERT INTO Cardio..tbSaveProof (ProofKey, SavedAt) VALUES (?, ?)"), {entry.proof, entry.savedAt});
-    state->owner = underWay->m_owner;
-    state->what = underWay->m_what;
+    connection.execute(QStringLiteral("INSERT INTO Cardio..tbSaveProof (ProofKey, SavedAt, Stored) VALUES (?, ?, ?)"),
+                       {entry.proof, entry.savedAt, entry.what});
     state->name = nameOf(entry);
-    state->open = l.open;
-    if (state->open)
-        state->startWriter();
+    state->inSettings = entry.what;
+    l.attached[state->name] = {state->owner, std::move(saved)};
+    keepEntry(state->name, &entry);
     return std::unique_ptr<Keeping>(new Keeping(std::move(state)));
 }
 
@@ -851,38 +866,29 @@ void UnconfirmedSaves::keep(Keeping& keeping, std::any saved)
 {
     Keeping::State& state = *keeping.m_state;
     const QString what = state.what(saved);
-    list().attached[state.name] = {state.owner, std::move(saved)};
-    // Named so already: the settings hold it so, or are being written so.
-    if (state.named && state.entry.what == what)
+    List& l = list();
+    l.attached[state.name] = {state.owner, std::move(saved)};
+    if (state.entry.what == what)
         return;
-    kept(keeping);
+    state.connection.execute(QStringLiteral("UPDATE Cardio..tbSaveProof SET Stored = ? WHERE ProofKey = ?"), {what, state.entry.proof});
     state.entry.what = what;
-    list().entries.insert_or_assign(state.name, state.entry);
-    if (state.open) {
-        if (!state.named && state.toWrite)
-            state.give(state.entry);
-        else
-            settleWrite(state.name, &state.entry, writeToSettings(state.open, state.name, &state.entry));
-    }
-    state.named = true;
+    l.entries.insert_or_assign(state.name, state.entry);
+    if (const auto unkept = l.unkept.find(state.name); unkept != l.unkept.end())
+        unkept->second = state.entry;
 }
 
-void UnconfirmedSaves::kept(Keeping& keeping)
+void UnconfirmedSaves::answerLost(Keeping& keeping)
 {
     Keeping::State& state = *keeping.m_state;
-    if (!state.named || !state.written.valid())
+    if (state.inSettings == state.entry.what || !list().entries.count(state.name))
         return;
-    settleWrite(state.name, &state.entry, state.written.get());
+    keepEntry(state.name, &state.entry);
+    state.inSettings = state.entry.what;
 }
 
 bool UnconfirmedSaves::keepUnderWay(Connection& connection, qint64 transactionId, std::any saved)
 {
-    const std::unique_ptr<Keeping> keeping = beginKeeping(connection, transactionId);
-    if (!keeping)
-        return false;
-    keep(*keeping, std::move(saved));
-    kept(*keeping);
-    return true;
+    return beginKeeping(connection, transactionId, std::move(saved)) != nullptr;
 }
 
 void UnconfirmedSaves::answered(const Connection& connection, qint64 transactionId)
@@ -892,7 +898,7 @@ void UnconfirmedSaves::answered(const Connection& connection, qint64 transaction
     for (const auto& [name, entry] : l.entries)
         if (entry.transactionId == transactionId && entry.address == address && !entry.stored) {
             const QString answeredName = name;
-            drop(answeredName);
+            takeOff(answeredName);
             return;
         }
 }
@@ -947,6 +953,7 @@ QStringList UnconfirmedSaves::notKnown(Connection* ask)
 
 QStringList UnconfirmedSaves::notKept()
 {
+    finishTakingOff();
     return notKnownOf(list().unkept);
 }
 

@@ -122,11 +122,10 @@ public:
         std::function<QString(const std::any&)> m_what;
         QString m_command;
     };
-    // The save under way on this thread while its commit is made ready (see SaveCommit), with
-    // the thread that writes its entry into the station's settings.
+    // The save under way on this thread while its commit is made ready (see SaveCommit).
     class Keeping {
     public:
-        ~Keeping();   // waits for its settings' write still under way
+        ~Keeping();
         Keeping(const Keeping&) = delete;
         Keeping& operator=(const Keeping&) = delete;
 
@@ -137,17 +136,17 @@ public:
         std::unique_ptr<State> m_state;
     };
     // The save under way on this thread has written rows in its transaction `transactionId` on
-    // `connection`: its own row is written there now. None when no window's save is under way.
-    static std::unique_ptr<Keeping> beginKeeping(Connection& connection, qint64 transactionId);
-    // What it stored is known (so far: given again, the settings are written again only when it
-    // is named otherwise): it is on the list at once, and the station's settings are written
-    // while the save goes on ...
+    // `connection`, and stored `saved` so far: its own row is written there now, naming it, and it
+    // is on the list and in the station's settings before it draws any number. None when no
+    // window's save is under way.
+    static std::unique_ptr<Keeping> beginKeeping(Connection& connection, qint64 transactionId, std::any saved);
+    // More of what it stored is known (a charge's numbers, drawn): its row names it so, in the
+    // same transaction; the station's settings are not written again before its COMMIT.
     static void keep(Keeping& keeping, std::any saved);
-    // ... until this, before its COMMIT goes out (kept in memory when the settings cannot be
-    // written: unkeptReason() then says why).
-    static void kept(Keeping& keeping);
-    // The three at once, when the commit of the save under way on this thread is about to go
-    // out. False when no window's save is under way.
+    // Its COMMIT's answer was lost: the station's settings name it as its row does.
+    static void answerLost(Keeping& keeping);
+    // Both at once, when the commit of the save under way on this thread is about to go out.
+    // False when no window's save is under way.
     static bool keepUnderWay(Connection& connection, qint64 transactionId, std::any saved);
     // The commit of `transactionId` answered, committed or not: it goes.
     static void answered(const Connection& connection, qint64 transactionId);
@@ -418,30 +417,28 @@ private:
 };
 
 // A save's commit in two steps, so that the station's list does its part before the save takes
-// the turns others wait for (its numbers), and writes the station's settings while the save
-// goes on. Made once the save has written its rows: the save's own row goes in at once. keep()
-// puts the save on the station's list with what it stored (given again as more is known: a
-// charge is named by its slip before its requests are numbered); commit() sends the COMMIT once
-// the settings hold it, and takes it off once the COMMIT is answered; when the answer is lost,
-// throws SaveNotConfirmed with what the save stored if it was made. A save undone before its
-// COMMIT goes out leaves the list. A save under way through its window's SaveOnce only.
+// the turns others wait for (its numbers). Made once the save has written its rows, with what it
+// stored so far: the save's own row goes in, and the save is on the station's list and in its
+// settings, at once. keep() names it by what more it stored (a charge by its slip, drawn in the
+// turn) in its row only; commit() sends the COMMIT and takes it off once the COMMIT is answered;
+// when the answer is lost, the settings name it as its row does, and SaveNotConfirmed is thrown
+// with what the save stored if it was made. A save undone before its COMMIT goes out leaves the
+// list. A save under way through its window's SaveOnce only.
 template <typename Saved>
 class SaveCommit {
 public:
-    explicit SaveCommit(Transaction& transaction) : m_transaction(transaction)
+    SaveCommit(Transaction& transaction, const Saved& sofar) : m_transaction(transaction), m_saved(sofar)
     {
         if (!UnconfirmedSaves::underWay())
             throw std::logic_error("a save is committed only through its window's SaveOnce");
         m_id = transaction.writtenId();
         if (m_id)
-            m_keeping = UnconfirmedSaves::beginKeeping(transaction.connection(), *m_id);
+            m_keeping = UnconfirmedSaves::beginKeeping(transaction.connection(), *m_id, sofar);
     }
     ~SaveCommit()
     {
-        if (m_keeping && m_saved && !m_committing) {
-            UnconfirmedSaves::kept(*m_keeping);
+        if (m_keeping && !m_committing)
             UnconfirmedSaves::answered(m_transaction.connection(), *m_id);
-        }
     }
     SaveCommit(const SaveCommit&) = delete;
     SaveCommit& operator=(const SaveCommit&) = delete;
@@ -454,22 +451,17 @@ public:
     }
     void commit()
     {
-        if (!m_saved)
-            throw std::logic_error("a save's commit names what it stored first");
         Connection& connection = m_transaction.connection();
         m_committing = true;
         try {
-            m_transaction.commit([this](qint64) {
-                if (m_keeping)
-                    UnconfirmedSaves::kept(*m_keeping);
-            });
+            m_transaction.commit();
         } catch (const CommitOutcomeUnknown& unknown) {
-            throw SaveNotConfirmed<Saved>(unknown, *m_saved);
+            if (m_keeping)
+                UnconfirmedSaves::answerLost(*m_keeping);
+            throw SaveNotConfirmed<Saved>(unknown, m_saved);
         } catch (...) {
-            if (m_keeping) {
-                UnconfirmedSaves::kept(*m_keeping);
+            if (m_keeping)
                 UnconfirmedSaves::answered(connection, *m_id);
-            }
             throw;
         }
         if (m_keeping)
@@ -480,7 +472,7 @@ private:
     Transaction& m_transaction;
     std::optional<qint64> m_id;
     std::unique_ptr<UnconfirmedSaves::Keeping> m_keeping;
-    std::optional<Saved> m_saved;
+    Saved m_saved;
     bool m_committing = false;
 };
 
@@ -488,8 +480,7 @@ private:
 template <typename Saved>
 void commitSave(Transaction& transaction, const Saved& saved)
 {
-    SaveCommit<Saved> commit(transaction);
-    commit.keep(saved);
+    SaveCommit<Saved> commit(transaction, saved);
     commit.commit();
 }
 

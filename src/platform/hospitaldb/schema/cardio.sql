@@ -34,12 +34,14 @@ CREATE TABLE IF NOT EXISTS Cardio..tbHrtCounters (
 );
 
 -- A row each save that a workstation keeps until the server has answered its commit writes
--- inside its transaction: its key found here proves the save stored. A row stays two days by
--- the server's clock whatever outcome a workstation has learnt (another program of the station
--- may still ask for it); older rows are purged, at most once an hour.
+-- inside its transaction: its key found here proves the save stored, and Stored names what it
+-- stored (a charge by the slip it drew; empty in an earlier release's row). A row stays two days
+-- by the server's clock whatever outcome a workstation has learnt (another program of the
+-- station may still ask for it); older rows are purged, at most once an hour.
 CREATE TABLE IF NOT EXISTS Cardio..tbSaveProof (
   ProofKey VARCHAR(40) PRIMARY KEY,
-  SavedAt TIMESTAMP NOT NULL
+  SavedAt TIMESTAMP NOT NULL,
+  Stored TEXT
 );
 CREATE INDEX IF NOT EXISTS ix_saveproof_savedat ON Cardio..tbSaveProof (SavedAt);
 

@@ -408,12 +408,14 @@ TEST_F(StationListTest, AChargesEntryIsKeptBeforeItsNumbersAreDrawnAndTheSetting
 {
     loadDemoData();
     run(QStringLiteral("INSERT INTO Cardio..tbHrtCounters (CounterName, CounterValue) VALUES ('chargeslip', 500) ON CONFLICT DO NOTHING"));
-    const auto probe = openAnother();
-    std::atomic<int> opened{0}, openedWhileHeld{0};
-    db::UnconfirmedSaves::keepIn([&] {
-        ++opened;
+    struct Opened {
+        std::atomic<int> any{0}, whileHeld{0};
+    };
+    const auto opened = std::make_shared<Opened>();
+    db::UnconfirmedSaves::keepIn([probe = openAnother(), opened] {
+        ++opened->any;
         if (chargeSlipCounterHeld(*probe))
-            ++openedWhileHeld;
+            ++opened->whileHeld;
         return settings::open();
     });
     requests::ChargeRequest request;
@@ -429,12 +431,12 @@ TEST_F(StationListTest, AChargesEntryIsKeptBeforeItsNumbersAreDrawnAndTheSetting
     steps.content = requests::chargeContent(request);
     steps.what = requests::savedChargeName;
     QString formType;
-    const int openedBefore = opened;
+    const int openedBefore = opened->any;
     const auto outcome = window.save(conn(), steps, [&] { return requests::saveInpatientCharge(conn(), request, formType); });
-    ASSERT_EQ(outcome.result, db::SaveOnce<requests::SavedCharge>::Result::Written) << outcome.told.toStdString();
-    EXPECT_GT(opened, openedBefore) << "the entry was not kept in the settings";
-    EXPECT_EQ(openedWhileHeld, 0) << "the settings were opened while the counters were held";
     db::UnconfirmedSaves::keepIn(&settings::open);
+    ASSERT_EQ(outcome.result, db::SaveOnce<requests::SavedCharge>::Result::Written) << outcome.told.toStdString();
+    EXPECT_GT(opened->any, openedBefore) << "the entry was not kept in the settings";
+    EXPECT_EQ(opened->whileHeld, 0) << "the settings were opened while the counters were held";
 }
 
 // A settings file that cannot be written keeps the entry in this program only: the save says so

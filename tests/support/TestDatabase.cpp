@@ -189,6 +189,8 @@ void DatabaseTest::forgetStationSaves()
 
 void DatabaseTest::TearDown()
 {
+    // The station's settings are left whole before their folder goes.
+    db::UnconfirmedSaves::keepIn({});
     m_connection.reset();
     m_scratch.reset();
 }

@@ -277,7 +277,7 @@ struct List {
     QString identityAddress;
     QDateTime purgedAt;         // when this program last purged the old proof rows
     // An answered save taken off the station's settings on a thread of its own, so that the
-    // window goes on meanwhile; the next use of the settings waits for it.
+    // window goes on meanwhile; a read meanwhile passes over it.
     QString takingOff;
     std::future<QString> takenOff;
 };
@@ -411,12 +411,12 @@ void writeBackUnkept(QSettings& settings)
     l.unkeptReason.clear();
 }
 
-void finishTakingOff();
+void finishTakingOff(bool wait = true);
 
 // The station's list as its settings hold it now, with what this program could not keep there.
 void read()
 {
-    finishTakingOff();
+    finishTakingOff(false);
     List& l = list();
     if (!l.open)
         return;
@@ -429,7 +429,7 @@ void read()
         settings->beginGroup(name);
         Entry entry = readEntry(*settings);
         settings->endGroup();
-        if (entry.transactionId > 0)
+        if (entry.transactionId > 0 && !(l.takenOff.valid() && name == l.takingOff))
             l.entries.emplace(name, std::move(entry));
     }
     settings->endGroup();
@@ -471,11 +471,12 @@ void settleWrite(const QString& name, const Entry* entry, const QString& failure
         l.unkept.erase(name);
 }
 
-// The answered save being taken off the station's settings, once it is.
-void finishTakingOff()
+// The answered save being taken off the station's settings, once it is (without `wait`, only
+// when it already is).
+void finishTakingOff(bool wait)
 {
     List& l = list();
-    if (!l.takenOff.valid())
+    if (!l.takenOff.valid() || (!wait && l.takenOff.wait_for(std::chrono::seconds(0)) != std::future_status::ready))
         return;
     settleWrite(l.takingOff, nullptr, l.takenOff.get());
 }
@@ -498,10 +499,11 @@ void takeOff(const QString& name)
     }
 }
 
-// Writes one entry, or takes it off (none), in the list and the station's settings.
+// Writes one entry, or takes it off (none), in the list and the station's settings (beside a
+// take-off under way: each write changes its own entry only).
 void keepEntry(const QString& name, const Entry* entry)
 {
-    finishTakingOff();
+    finishTakingOff(false);
     List& l = list();
     if (entry)
         l.entries.insert_or_assign(name, *entry);

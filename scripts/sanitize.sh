@@ -27,13 +27,16 @@ configure_and_build() {
 # engine and its viewer, the files written apart for the user, the main window's background poll,
 # the connection's stopped read and the cancel it sends from a thread of its own (or without one when none starts), a network that
 # passes nothing, the command timeout's watch and the program's end meanwhile, every window walked while the database fails,
-# the start's upgrade on a thread of its own, and workstations that meet on the server. A program given as name:filter runs only the cases the
+# the start's upgrade on a thread of its own, the station's list of saves (an answered save leaves its settings on a thread
+# of its own), and workstations that meet on the server. A program given as name:filter runs only the cases the
 # filter picks. The view's tests of tens of thousands of pages run on the window's thread alone
 # and would need more memory under this sanitizer than a workstation has, so they are left to the
-# address run.
-EMBEDDED_THREADED_TESTS=("test_reports:-ManyPages.*:ReportViewHandOver.*" "test_ui:WholeFile.*:PrintToFile.*:PrintWatch.*:ApplicationTest.AModal*")
+# address run; so is the timing of the parts side by side against one document, which the runtime's
+# own cost and the cases run at once decide there.
+EMBEDDED_THREADED_TESTS=("test_reports:-ManyPages.*:ReportViewHandOver.*:ReportDocumentParts.ALongReportIsLaidOutInLessTimeThanOneDocumentOfIt" "test_ui:WholeFile.*:PrintToFile.*:PrintWatch.*:ApplicationTest.AModal*")
 THREADED_TESTS=(test_report_totals test_report_closing test_report_opening test_result_concurrency test_mainwindow test_startup
-  "test_database:ConnectionTest.*Stopped*:ConnectionTest.*Network*:ConnectionTest.*CommandTimeout*:ConnectionTest.*CannotStartAThread*:ConnectionTest.*ThreadTheSystemRefuses*:ProgramEnd*" test_window_outage)
+  "test_database:ConnectionTest.*Stopped*:ConnectionTest.*Network*:ConnectionTest.*CommandTimeout*:ConnectionTest.*CannotStartAThread*:ConnectionTest.*ThreadTheSystemRefuses*:ProgramEnd*" test_window_outage
+  test_lost_commit_saves)
 SERVER_THREADED_TESTS=(test_concurrency test_charge_concurrency)
 
 case "$MODE" in

@@ -17,6 +17,7 @@
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLocale>
 #include <QPointer>
 #include <QProgressBar>
 #include <QProcess>
@@ -36,6 +37,8 @@
 #include <cstdio>
 #include <fcntl.h>
 #include <iostream>
+#include <optional>
+#include <string>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <thread>
@@ -944,6 +947,43 @@ UnderLimit runUnderLimit(const QString& limit)
     return run;
 }
 
+// The sentence that refuses the listing of so many requests (and its two rows beside them) before
+// its layout.
+QString refusalOf(int requests)
+{
+    return QStringLiteral("This report has %1 rows, which need about ").arg(QLocale(QLocale::English).toString(requests + 2));
+}
+
+// The listing's estimate, told by its refusal with no room left at all: of address space
+// ("weighing") or of resident memory ("weighing resident").
+qint64 estimateTold(int requests, const char* when)
+{
+    const UnderLimit weighed = runUnderLimit(QStringLiteral("%1 1 %2").arg(requests).arg(QString::fromLatin1(when)));
+    EXPECT_EQ(weighed.told.size(), 1) << when << ": " << weighed.said.toStdString();
+    const QString sentence = weighed.told.value(0);
+    EXPECT_TRUE(sentence.startsWith(refusalOf(requests))) << when << ": " << sentence.toStdString();
+    EXPECT_TRUE(sentence.contains(QStringLiteral("and this workstation has only 1 MB left, so it was not opened"))) << sentence.toStdString();
+    return sentence.mid(refusalOf(requests).size()).section(QLatin1Char(' '), 0, 0).remove(QLatin1Char(',')).toLongLong();
+}
+
+// The program's side ended as it should: with the whole report shown and nothing told, or (a
+// sentence given) with that sentence alone and no whole report.
+void expectEndedWith(const UnderLimit& run, const std::string& name, const QString& sentence)
+{
+    EXPECT_TRUE(run.ended) << name << ": the program did not end";
+    EXPECT_EQ(run.exitCode, 0) << name << ": the program did not end as it should: " << run.said.toStdString();
+    if (sentence.isEmpty()) {
+        EXPECT_TRUE(run.whole) << name << ": " << run.said.toStdString();
+        EXPECT_TRUE(run.told.isEmpty()) << name << ": " << run.told.join(QLatin1Char('\n')).toStdString();
+        return;
+    }
+    ASSERT_EQ(run.told.size(), 1) << name << ": " << run.said.toStdString();
+    EXPECT_TRUE(run.told[0].startsWith(sentence)) << name << ": " << run.told[0].toStdString();
+    EXPECT_FALSE(run.whole) << name;
+}
+
+const QString kRanOut = QStringLiteral("This report needs more memory than ");
+
 // A report that needs more memory than the process's address-space limit (`ulimit -v`) leaves is
 // refused before it is laid out, with the sentence that says how much it needs and how much is
 // left, though the system has gigabytes free. The estimate covers what the layout takes, its
@@ -959,18 +999,8 @@ TEST_F(ReportViewer, AReportPastTheProcesssMemoryLimitIsRefusedAndOneThatRunsOut
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
     GTEST_SKIP() << "the sanitizers cannot run under an address-space limit";
 #endif
-    const QString refusal = QStringLiteral("This report has 100,002 rows, which need about ");
-    // The estimates, told by the refusal of a report with no room left at all.
-    auto estimateTold = [&](const char* when) -> qint64 {
-        const UnderLimit weighed = runUnderLimit(QStringLiteral("100000 1 ") + QString::fromLatin1(when));
-        EXPECT_EQ(weighed.told.size(), 1) << when << ": " << weighed.said.toStdString();
-        const QString sentence = weighed.told.value(0);
-        EXPECT_TRUE(sentence.startsWith(refusal)) << when << ": " << sentence.toStdString();
-        EXPECT_TRUE(sentence.contains(QStringLiteral("and this workstation has only 1 MB left, so it was not opened"))) << sentence.toStdString();
-        return sentence.mid(refusal.size()).section(QLatin1Char(' '), 0, 0).remove(QLatin1Char(',')).toLongLong();
-    };
-    const qint64 estimate = estimateTold("weighing");
-    const qint64 residentEstimate = estimateTold("weighing resident");
+    const qint64 estimate = estimateTold(100000, "weighing");
+    const qint64 residentEstimate = estimateTold(100000, "weighing resident");
     ASSERT_GT(estimate, 0);
     ASSERT_GT(residentEstimate, 0);
     // The resident estimate lies at most a third above what the layout takes at its most, so that
@@ -986,27 +1016,50 @@ TEST_F(ReportViewer, AReportPastTheProcesssMemoryLimitIsRefusedAndOneThatRunsOut
         const char* name;
         qint64 megabytes;
         const char* when;
-        const char* sentence;   // none: the whole report shown
+        QString sentence;   // none: the whole report shown
     } cases[] = {
-        {"the limit at the viewer's opening, below the estimate", estimate / 2, "opening", "This report has 100,002 rows, which need about "},
-        {"the limit just above the estimate", estimate + 16, "weighing", nullptr},
-        {"the layout past a wrong estimate, a quarter of the way", estimate / 4, "past the estimate", "This report needs more memory than "},
-        {"the layout past a wrong estimate, half of the way", estimate / 2, "past the estimate", "This report needs more memory than "},
-        {"the layout past a wrong estimate, near its end", estimate * 3 / 4, "past the estimate", "This report needs more memory than "},
+        {"the limit at the viewer's opening, below the estimate", estimate / 2, "opening", refusalOf(100000)},
+        {"the limit just above the estimate", estimate + 16, "weighing", {}},
+        {"the layout past a wrong estimate, a quarter of the way", estimate / 4, "past the estimate", kRanOut},
+        {"the layout past a wrong estimate, half of the way", estimate / 2, "past the estimate", kRanOut},
+        {"the layout past a wrong estimate, near its end", estimate * 3 / 4, "past the estimate", kRanOut},
     };
-    for (const auto& c : cases) {
-        const UnderLimit run = runUnderLimit(QStringLiteral("100000 %1 %2").arg(c.megabytes).arg(QString::fromLatin1(c.when)));
-        EXPECT_TRUE(run.ended) << c.name << ": the program did not end";
-        EXPECT_EQ(run.exitCode, 0) << c.name << ": the program did not end as it should: " << run.said.toStdString();
-        if (!c.sentence) {
-            EXPECT_TRUE(run.whole) << c.name << ": " << run.said.toStdString();
-            EXPECT_TRUE(run.told.isEmpty()) << c.name << ": " << run.told.join(QLatin1Char('\n')).toStdString();
-            continue;
-        }
-        ASSERT_EQ(run.told.size(), 1) << c.name << ": " << run.said.toStdString();
-        EXPECT_TRUE(run.told[0].startsWith(QString::fromLatin1(c.sentence))) << c.name << ": " << run.told[0].toStdString();
-        EXPECT_FALSE(run.whole) << c.name;
+    for (const auto& c : cases)
+        expectEndedWith(runUnderLimit(QStringLiteral("100000 %1 %2").arg(c.megabytes).arg(QString::fromLatin1(c.when))), c.name, c.sentence);
+}
+
+// A short report is weighed by what its layout takes of address space, each part thread's heap
+// counted as far as its parts fill it: the listing of 10,000 requests, refused with the sentence
+// where no room is left, is shown whole under a limit just above its estimate, and some limit
+// between three quarters of the estimate and the estimate runs out, so that it lies at most a
+// third above what the layout needs (before, it was over twice that on one and on two cores).
+// Below that need the layout may still end whole on fewer threads (one starts only where its
+// stack and heap fit), so the limits are tried a few megabytes apart; each run ends with the
+// whole report or the sentence that the report needs more memory.
+TEST_F(ReportViewer, AShortReportUnderAnAddressSpaceLimitIsWeighedByWhatItsLayoutNeeds)
+{
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "the sanitizers cannot run under an address-space limit";
+#endif
+    constexpr int requests = 10000;
+    const qint64 estimate = estimateTold(requests, "weighing");
+    ASSERT_GT(estimate, 0);
+    auto runAt = [&](qint64 megabytes, const char* when) {
+        return runUnderLimit(QStringLiteral("%1 %2 %3").arg(requests).arg(megabytes).arg(QString::fromLatin1(when)));
+    };
+    expectEndedWith(runAt(estimate + 16, "weighing"), "the limit just above the estimate", {});
+
+    constexpr qint64 step = 8;
+    std::optional<qint64> ranOutAt;
+    for (qint64 megabytes = estimate - step; megabytes >= estimate * 3 / 4 && !ranOutAt; megabytes -= step) {
+        const UnderLimit run = runAt(megabytes, "past the estimate");
+        const std::string name = "the layout under " + std::to_string(megabytes) + " MB";
+        expectEndedWith(run, name, run.whole ? QString() : kRanOut);
+        if (!run.whole)
+            ranOutAt = megabytes;
     }
+    EXPECT_TRUE(ranOutAt) << "the whole report was shown under every limit from three quarters of the estimate of " << estimate
+                          << " MB up";
 }
 
 // Each export and print of a report laid out is weighed before it starts: with too little memory

@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <exception>
 #include <latch>
 #include <limits>
@@ -547,17 +548,21 @@ MemoryNeed ReportDocument::memoryNeed(qint64 rows, qint64 cells, qsizetype table
     // report's own text take about 200 bytes and 240 a cell; the rows of the parts kept measured
     // take about as much again, and those of the parts under way side by side three and a half
     // times as much; each thread a little of its own. Address space: the least limit (`ulimit -v`)
-    // under which the layout ends whole, its stages' claims (MemoryClaim) included, measured on
-    // 1, 2 and 15 cores (the tests' listing of 100,000 rows: 414-431, 579-598 and 1,459-1,482 MB),
-    // is the same resident memory, each thread's stack and heap reserved whole, and for a layout
-    // in parts about 170 MB more that the allocator reserves as the parts grow; the estimate lies
-    // at most a third above it on each.
+    // above which the layout ends whole on all its threads, its stages' claims (MemoryClaim)
+    // included, measured for the tests' listing on 1, 2 and 5 cores and on 10 and 15 threads (as
+    // on 15 cores): 115-117, 195-197, 419-426 and 790-804 MB at 10,000 rows, 421-432, 571-590,
+    // 693-707 and 1,458-1,482 MB at 100,000. It is the same resident memory, each thread's stack
+    // and its heap, reserved whole a step (kThreadHeap) at a time as the parts it keeps fill it
+    // (three steps on one core at 100,000 rows, one from five cores up), and about 550 bytes a row
+    // that the allocator reserves besides; the estimate lies at most a third above it on each
+    // (142, 222, 461 and 861 MB; 536, 616, 728 and 1,527). Below that limit the layout may still
+    // end whole on the fewer threads that start, but not under every limit: all of them count.
     constexpr double kBytesPerRow = 200;
     constexpr double kBytesPerCell = 240;
     constexpr double kKeptMeasured = 1.2;
     constexpr double kSideBySide = 3.5;
     constexpr qint64 kPerThread = 4 * 1024 * 1024;
-    constexpr qint64 kReservedForParts = 168 * 1024 * 1024;
+    constexpr qint64 kReservedPerRow = 550;
     if (rows <= 0)
         return {};
     const int parts = partCount(tableRows);
@@ -570,8 +575,13 @@ MemoryNeed ReportDocument::memoryNeed(qint64 rows, qint64 cells, qsizetype table
                             + threads * kPerThread;
     // The memory the stages' claims keep free beside them is needed too, or a claim would refuse
     // a layout that the weighing admitted.
-    return {resident + kMemoryReserve,
-            resident + threads * threadAddressSpace() + (threads == 0 ? 0 : kReservedForParts) + kMemoryReserve};
+    if (threads == 0)
+        return {resident + kMemoryReserve, resident + kMemoryReserve};
+    // Each part thread's heap holds its share of the parts kept measured and its part under way.
+    const double heldByThread = perRow * (kKeptMeasured * double(keptMeasured) / threads + kSideBySide * double(rowsPerPart)) + kPerThread;
+    const qint64 heaps = qint64(std::ceil(heldByThread / double(kThreadHeap)));
+    const qint64 threadsAddressSpace = threads * (threadAddressSpace() + (heaps - 1) * kThreadHeap);
+    return {resident + kMemoryReserve, resident + threadsAddressSpace + rows * kReservedPerRow + kMemoryReserve};
 }
 
 bool ReportDocument::keepsLinesTogether(const QTextBlock& block) { return block.userState() == kKeptTogether; }

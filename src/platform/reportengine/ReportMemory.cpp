@@ -172,9 +172,6 @@ qint64 threadStack()
     return qint64(stack);
 }
 
-// Each thread's heap takes 64 MB of address space at once, however little of it is used.
-constexpr qint64 kThreadHeap = 64 * 1024 * 1024;
-
 #ifdef __GLIBC__
 // glibc gives back the free memory at the top of a heap only once it passes the trim threshold;
 // its own threshold grows with the largest block freed, up to tens of megabytes in each thread's

@@ -37,8 +37,10 @@ bool memoryFits(qint64 bytes);
 // What a thread that the program starts takes of the memory left: its stack, and under an
 // address-space limit the heap that the C library reserves for it besides.
 qint64 memoryPerThread();
-// The address space a thread takes: its stack and its heap, reserved whole.
+// The address space a thread takes: its stack and its first heap, reserved whole.
 qint64 threadAddressSpace();
+// A thread's heap takes address space in steps of this size, however little of each it uses.
+constexpr qint64 kThreadHeap = 64 * 1024 * 1024;
 // Puts another reading in the system's place (a test's limit); an empty one puts the system back.
 using MemoryReading = std::function<MemoryRoom()>;
 void setMemoryReading(MemoryReading reading);

@@ -979,9 +979,7 @@ TEST_P(StatementWalkTest, ACutAtEachStatementOfASaveLeavesItWrittenOnceAndTheCon
 {
     const WindowSave& window = GetParam();
     test::TcpProxy relay(scratch().options().port);
-    db::ConnectionOptions options = scratch().options();
-    options.host = QStringLiteral("127.0.0.1");
-    options.port = relay.port();
+    const db::ConnectionOptions options = relay.relayed(scratch().options());
     ASSERT_NO_FATAL_FAILURE(logInThrough(options));
     int cutAt = 1;
     for (;; ++cutAt) {
@@ -1153,9 +1151,7 @@ TEST_F(AfterTheStoredSaveTest, ACutAtEachStatementAfterTheCommitIsToldWithWhatWa
     if (test::testBackend() != db::Backend::PostgreSQL)
         GTEST_SKIP() << "the embedded database has no network to cut";
     test::TcpProxy relay(scratch().options().port);
-    db::ConnectionOptions options = scratch().options();
-    options.host = QStringLiteral("127.0.0.1");
-    options.port = relay.port();
+    const db::ConnectionOptions options = relay.relayed(scratch().options());
     ASSERT_NO_FATAL_FAILURE(logInThrough(options));
     for (const AfterSave& after : kAfterSaves) {
         int toldFailed = 0;

@@ -1,4 +1,6 @@
 #pragma once
+#include "platform/database/ConnectionOptions.h"
+
 #include <QString>
 
 #include <QByteArray>
@@ -35,6 +37,13 @@ public:
     TcpProxy& operator=(const TcpProxy&) = delete;
 
     int port() const { return m_port; }
+    // `options` reaching their server through this relay on the loopback.
+    db::ConnectionOptions relayed(db::ConnectionOptions options) const
+    {
+        options.host = QStringLiteral("127.0.0.1");
+        options.port = m_port;
+        return options;
+    }
     // Closes every relayed connection at once; later connections are relayed again.
     void cut();
     // Closes every relayed connection and turns later ones away, as a stopped server does,

@@ -58,9 +58,7 @@ TEST_F(ProgramEndTest, TheProgramEndsAtOnceWhileALayoutWaitsOnANetworkThatPasses
     if (test::testBackend() != db::Backend::PostgreSQL)
         GTEST_SKIP() << "the embedded backend has no network";
     test::TcpProxy relay(scratch().options().port);
-    db::ConnectionOptions options = scratch().options();
-    options.host = QStringLiteral("127.0.0.1");
-    options.port = relay.port();
+    const db::ConnectionOptions options = relay.relayed(scratch().options());
     QProcess program;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QString::fromLatin1(kReadThrough), options.connectionString());

@@ -95,9 +95,7 @@ TEST_F(NewDatabaseTest, InitMakesTheDatabasesOnAServerThatDoesNotKnowTheConnecti
         GTEST_SKIP() << "server databases only";
     test::TcpProxy relay(scratch().options().port);
     relay.renameInClientText(test::kConnectionCheckOption, test::kOptionNoServerKnows);
-    db::ConnectionOptions options = newServerDatabase();
-    options.host = QStringLiteral("127.0.0.1");
-    options.port = relay.port();
+    const db::ConnectionOptions options = relay.relayed(newServerDatabase());
     EXPECT_TRUE(db::createServerDatabase(options));
     EXPECT_EQ(activeRights(*hospitaldb::openProgramDatabase(options)), 15);
 }

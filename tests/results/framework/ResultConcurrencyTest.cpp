@@ -474,9 +474,7 @@ TEST_F(ResultConcurrencyTest, AReportThatFailsAfterItsStoredSaveIsToldWithTheRes
     if (test::testBackend() != db::Backend::PostgreSQL)
         GTEST_SKIP() << "the embedded database has no network to cut";
     test::TcpProxy relay(scratch().options().port);
-    db::ConnectionOptions options = scratch().options();
-    options.host = QStringLiteral("127.0.0.1");
-    options.port = relay.port();
+    const db::ConnectionOptions options = relay.relayed(scratch().options());
     // The station's user reads the report through the relay too, as a workstation behind one cable.
     settings::saveConnectionOptions(options);
     auto user = std::make_shared<clsCurrentUser>();

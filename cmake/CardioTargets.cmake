@@ -28,6 +28,39 @@ endfunction()
 # starting a process per case cost several times the cases' own time. LABELS tags the program.
 # BOTH_BACKENDS registers the program a second time against PostgreSQL ("pg." name, label
 # "postgres" instead of LABELS). One case runs with the program's --gtest_filter.
+# The long test programs with the seconds each takes on two cores, so that ctest starts the
+# longest first on a clean clone (after a run it goes by the times it measured itself) and no
+# core is left alone with a long program at the end. The display tests wait more than they
+# work: started first, their waits fall beside the programs that work.
+set(CARDIO_LONG_TESTS
+  e2e_real_display               400
+  test_reports                   350
+  test_results_prints            330
+  pg.test_database               270
+  e2e_thread_limit               200
+  pg.test_lost_commit_saves      180
+  pg.test_window_lost_commit     150
+  pg.test_results_registry_owner 105
+  test_database                  105
+  test_results_registry          100
+  pg.test_results_registry        80
+  test_results_registry_owner     65
+  test_results_numbered           55
+  pg.test_results_numbered        50
+  pg.test_startup                 45
+  pg.test_result_concurrency      45
+  test_startup                    45)
+
+# Gives a test its cost from the table above, when it is there.
+function(cardio_test_cost test)
+  list(FIND CARDIO_LONG_TESTS ${test} at)
+  if(at GREATER_EQUAL 0)
+    math(EXPR at "${at} + 1")
+    list(GET CARDIO_LONG_TESTS ${at} seconds)
+    set_tests_properties(${test} PROPERTIES COST ${seconds})
+  endif()
+endfunction()
+
 function(cardio_test name)
   cmake_parse_arguments(ARG "BOTH_BACKENDS" "" "SOURCES;DEPENDS;LABELS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
@@ -42,7 +75,9 @@ function(cardio_test name)
     add_test(NAME pg.${name} COMMAND ${name} --backend=postgres)
     set(pg_labels postgres ${ARG_LABELS})
     set_tests_properties(pg.${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" LABELS "${pg_labels}")
+    cardio_test_cost(pg.${name})
   endif()
+  cardio_test_cost(${name})
 endfunction()
 
 # A test program of workstations meeting on the server: one CTest test with both labels.
@@ -53,4 +88,5 @@ function(cardio_concurrency_test name)
   target_precompile_headers(${name} REUSE_FROM cardio_testsupport)
   add_test(NAME pg.${ARG_TEST} COMMAND ${name} --backend=postgres)
   set_tests_properties(pg.${ARG_TEST} PROPERTIES LABELS "postgres;concurrency" ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+  cardio_test_cost(pg.${ARG_TEST})
 endfunction()

@@ -961,7 +961,7 @@ void frmRequest::Get_Markup()
 
 void frmRequest::Get_MarkupSettings()
 {
-    pctMarkup->load(cardio::userConnection(), listsInactiveMarkups());
+    pctMarkup->load(cardio::userConnection(), offeredMarkups());
 }
 
 void frmRequest::grdMarkup_Click(int row)

@@ -219,4 +219,18 @@ TEST_F(MarkupFeeTest, TheFeeRaisesTheUnitPriceAndTheQuantityStillCounts)
     }
 }
 
+// The in-patient window offers every setting; the out-patient window and the cash assessment
+// offer the active ones only, so no clerk there bills a retired fee.
+TEST_F(MarkupFeeTest, EachWindowOffersTheSettingsItsClerkMayBill)
+{
+    for (const Window& window : windows()) {
+        SCOPED_TRACE(window.name);
+        QDialog* shown = openShown(window);
+        QTest::mouseClick(&feeBox(shown), Qt::LeftButton);
+        ASSERT_TRUE(settings(shown).isVisible());
+        EXPECT_EQ(listed(settings(shown)), window.offered);
+        QTest::mouseClick(&feeBox(shown), Qt::LeftButton);
+    }
+}
+
 } // namespace

@@ -372,7 +372,7 @@ void frmRequest::Form_Load()
         loadNurseLines();
     if (m_cashBasis)
         loadCashLines();
-    if (gblIsAllowMarkup)
+    if (gblIsAllowMarkup && offersMarkupFee())
         chkMarkupfee->show();
     lblCS->setText(gblCSRevenueID.isEmpty() ? QString() : gblCSRevenueID + QStringLiteral(" - Cardio Supplies"));
     lblPH->setText(gblPHRevenueID.isEmpty() ? QString() : gblPHRevenueID + QStringLiteral(" - Cardio Meds"));

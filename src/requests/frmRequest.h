@@ -113,6 +113,8 @@ protected:
     // Diagnosis, precautions and the log line of an opening.
     virtual void afterLoad();
     virtual bool refusesDuplicateExams() const { return true; }
+    // Whether the window offers the mark-up fee where the site allows it.
+    virtual bool offersMarkupFee() const { return true; }
     // The in-patient window offers every markup setting, inactive ones too.
     virtual MarkupsOffered offeredMarkups() const { return MarkupsOffered::Every; }
     // Whether Save and Print wait while the markup picker is open, so that no save charges

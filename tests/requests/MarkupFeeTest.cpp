@@ -5,6 +5,7 @@
 #include "requests/assessment/frmAssesment.h"
 #include "requests/frmRequest.h"
 #include "requests/outpatient/frmOutRequest.h"
+#include "requests/outpatient/frmReceivableEntry.h"
 #include "shared/LoggedInTest.h"
 
 #include <QCheckBox>
@@ -74,7 +75,7 @@ protected:
         std::function<QDialog*()> open;
         QStringList savedTables;   // each with ItemID, Quantity and Amount
         const char* saidSaved;
-        const char* offered;       // the settings its list shows
+        const char* offered;       // the settings its list shows; none: it has no mark-up fee
     };
     static std::vector<Window> windows()
     {
@@ -116,6 +117,16 @@ protected:
                  return static_cast<QDialog*>(&w);
              },
              {"Billing..tbCashAssessment"}, "Data Successfully Saved.", active},
+            {"receivable entry",
+             [] {
+                 frmReceivableEntry& w = frmReceivableEntry::instance();
+                 w.setIdnumber(QStringLiteral("1000002"));
+                 w.setCashBasis(false);
+                 w.setNurseCommnunication(false);
+                 w.Form_Load();
+                 return static_cast<QDialog*>(&w);
+             },
+             {}, nullptr, nullptr},
         };
     }
 
@@ -188,6 +199,8 @@ TEST_F(MarkupFeeTest, TheFeeRaisesTheUnitPriceAndTheQuantityStillCounts)
         {"3", "RUSH", true, "1200.00", "1,200.00"},
     };
     for (const Window& window : windows()) {
+        if (!window.offered)
+            continue;
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(window.name) + ": quantity " + c.quantity + ", " + c.setting + (c.takenOff ? " taken off" : ""));
             for (const QString& table : window.savedTables)
@@ -219,13 +232,19 @@ TEST_F(MarkupFeeTest, TheFeeRaisesTheUnitPriceAndTheQuantityStillCounts)
     }
 }
 
-// The in-patient window offers every setting; the out-patient window and the cash assessment
-// offer the active ones only, so no clerk there bills a retired fee.
+// Of every request window, the in-patient window offers every setting; the out-patient window
+// and the cash assessment offer the active ones only, so that no clerk there bills a retired
+// fee; the receivable entry offers no mark-up fee.
 TEST_F(MarkupFeeTest, EachWindowOffersTheSettingsItsClerkMayBill)
 {
     for (const Window& window : windows()) {
         SCOPED_TRACE(window.name);
         QDialog* shown = openShown(window);
+        if (!window.offered) {
+            EXPECT_FALSE(feeBox(shown).isVisible());
+            continue;
+        }
+        ASSERT_TRUE(feeBox(shown).isVisible());
         QTest::mouseClick(&feeBox(shown), Qt::LeftButton);
         ASSERT_TRUE(settings(shown).isVisible());
         EXPECT_EQ(listed(settings(shown)), window.offered);

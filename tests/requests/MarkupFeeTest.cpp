@@ -23,10 +23,10 @@ using namespace cardio;
 
 namespace {
 
-// The mark-up fee of the three windows that offer it, saved as a clerk saves it. Demo hospital:
-// HS001 12-LEAD ECG at 400.00 for the in-patient 1000001, the out-patient 500001B and the
-// walk-in W0000001; the settings "NIGHT FEE" ("+" 50) and "RUSH" ("*" 10) are active and
-// "RETIRED FEE" is not.
+// The mark-up fee of the request windows, saved as a clerk saves it. Demo hospital: HS001
+// 12-LEAD ECG at 400.00 for the in-patient 1000001, the out-patient 500001B and the walk-in
+// W0000001; the billed account 1000002 of the receivable entry; the settings "NIGHT FEE"
+// ("+" 50) and "RUSH" ("*" 10) are active and "RETIRED FEE" is not.
 class MarkupFeeTest : public test::LoggedInTest {
 protected:
     void SetUp() override

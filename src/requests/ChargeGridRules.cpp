@@ -15,6 +15,15 @@ bool priced(const PricedLine& line)
     return !line.unit.trimmed().isEmpty() && !line.amount.trimmed().isEmpty();
 }
 
+// Prices the line at a unit price, the looked-up one or that raised by what raises it: its
+// amount is that unit price times its quantity. Returns the amount.
+double priceAt(PricedLine& line, double unit)
+{
+    const double amount = unit * unitAmount(line.quantity);
+    line.amount = formatPlain(amount);
+    return amount;
+}
+
 // The number a code begins with, written in its shortest form ("007X" -> "7").
 QString examKey(const QString& code)
 {
@@ -59,11 +68,7 @@ double applySurcharge(std::vector<PricedLine>& lines, double percent, bool ticke
         if (!priced(line))
             continue;
         const double cost = unitAmount(line.unit);
-        const double quantity = unitAmount(line.quantity);
-        const double unit = ticked && !noSurcharge(examKey(line.code)) ? raiseByPercent(cost, percent) : cost;
-        const double amount = unit * quantity;
-        line.amount = formatPlain(amount);
-        total += amount;
+        total += priceAt(line, ticked && !noSurcharge(examKey(line.code)) ? raiseByPercent(cost, percent) : cost);
         if (statType)
             line.type = ticked ? QStringLiteral("STAT") : QStringLiteral("ROUTINE");
     }
@@ -76,9 +81,7 @@ double applyMarkupFee(std::vector<PricedLine>& lines, const QString& operation, 
     for (PricedLine& line : lines) {
         if (line.deptCode.trimmed() != department || !priced(line))
             continue;
-        const double price = applyMarkupSetting(unitAmount(line.unit), operation, value);
-        line.amount = formatPlain(price);
-        total += price;
+        total += priceAt(line, applyMarkupSetting(unitAmount(line.unit), operation, value));
     }
     return total;
 }
@@ -89,9 +92,7 @@ double removeMarkupFee(std::vector<PricedLine>& lines, const QString& department
     for (PricedLine& line : lines) {
         if (line.deptCode.trimmed() != department || !priced(line))
             continue;
-        const double unit = unitAmount(line.unit);
-        line.amount = formatPlain(unit);
-        total += unit;
+        total += priceAt(line, unitAmount(line.unit));
     }
     return total;
 }

@@ -38,11 +38,11 @@ std::optional<double> surchargePercent(bool stat, bool holiday, double statPct, 
 // of the re-priced lines.
 double applySurcharge(std::vector<PricedLine>& lines, double percent, bool ticked, const NoSurcharge& noSurcharge,
                       bool statType = false);
-// A markup fee picked from the settings over the department's priced lines: "*" a percentage,
-// "+" an amount added to the unit; the quantity is not applied (200.00 with "+" 50 becomes
-// 250.00 whatever its quantity). Returns the total of those lines.
+// A markup fee picked from the settings over the department's priced lines: amount = unit
+// raised by the fee ("*" a percentage, "+" an amount added to the unit) × quantity (200.00
+// × 3 with "+" 50 becomes 750.00). Returns the total of those lines.
 double applyMarkupFee(std::vector<PricedLine>& lines, const QString& operation, double value, const QString& department);
-// The markup fee taken off again: each priced department line's amount becomes its unit.
+// The markup fee taken off again: each priced department line's amount becomes unit × quantity.
 double removeMarkupFee(std::vector<PricedLine>& lines, const QString& department);
 
 // A quantity, unit price or amount typed into the grid that the save would refuse is refused

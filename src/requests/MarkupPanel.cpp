@@ -35,10 +35,10 @@ MarkupPanel::MarkupPanel(QWidget* parent) : QWidget(parent)
     layout->addWidget(ToolbarButton1);
 }
 
-void MarkupPanel::load(cardio::db::Connection& c, bool activeOnly)
+void MarkupPanel::load(cardio::db::Connection& c, MarkupsOffered offered)
 {
     cardio::db::RecordSet rows = c.openRecordset(
-        activeOnly ? QStringLiteral("SELECT MarkupID, Markup, Description, Status, Operation FROM Cardio..tbcoMarkupsettings "
+        offered == MarkupsOffered::ActiveOnly ? QStringLiteral("SELECT MarkupID, Markup, Description, Status, Operation FROM Cardio..tbcoMarkupsettings "
                                     "WHERE Status = 'A'")
                    : QStringLiteral("SELECT MarkupID, Markup, Description, Status, Operation FROM Cardio..tbcoMarkupsettings"));
     if (rows.isEmpty())

@@ -7,6 +7,9 @@ class QTableWidget;
 class ctlGrid;
 namespace cardio::db { class Connection; }
 
+// Which markup settings a window's list offers.
+enum class MarkupsOffered { Every, ActiveOnly };
+
 // The mark-up fee panel of the request windows (`pctMarkup`): the list of markup settings
 // (`grdMarkup`) and its close button (`ToolbarButton1`). A picked setting raises the
 // department's priced lines of the window's charge grid by the one rule of ChargeGridRules.
@@ -15,7 +18,7 @@ public:
     explicit MarkupPanel(QWidget* parent);
 
     // Lists the settings: every one, or the active ones only.
-    void load(cardio::db::Connection& connection, bool activeOnly);
+    void load(cardio::db::Connection& connection, MarkupsOffered offered);
     // Applies the setting of a clicked row to the grid's department lines and returns their
     // total. A setting without an operation of its own keeps the one picked before.
     double applyPick(cardio::db::Connection& connection, ctlGrid& grid, int row);

@@ -372,7 +372,7 @@ void frmRequest::Form_Load()
         loadNurseLines();
     if (m_cashBasis)
         loadCashLines();
-    if (gblIsAllowMarkup)
+    if (gblIsAllowMarkup && offersMarkupFee())
         chkMarkupfee->show();
     lblCS->setText(gblCSRevenueID.isEmpty() ? QString() : gblCSRevenueID + QStringLiteral(" - Cardio Supplies"));
     lblPH->setText(gblPHRevenueID.isEmpty() ? QString() : gblPHRevenueID + QStringLiteral(" - Cardio Meds"));
@@ -961,7 +961,7 @@ void frmRequest::Get_Markup()
 
 void frmRequest::Get_MarkupSettings()
 {
-    pctMarkup->load(cardio::userConnection(), listsInactiveMarkups());
+    pctMarkup->load(cardio::userConnection(), offeredMarkups());
 }
 
 void frmRequest::grdMarkup_Click(int row)

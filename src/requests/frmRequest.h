@@ -4,6 +4,7 @@
 #include "platform/database/SaveOnce.h"
 #include "requests/ChargeSave.h"
 #include "requests/ChargeSlip.h"
+#include "requests/MarkupPanel.h"
 
 #include <QDialog>
 #include <QStringList>
@@ -17,7 +18,6 @@ class QTableWidget;
 class QTimer;
 class QWidget;
 class ctlGrid;
-class MarkupPanel;
 class clsCheckAccess;
 struct HSExamRow;
 struct OtherRevenueRow;
@@ -113,8 +113,10 @@ protected:
     // Diagnosis, precautions and the log line of an opening.
     virtual void afterLoad();
     virtual bool refusesDuplicateExams() const { return true; }
-    // The in-patient window lists inactive markup settings too.
-    virtual bool listsInactiveMarkups() const { return true; }
+    // Whether the window offers the mark-up fee where the site allows it.
+    virtual bool offersMarkupFee() const { return true; }
+    // The in-patient window offers every markup setting, inactive ones too.
+    virtual MarkupsOffered offeredMarkups() const { return MarkupsOffered::Every; }
     // Whether Save and Print wait while the markup picker is open, so that no save charges
     // the lines without the fee being chosen; the in-patient window leaves them enabled.
     virtual bool holdsSaveForMarkupPick() const { return false; }

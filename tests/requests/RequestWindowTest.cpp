@@ -194,54 +194,6 @@ TEST_F(RequestWindowTest, AHolidayShowsTheTotalOfEveryLine)
     EXPECT_TRUE(w().Timer2->isActive());
 }
 
-// One markup-fee rule on every window: the picked setting raises the unit once, whatever the
-// quantity ("+" 50 on 200.00 gives 250.00; "+" 100 on 500.00 x 3 gives 600.00).
-TEST_F(RequestWindowTest, AMarkupFeeRaisesTheUnitOnceOnEveryWindow)
-{
-    run(QStringLiteral("INSERT INTO Cardio..tbcoMarkupsettings (MarkupID, Markup, Description, Status, Operation) VALUES "
-                       "('M1', '50', 'NIGHT FEE', 'A', '+'), ('M2', '10', 'RUSH', 'A', '*'), ('M3', '100', 'CALL', 'A', '+')"));
-    frmOutRequest::instance().setIdnumber(QStringLiteral("500001B"));
-    frmOutRequest::instance().setCashBasis(false);
-    frmOutRequest::instance().setNurseCommnunication(false);
-    frmOutRequest::instance().Form_Load();
-    frmAssesment::instance().Form_Load();
-    struct Case {
-        const char* unit;
-        const char* quantity;
-        int setting;
-        const char* amount;
-    };
-    const Case cases[] = {
-        {.unit = "200.00", .quantity = "1", .setting = 0, .amount = "250.00"},
-        {.unit = "200.00", .quantity = "3", .setting = 0, .amount = "250.00"},
-        {.unit = "200.00", .quantity = "1", .setting = 1, .amount = "220.00"},
-        {.unit = "500.00", .quantity = "3", .setting = 2, .amount = "600.00"},
-    };
-    const QList<QDialog*> windows{&w(), &frmOutRequest::instance(), &frmAssesment::instance()};
-    for (QDialog* window : windows) {
-        auto* lines = window->findChild<ctlGrid*>(QStringLiteral("grdInput"));
-        auto* fee = window->findChild<QCheckBox*>(QStringLiteral("chkMarkupfee"));
-        auto* settings = window->findChild<QTableWidget*>(QStringLiteral("grdMarkup"));
-        ASSERT_TRUE(lines && fee && settings);
-        for (const Case& c : cases) {
-            SCOPED_TRACE((window->objectName() + QLatin1Char(' ') + QString::fromLatin1(c.unit) + QStringLiteral(" x ")
-                          + QString::fromLatin1(c.quantity) + QStringLiteral(" setting ") + QString::number(c.setting))
-                             .toStdString());
-            const QStringList cells{"HS", "HS001", "12-LEAD ECG", "ROUTINE", QString::fromLatin1(c.quantity),
-                                    QString::fromLatin1(c.unit), QString::fromLatin1(c.unit)};
-            for (int col = 1; col <= 7; ++col)
-                lines->SetCellText(1, col, cells.at(col - 1));
-            fee->setChecked(true);
-            emit fee->clicked(true);
-            ASSERT_EQ(settings->rowCount(), 3);
-            emit settings->cellClicked(c.setting, 2);
-            EXPECT_EQ(lines->CellText(1, 7), QString::fromLatin1(c.amount));
-        }
-    }
-    frmOutRequest::instance().Timer1->stop();
-    frmAssesment::instance().Timer1->stop();
-}
-
 // Unticking the mark-up fee puts back the units of the priced lines only: an entry row
 // where only "HS" was typed keeps no amount, and the save goes on.
 TEST_F(RequestWindowTest, UntickingTheMarkupFeeLeavesTheEntryRowAlone)

@@ -894,7 +894,7 @@ void frmAssesment::chkMarkupfee_Click()
 {
     if (chkMarkupfee->isChecked()) {
         pctMarkup->show();
-        pctMarkup->load(cardio::userConnection(), false);
+        pctMarkup->load(cardio::userConnection(), MarkupsOffered::ActiveOnly);
         cmdSave->setEnabled(false);
         cmdSavePrint->setEnabled(false);
         return;

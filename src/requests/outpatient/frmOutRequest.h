@@ -50,7 +50,7 @@ protected:
     bool refusesDuplicateExams() const override { return false; }
     QString lineType() const override { return QStringLiteral("STATION"); }
     double sellingPrice(const DrugInventRow& item) const override;
-    bool listsInactiveMarkups() const override { return false; }
+    MarkupsOffered offeredMarkups() const override { return MarkupsOffered::ActiveOnly; }
     bool holdsSaveForMarkupPick() const override { return true; }
     cardio::requests::SavedCharge saveLines(cardio::requests::ChargeRequest& request) override;
     cardio::requests::SlipWindowValues slipValues() const override;

@@ -32,6 +32,8 @@ protected:
     // Price times quantity, a quarter more for a STAT/BEDSIDE line.
     void amountAfterEnter(int row, int col) override;
     bool refusesDuplicateExams() const override { return false; }
+    // A billed account takes no mark-up fee.
+    bool offersMarkupFee() const override { return false; }
     bool takesDoctorOnExamLine() const override { return true; }
     bool refusesRestrictedItems() const override { return false; }
     void examNotFound() override;

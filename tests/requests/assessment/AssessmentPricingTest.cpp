@@ -106,7 +106,8 @@ TEST(AssessmentPricing, SurchargeRepricesEveryPricedLineFromUnitAndQuantity)
     EXPECT_EQ(lines[0].type, QStringLiteral("STAT"));
 }
 
-TEST(AssessmentPricing, MarkupFeeActsOnTheDepartmentLinesWithoutQuantity)
+// The fee raises the unit of each department line, and the line is that unit times its quantity.
+TEST(AssessmentPricing, MarkupFeeActsOnTheDepartmentLinesTimesTheirQuantity)
 {
     struct Case {
         const char* operation;
@@ -114,7 +115,7 @@ TEST(AssessmentPricing, MarkupFeeActsOnTheDepartmentLinesWithoutQuantity)
         const char* amount;
         double total;
     };
-    const Case cases[] = {{"+", 50, "1050.00", 1050}, {"*", 10, "1100.00", 1100}, {"?", 10, "1000.00", 1000}};
+    const Case cases[] = {{"+", 50, "2100.00", 2100}, {"*", 10, "2200.00", 2200}, {"?", 10, "2000.00", 2000}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.operation);
         std::vector<PricedLine> lines{{"HS", "12", "ROUTINE", "2", "1000.00", "2000.00"},
@@ -124,8 +125,8 @@ TEST(AssessmentPricing, MarkupFeeActsOnTheDepartmentLinesWithoutQuantity)
         EXPECT_EQ(lines[1].amount, QStringLiteral("100.00"));   // a drug line keeps its amount
     }
     std::vector<PricedLine> lines{{"HS", "12", "ROUTINE", "2", "1000.00", "2200.00"}, {"HS", "13", "", "", "", ""}};
-    EXPECT_DOUBLE_EQ(removeMarkupFee(lines, QStringLiteral("HS")), 1000);
-    EXPECT_EQ(lines[0].amount, QStringLiteral("1000.00"));
+    EXPECT_DOUBLE_EQ(removeMarkupFee(lines, QStringLiteral("HS")), 2000);
+    EXPECT_EQ(lines[0].amount, QStringLiteral("2000.00"));
     EXPECT_EQ(lines[1].amount, QString()) << "an unpriced line is left as it was";
 }
 

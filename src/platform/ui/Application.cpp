@@ -5,6 +5,7 @@
 #include <QAccessible>
 #include <QDialog>
 #include <QDir>
+#include <QFileInfo>
 #include <QPointer>
 #include <QThread>
 #include <QThreadPool>
@@ -15,6 +16,8 @@
 #include <mutex>
 #include <system_error>
 #include <thread>
+
+#include <unistd.h>
 
 namespace cardio::ui {
 
@@ -56,13 +59,14 @@ int threadsOfThisProcess()
 // list, a moment after its end.
 bool aThreadCanStart()
 {
-    const int before = threadsOfThisProcess();
+    pid_t probe = 0;
     try {
-        std::thread([] {}).join();
+        std::thread([&probe] { probe = gettid(); }).join();
     } catch (const std::system_error&) {
         return false;
     }
-    while (threadsOfThisProcess() > before)
+    const QString listed = QStringLiteral("/proc/self/task/%1").arg(probe);
+    while (QFileInfo::exists(listed))
         std::this_thread::yield();
     return true;
 }

@@ -2,7 +2,10 @@
 #include "platform/ThreadHandOff.h"
 #include "platform/database/Connection.h"
 
+#include <cerrno>
 #include <memory>
+#include <system_error>
+#include <utility>
 
 namespace cardio::app {
 
@@ -35,6 +38,10 @@ BackgroundPoll::BackgroundPoll(const QString& name, QObject* parent) : QObject(p
 
 BackgroundPoll::~BackgroundPoll()
 {
+    if (!m_thread.isRunning()) {
+        delete m_worker;   // a thread refused never finishes to delete it
+        return;
+    }
     m_thread.quit();
     m_thread.wait();
 }
@@ -43,6 +50,11 @@ bool BackgroundPoll::start(const db::ConnectionOptions& options, Query query)
 {
     if (m_running)
         return false;
+    if (!m_thread.isRunning()) {
+        if (!std::exchange(m_toldCannotRun, true))
+            emit cannotRun(QString::fromStdString(std::generic_category().message(EAGAIN)));
+        return false;
+    }
     m_running = true;
     QMetaObject::invokeMethod(m_worker, threads::HandedOver([this, options, query = std::move(query)] {
         const QVariant answer = m_worker->ask(options, query);

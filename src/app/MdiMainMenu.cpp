@@ -21,6 +21,7 @@
 #include "platform/suite/clsCurrentUser.h"
 #include "platform/ui/FormBehaviour.h"
 #include "platform/ui/Prompts.h"
+#include "platform/ThreadRefused.h"
 #include "requests/assessment/frmAssesment.h"
 #include "requests/assessment/frmListAssessment.h"
 #include "requests/supplies/frmSupplyEntry.h"
@@ -59,6 +60,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <cmath>
+#include <utility>
 
 using cardio::results::frmBuildFormtype;
 using cardio::results::frmBuildHrtForms;
@@ -688,6 +690,7 @@ void MdiMainMenu::buildTimers()
     auto poll = [this](const char* name, void (MdiMainMenu::*show)(const QVariant&)) {
         auto* p = new cardio::app::BackgroundPoll(QString::fromLatin1(name), this);
         connectGuarded(p, &cardio::app::BackgroundPoll::answered, this, [this, show](const QVariant& answer) { (this->*show)(answer); });
+        connectGuarded(p, &cardio::app::BackgroundPoll::cannotRun, this, [this](const QString& reason) { tellPollsCannotRun(reason); });
         return p;
     };
     m_pendingPoll = poll("pollPending", &MdiMainMenu::showPending);
@@ -781,6 +784,15 @@ void MdiMainMenu::blink(QWidget* button)
     if (m_blinkStep <= 7)
         setBackColour(button, kBlinkColours[m_blinkStep]);
     m_blinkStep = (m_blinkStep + 1) % 12;
+}
+
+// A poll without a thread leaves the side bar as it last stood; the user is told so once.
+void MdiMainMenu::tellPollsCannotRun(const QString& reason)
+{
+    if (std::exchange(m_toldPollsCannotRun, true))
+        return;
+    Prompts::show(cardio::threads::refusedThread(QStringLiteral("The side bar's counts and notices cannot be kept up to date"), reason),
+                  QString(), Icon::Warning);
 }
 
 bool MdiMainMenu::startPoll(cardio::app::BackgroundPoll* poll, std::function<QVariant(cardio::db::Connection&)> query)

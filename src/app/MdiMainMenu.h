@@ -141,6 +141,7 @@ private:
     void showUnpaid(const QVariant& answer);
     void showPaid(const QVariant& answer);
     void showNotices(const QVariant& answer);
+    void tellPollsCannotRun(const QString& reason);
     void AnnounceDischargeNotice();
     void AnnouncePendingRequest();
     void openNurseRequests();
@@ -162,6 +163,7 @@ private:
     int m_split = 0;        // headers up to this one stand at the top
     int m_blinkStep = 0;
     bool m_standByOpen = false;
+    bool m_toldPollsCannotRun = false;   // the side bar's polls share one sentence
     qint64 m_lockedInput = -1;   // the input after which the idle lock last fired
     QString m_examName;
     bool m_ended = false;

@@ -1,10 +1,14 @@
 #include "app/BackgroundPoll.h"
 #include "platform/database/Connection.h"
 #include "support/TestDatabase.h"
+#include "support/ThreadStartsRefused.h"
 
 #include <QSignalSpy>
 #include <QThread>
+#include <cerrno>
 #include <future>
+#include <memory>
+#include <system_error>
 
 using namespace cardio;
 using cardio::app::BackgroundPoll;
@@ -88,6 +92,29 @@ TEST_F(BackgroundPollTest, AFailingQueryAnswersNullAndTheNextPollRuns)
     }));
     ASSERT_TRUE(answers.wait(10000));
     EXPECT_EQ(answers.at(1).at(0).toInt(), 0);
+}
+
+// A poll whose thread the system refused (the workstation at its limit of threads) runs nothing
+// and says so at its first start, once with the system's reason, however often it is started.
+TEST_F(BackgroundPollTest, APollWhoseThreadIsRefusedSaysSoOnceAndRunsNothing)
+{
+    std::unique_ptr<BackgroundPoll> poll;
+    {
+        const test::ThreadStartsRefused refused;
+        poll = std::make_unique<BackgroundPoll>(QStringLiteral("pollTest"));
+    }
+    QSignalSpy answers(poll.get(), &BackgroundPoll::answered);
+    QSignalSpy told(poll.get(), &BackgroundPoll::cannotRun);
+    bool ran = false;
+    for (int start = 0; start < 3; ++start)
+        EXPECT_FALSE(poll->start(conn().options(), [&](db::Connection&) {
+            ran = true;
+            return QVariant(1);
+        })) << "start " << start;
+    EXPECT_FALSE(answers.wait(500));
+    EXPECT_FALSE(ran);
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_EQ(told.at(0).at(0).toString(), QString::fromStdString(std::generic_category().message(EAGAIN)));
 }
 
 } // namespace

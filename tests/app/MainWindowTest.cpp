@@ -33,6 +33,8 @@
 #include "platform/ui/FormBehaviour.h"
 #include "shared/LoggedInTest.h"
 #include "support/ModalDriver.h"
+#include "support/ThreadStartsRefused.h"
+#include "platform/ThreadRefused.h"
 
 #include <QAction>
 #include <QApplication>
@@ -52,6 +54,8 @@
 #include <QTreeWidget>
 #include <QComboBox>
 #include <QTextEdit>
+#include <cerrno>
+#include <system_error>
 
 using namespace cardio;
 using cardio::agent::Character;
@@ -728,6 +732,30 @@ TEST_F(MainWindowTest, UnpaidAndPaidAssessmentPollsRunAtFewzOnly)
     EXPECT_EQ(value(QStringLiteral("SELECT AckBy FROM Cardio..tbHrtMaster WHERE RequestNum = 'R1'")).toString(), QStringLiteral("CLERK"));
     pollPaidAssessments();
     EXPECT_TRUE(window().cmdPaidAssess->isHidden());
+}
+
+// The side bar's polls the system refused a thread for (the workstation at its limit of threads)
+// are told once, whatever polls and ticks follow.
+TEST_F(MainWindowTest, PollsWithoutAThreadAreToldOnce)
+{
+    gblClientName = QStringLiteral("FEWZ");
+    {
+        const test::ThreadStartsRefused refused;
+        window();
+    }
+    for (int tick = 0; tick < 2; ++tick) {
+        window().Timer1_Timer();
+        window().Timer7_Timer();
+        window().tmrNotice_Timer();
+        for (int ticks = window().paidPollTicks(); ticks > 0; --ticks)
+            window().tmrPaidAssessment_Timer();
+    }
+    QCoreApplication::processEvents();
+    ASSERT_EQ(prompts.asked().size(), 1) << prompts.texts().join(QStringLiteral(" | ")).toStdString();
+    EXPECT_EQ(prompts.asked()[0].text,
+              threads::refusedThread(QStringLiteral("The side bar's counts and notices cannot be kept up to date"),
+                                     QString::fromStdString(std::generic_category().message(EAGAIN))));
+    EXPECT_EQ(prompts.asked()[0].icon, Icon::Warning);
 }
 
 // ---- idle lock -----------------------------------------------------------------------------

@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # The built program started on a real X display (Xvfb, the xcb platform, a window manager) where
-# the workstation lets it make only one or two threads besides its first: a user of its own at a
-# limit of processes (RLIMIT_NPROC counts every thread of the user, and the user runs nothing
-# else). Qt's xcb platform takes the first thread for its events. With one, no window can be
-# painted: the program says why on its standard error and ends. With two, it goes on with one
-# painting thread, and the database's thread is refused: its sentence stands in a box, and Enter
-# ends the program. Never a start that waits for good.
+# the workstation lets it make only a few threads: a user of its own at a limit of processes
+# (RLIMIT_NPROC counts every thread of the user, and the user runs nothing else), under each
+# limit from one thread to eight, on one core and on two (the painting threads follow the
+# cores). Qt's xcb platform takes a thread for its events, and its desktop bus one more; the
+# program's own follow. Under every limit the program either ends with its sentence on the
+# terminal, or shows its window and goes on: a box that says what it cannot do, answered with
+# Enter, ends it; the first user, the log-in and the main window lead to the patient list of
+# F5. Never a start that waits for good.
 # Usage: thread_limit.sh PROGRAM
 set -uo pipefail
 PROGRAM=$(realpath "$1")
@@ -17,7 +19,7 @@ if [ "$(id -u)" -ne 0 ]; then
   echo "SKIP: only root can start the program as a user of its own under a limit of processes"
   exit 77
 fi
-for tool in xdotool openbox setpriv prlimit; do
+for tool in xdotool openbox setpriv prlimit taskset; do
   command -v "$tool" >/dev/null || { echo "FAIL: $tool is missing (./scripts/setup.sh installs it)"; exit 1; }
 done
 
@@ -34,6 +36,7 @@ done
 [ -n "$USER_ID" ] || { echo "FAIL: no free user id between 64100 and 64199"; exit 1; }
 
 WORK=$(mktemp -d "${TMPDIR:-/tmp}/cardio-threads.XXXXXX")
+chmod 755 "$WORK"   # the limited user reaches its home inside
 PIDS=()
 cleanup() {
   for pid in "${PIDS[@]}"; do kill "$pid" 2>/dev/null; done
@@ -43,7 +46,7 @@ cleanup() {
 trap cleanup EXIT
 fail() {
   echo "FAIL: $*"
-  [ -f "$WORK/program.log" ] && sed 's/^/  /' "$WORK/program.log"
+  [ -f "${LOG:-}" ] && sed 's/^/  /' "$LOG"
   KEEP_E2E=1
   exit 1
 }
@@ -63,54 +66,93 @@ xdotool getmouselocation >/dev/null 2>&1 || { echo "FAIL: Xvfb did not start"; c
 openbox >"$WORK/openbox.log" 2>&1 &
 PIDS+=($!)
 
-# Starts the program on a fresh home as the limited user, allowed `threads` besides its first.
+# Starts the program on a fresh home as the limited user, on the cores given, allowed `threads`
+# in all.
 start_limited() {
-  local threads=$1 home=$WORK/home$1
+  local cores=$1 threads=$2 home=$WORK/home-$1-$2
   mkdir -p "$home/run" && chmod 700 "$home/run" && chown -R "$USER_ID:$USER_ID" "$home"
-  (cd "$home" && exec setpriv --reuid="$USER_ID" --regid="$USER_ID" --clear-groups \
+  LOG=$home/program.log
+  (cd "$home" && exec taskset -c "$cores" setpriv --reuid="$USER_ID" --regid="$USER_ID" --clear-groups \
     env HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_DATA_HOME="$home/.local/share" XDG_CACHE_HOME="$home/.cache" \
-    XDG_RUNTIME_DIR="$home/run" QT_QPA_PLATFORM=xcb prlimit --nproc=$((threads + 1)) "$PROGRAM") >"$WORK/program.log" 2>&1 &
+    XDG_RUNTIME_DIR="$home/run" QT_QPA_PLATFORM=xcb prlimit --nproc="$threads" "$PROGRAM") >"$LOG" 2>&1 &
   PROGRAM_PID=$!
   PIDS+=($PROGRAM_PID)
 }
-# Waits at most `seconds` for the program to end; its exit code in ENDED_WITH.
-ended_within() {
-  local seconds=$1
-  for _ in $(seq $((seconds * 10))); do
-    if ! kill -0 "$PROGRAM_PID" 2>/dev/null; then
-      wait "$PROGRAM_PID"
-      ENDED_WITH=$?
-      return 0
-    fi
-    sleep 0.1
+# The program's visible windows, each as "id title".
+shown() {
+  local id
+  for id in $(xdotool search --onlyvisible --pid "$PROGRAM_PID" --name . 2>/dev/null); do
+    echo "$id $(xdotool getwindowname "$id" 2>/dev/null)"
   done
-  return 1
 }
-box_within() {
-  local seconds=$1 id
-  for _ in $(seq $((seconds * 10))); do
-    id=$(xdotool search --onlyvisible --pid "$PROGRAM_PID" --name '^Trevanta Console$' 2>/dev/null | tail -1)
-    [ -n "$id" ] && { echo "$id"; return 0; }
-    kill -0 "$PROGRAM_PID" 2>/dev/null || return 1
-    sleep 0.1
-  done
-  return 1
-}
+act() { xdotool windowactivate --sync "$1" >/dev/null 2>&1; sleep 0.2; }
+keys() { xdotool key --delay 40 "$@"; sleep 0.3; }
+typed() { xdotool type --delay 40 "$1"; sleep 0.3; }
 
 sentence="this workstation lets the program make no more threads (Resource temporarily unavailable)"
 
-# One thread: the platform's. Nothing can be painted; the terminal reads why.
-start_limited 1
-ended_within 60 || fail "with one thread the program neither ended nor said why in 60 s"
-[ "$ENDED_WITH" -ne 0 ] || fail "with one thread the program ended as if it had run"
-grep -qF "The program cannot open its windows: $sentence" "$WORK/program.log" ||
-  fail "with one thread the program ended without its sentence"
+# Drives one start until it has ended with its sentence or opened the patient list; fails when
+# nothing changes for 20 s. OUTCOME says how it went.
+drive() {
+  local cores=$1 threads=$2 still=0 last="" now id title boxes=0 width
+  start_limited "$cores" "$threads"
+  OUTCOME=""
+  while [ "$still" -lt 200 ]; do
+    if ! kill -0 "$PROGRAM_PID" 2>/dev/null; then
+      wait "$PROGRAM_PID"
+      local code=$?
+      if [ "$boxes" -eq 0 ]; then
+        [ "$code" -ne 0 ] || fail "cores $cores, $threads threads: the program ended as if it had run"
+        grep -qF "The program cannot open its windows: $sentence" "$LOG" ||
+          fail "cores $cores, $threads threads: the program ended without its sentence"
+        OUTCOME="ends with its sentence"
+      else
+        OUTCOME="$OUTCOME, ends after its box"
+      fi
+      return 0
+    fi
+    now=$(shown)
+    if [ -n "$now" ] && [ "$now" != "$last" ]; then
+      last=$now still=0
+      id=$(echo "$now" | tail -1 | cut -d' ' -f1)
+      title=$(echo "$now" | tail -1 | cut -d' ' -f2-)
+      case "$title" in
+        "First User")
+          act "$id"; typed E2E; keys Return; typed RIVERA; keys Return; typed NINA; keys Return; keys Return
+          typed "heart beat"; keys Return; typed "heart beat"; keys alt+s
+          OUTCOME="first user";;
+        "Log In")
+          act "$id"; typed E2E; keys Tab; typed "heart beat"; keys Return
+          OUTCOME="$OUTCOME, log-in";;
+        "List of Patients")
+          OUTCOME="$OUTCOME, main window, patient list"
+          kill "$PROGRAM_PID"; wait "$PROGRAM_PID" 2>/dev/null
+          return 0;;
+        "Trevanta Console")
+          width=$(xdotool getwindowgeometry --shell "$id" | sed -n 's/^WIDTH=//p')
+          act "$id"
+          if [ "$width" -lt 900 ]; then
+            boxes=$((boxes + 1))
+            OUTCOME="${OUTCOME:+$OUTCOME, }a box"
+            keys Return
+          else
+            OUTCOME="$OUTCOME, main window"
+            keys F5
+          fi
+          last="";;
+      esac
+    fi
+    still=$((still + 1))
+    sleep 0.1
+  done
+  command -v gdb >/dev/null && gdb -p "$PROGRAM_PID" -batch -ex "thread apply all bt 12" 2>/dev/null | grep -E '^(Thread|#)'
+  fail "cores $cores, $threads threads: the program waits for good (${OUTCOME:-no window}; shown: $(shown | tr '\n' '|'))"
+}
 
-# Two threads: the painting thread is made, the database's refused; its box, then the end.
-start_limited 2
-box=$(box_within 60) || fail "with two threads no box said why in 60 s"
-xdotool windowactivate --sync "$box" >/dev/null 2>&1
-xdotool key --delay 40 Return
-ended_within 30 || fail "with two threads the program did not end after its box was answered"
-
+for cores in ${SWEEP_CORES:-0 0,1}; do
+  for threads in ${SWEEP_THREADS:-$(seq 1 8)}; do
+    drive "$cores" "$threads"
+    echo "cores $cores, $threads threads: $OUTCOME"
+  done
+done
 echo "1 passed, 0 failed"

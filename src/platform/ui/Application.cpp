@@ -2,8 +2,10 @@
 
 #include "platform/ui/Prompts.h"
 
+#include <QAccessible>
 #include <QDialog>
 #include <QDir>
+#include <QFileInfo>
 #include <QPointer>
 #include <QThread>
 #include <QThreadPool>
@@ -12,6 +14,10 @@
 #include <condition_variable>
 #include <memory>
 #include <mutex>
+#include <system_error>
+#include <thread>
+
+#include <unistd.h>
 
 namespace cardio::ui {
 
@@ -48,10 +54,39 @@ int threadsOfThisProcess()
     return int(QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size());
 }
 
+// Whether the system lets this process make one thread more, the place left free again once
+// told: a thread's place is the system's again only once the thread is gone from the process's
+// list, a moment after its end.
+bool aThreadCanStart()
+{
+    pid_t probe = 0;
+    try {
+        std::thread([&probe] { probe = gettid(); }).join();
+    } catch (const std::system_error&) {
+        return false;
+    }
+    const QString listed = QStringLiteral("/proc/self/task/%1").arg(probe);
+    while (QFileInfo::exists(listed))
+        std::this_thread::yield();
+    return true;
+}
+
+// The platform makes a thread of its own on the first show of a window (Qt's connection to the
+// desktop bus, for accessibility), and where the system refuses it, the show waits for it for
+// good. It is made here, before the program's own threads can take its place, and only where
+// there is room for it. False where there is none: no window could be shown.
+bool makePlatformThreads()
+{
+    if (!aThreadCanStart())
+        return false;
+    QAccessible::isActive();
+    return true;
+}
+
 // Makes the pool's threads one at a time, each kept busy until all are made so that none takes
 // a second task. Where the system refuses one (the process at its limit of threads), the pool
-// keeps those it got and is let make no more: Qt leaves a refused thread's task undone and counts
-// it as running.
+// keeps those it got and is let make no more. Qt leaves a refused thread's task undone and counts
+// that thread as running for good: released, it no longer holds a place of the pool's work.
 Application::PaintingThreads makePaintingThreads()
 {
     QThreadPool& pool = *QThreadPool::globalInstance();
@@ -75,8 +110,10 @@ Application::PaintingThreads makePaintingThreads()
             meeting->changed.notify_all();
         });
         threads.refused = threadsOfThisProcess() == before;
-        if (threads.refused)
+        if (threads.refused) {
+            pool.releaseThread();
             break;
+        }
         ++made;
     }
     pool.setMaxThreadCount(std::max(made, 1));
@@ -86,6 +123,14 @@ Application::PaintingThreads makePaintingThreads()
     meeting->changed.notify_all();
     meeting->changed.wait(lock, [&] { return meeting->running == 0; });
     return threads;
+}
+
+// The platform's threads first, then the painting threads in what is left.
+Application::PaintingThreads makeStartThreads()
+{
+    if (!makePlatformThreads())
+        return {};
+    return makePaintingThreads();
 }
 
 // A modal window's loop (QDialog::exec) starts once its window is shown, and ends as the window
@@ -124,7 +169,7 @@ private:
 
 } // namespace
 
-Application::Application(int& argc, char** argv) : QApplication(argc, argv), m_painting(makePaintingThreads()) {}
+Application::Application(int& argc, char** argv) : QApplication(argc, argv), m_painting(makeStartThreads()) {}
 
 bool Application::notify(QObject* receiver, QEvent* event)
 {

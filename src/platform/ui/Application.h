@@ -13,11 +13,11 @@ public:
     Application(int& argc, char** argv);
     bool notify(QObject* receiver, QEvent* event) override;
 
-    // The threads Qt paints on, made at the start: fewer where the system refused one (the
-    // process at its limit of threads), and none, where no window can be painted, when it
-    // refused the first.
+    // The threads Qt paints on, made at the start after the platform's own: fewer where the
+    // system refused one (the process at its limit of threads), and none, where no window can be
+    // shown, when it refused the first or left no room for the platform's.
     int paintingThreads() const { return m_painting.made; }
-    // Whether the system refused one; Qt counts it as running for good.
+    // Whether the system refused one; Qt's own end waits for it for good.
     bool paintingThreadRefused() const { return m_painting.refused; }
 
     struct PaintingThreads {

@@ -3,10 +3,22 @@
 
 #include <QDeadlineTimer>
 #include <QDialog>
+#include <QDir>
+#include <QImage>
+#include <QProcess>
+#include <QSet>
+#include <QStandardPaths>
 #include <QThread>
+#include <QThreadPool>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <cstdio>
+#include <cstdlib>
+#include <future>
 #include <stdexcept>
+
+#include <pwd.h>
+#include <unistd.h>
 
 namespace {
 
@@ -124,3 +136,100 @@ TEST(ApplicationTest, AModalWindowsLoopEndsWithItsWindowHoweverItCloses)
         EXPECT_TRUE(window.isHidden());
     }
 }
+
+// ---- the start's threads under a limit of threads ------------------------------------------
+
+namespace {
+
+// Image work Qt hands to its global pool (a smooth scale, a conversion of a large image) and a
+// task of its own, each done: the pool keeps the threads it made, however many it was refused.
+void expectThePoolsWorkDone()
+{
+    QImage picture(3000, 3000, QImage::Format_ARGB32);
+    picture.fill(Qt::darkRed);
+    EXPECT_EQ(picture.scaled(1000, 1000, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).size(), QSize(1000, 1000));
+    EXPECT_EQ(picture.convertToFormat(QImage::Format_RGB888).pixelColor(2999, 2999), QColor(Qt::darkRed));
+    std::promise<int> answer;
+    QThreadPool::globalInstance()->start([&answer] { answer.set_value(42); });
+    EXPECT_EQ(answer.get_future().get(), 42);
+}
+
+// A user no account names and that runs nothing, so that a limit of processes counts only the
+// threads of the program it starts; 0 where none is free.
+uid_t unusedUser()
+{
+    QSet<uid_t> running;
+    const QDir processes(QStringLiteral("/proc"));
+    for (const QFileInfo& process : processes.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot))
+        running.insert(process.ownerId());
+    for (uid_t step = 0; step < 100; ++step) {
+        const uid_t candidate = 64200 + (uid_t(QCoreApplication::applicationPid()) + step) % 100;
+        if (!getpwuid(candidate) && !running.contains(candidate))
+            return candidate;
+    }
+    return 0;
+}
+
+} // namespace
+
+// Run by the next case in a copy of this program whose start the system let make one painting
+// thread and refused the next.
+TEST(ApplicationTest, ThePoolsWorkAfterAStartUnderALimitOfThreads)
+{
+    if (qEnvironmentVariableIsEmpty("CARDIO_TEST_UNDER_THREAD_LIMIT"))
+        GTEST_SKIP() << "run by ThePoolKeepsTheThreadsItHasAfterARefusedStart";
+    const auto& app = static_cast<const cardio::ui::Application&>(*QCoreApplication::instance());
+    EXPECT_EQ(app.paintingThreads(), 1);
+    EXPECT_TRUE(app.paintingThreadRefused());
+    QThreadPool& pool = *QThreadPool::globalInstance();
+    EXPECT_EQ(pool.maxThreadCount(), 1);
+    const QDeadlineTimer idle(5000);
+    while (pool.activeThreadCount() != 0 && !idle.hasExpired())
+        QThread::msleep(1);
+    EXPECT_EQ(pool.activeThreadCount(), 0) << "threads counted as running in an idle pool";
+    expectThePoolsWorkDone();
+    // Qt's own end waits for the refused thread; the program's end does not.
+    std::fflush(nullptr);
+    std::_Exit(::testing::Test::HasFailure() ? 1 : 0);
+}
+
+
+// The start of this program where the system lets it make one painting thread and refuses the
+// next (a user of its own at its limit of processes): the refused thread no longer counts as
+// running, the pool's most is the thread it has, and the work Qt hands to the pool is done.
+TEST(ApplicationTest, ThePoolKeepsTheThreadsItHasAfterARefusedStart)
+{
+    if (!qEnvironmentVariableIsEmpty("CARDIO_TEST_UNDER_THREAD_LIMIT"))
+        GTEST_SKIP() << "the copy under the limit";
+    if (getuid() != 0)
+        GTEST_SKIP() << "only root can start the program as a user of its own under a limit of processes";
+    if (QThread::idealThreadCount() < 2)
+        GTEST_SKIP() << "on one core the start makes one painting thread and asks for no other";
+    const QString setpriv = QStandardPaths::findExecutable(QStringLiteral("setpriv"));
+    const QString prlimit = QStandardPaths::findExecutable(QStringLiteral("prlimit"));
+    ASSERT_FALSE(setpriv.isEmpty() || prlimit.isEmpty()) << "setpriv and prlimit (util-linux) are missing";
+    const uid_t user = unusedUser();
+    ASSERT_NE(user, 0u) << "no free user id";
+    QProcess copy;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("CARDIO_TEST_UNDER_THREAD_LIMIT"), QStringLiteral("1"));
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    copy.setProcessEnvironment(environment);
+    copy.setProcessChannelMode(QProcess::MergedChannels);
+    copy.setWorkingDirectory(QDir::tempPath());
+    // Room for the program's first thread and one more.
+    copy.start(setpriv, {QStringLiteral("--reuid=%1").arg(user), QStringLiteral("--regid=%1").arg(user), QStringLiteral("--clear-groups"),
+                         prlimit, QStringLiteral("--nproc=2"), QCoreApplication::applicationFilePath(),
+                         QStringLiteral("--gtest_filter=ApplicationTest.ThePoolsWorkAfterAStartUnderALimitOfThreads")});
+    ASSERT_TRUE(copy.waitForStarted(10000));
+    const bool ended = copy.waitForFinished(60000);
+    if (!ended) {
+        copy.kill();
+        copy.waitForFinished(10000);
+    }
+    const std::string told = copy.readAll().toStdString();
+    ASSERT_TRUE(ended) << "the pool's work waited for good:\n" << told;
+    EXPECT_EQ(copy.exitStatus(), QProcess::NormalExit) << told;
+    EXPECT_EQ(copy.exitCode(), 0) << told;
+}
+

@@ -529,6 +529,42 @@ TEST_F(StationListTest, ANumberedSavesEntryIsKeptBeforeItsNumbersAreDrawnAndTheS
         EXPECT_EQ(opened->whileHeld, 0) << "the settings were opened while the counters were held";
         EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM Cardio..tbSaveProof WHERE Stored = ?"), {stored}).toInt(), 1)
             << "the save's row does not name it " << stored.toStdString();
+        EXPECT_TRUE(entriesInFile().empty()) << "the answered save left its entry";
+    }
+}
+
+// A save that fails once its entry is kept, as its numbers are drawn or its rows written by
+// them, leaves the station's list and its settings, and nothing of it is written.
+TEST_F(StationListTest, ANumberedSaveThatFailsAfterItsEntryIsKeptLeavesTheStationsList)
+{
+    loadDemoData();
+    std::vector<NumberedSave> saves = numberedSaves(conn());
+    const struct {
+        const char* name;
+        std::size_t save;        // of numberedSaves()
+        QStringList fault;       // after the save's own seed
+        QString rows;            // what counts the save's rows
+    } cases[] = {
+        {"a walk-in whose counter row is gone", 3, {QStringLiteral("DELETE FROM Patient_Data..tbLastWalkInNum")},
+         QStringLiteral("SELECT COUNT(*) FROM Patient_Data..tbCashPatient WHERE LastName = 'CRUZ'")},
+        {"an assessment line whose procedure fails", 1, {QStringLiteral("DROP TABLE Billing..tbCashAssessment")},
+         QStringLiteral("SELECT AssessmentNum FROM Billing..tbAssessmentNum WHERE RowID = 1")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const NumberedSave& save = saves.at(c.save);
+        for (const QString& statement : save.seed + c.fault)
+            run(statement);
+        const QVariant rowsBefore = value(c.rows);
+        db::UnconfirmedSaves::keepIn(&settings::open);
+        EXPECT_THROW(save.save(conn()), db::DatabaseError);
+        db::UnconfirmedSaves::keepIn(&settings::open);
+        EXPECT_TRUE(entriesInFile().empty()) << "the failed save left its entry";
+        EXPECT_TRUE(db::UnconfirmedSaves::notKnown(&conn()).isEmpty());
+        EXPECT_EQ(value(c.rows), rowsBefore) << "written by the failed save";
+        TearDown();
+        SetUp();
+        loadDemoData();
     }
 }
 

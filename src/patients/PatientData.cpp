@@ -82,13 +82,16 @@ QString walkInName(const WalkInPatient& patient)
 
 QString registeredWalkInText(const RegisteredWalkIn& registered)
 {
+    if (registered.hospitalNumber.isEmpty())
+        return QStringLiteral("walk-in patient %1, not numbered yet").arg(registered.name);
     return QStringLiteral("walk-in patient %1, %2").arg(registered.hospitalNumber, registered.name);
 }
 
-RegisteredWalkIn registerWalkInPatient(db::Connection& c, const WalkInPatient& patient)
+namespace {
+
+// Draws the walk-in's hospital number and writes the patient by it.
+RegisteredWalkIn writeNumbered(db::Connection& c, const WalkInPatient& patient)
 {
-    checkWalkInPatient(c, patient);
-    db::Transaction transaction(c);
     const db::RecordSet counter = c.openRecordset(QStringLiteral("SELECT lastopd, transnum FROM Patient_Data..tbLastWalkInNum"));
     if (counter.isEmpty())
         throw db::DatabaseError(QStringLiteral("The walk-in counter is missing."));
@@ -105,9 +108,16 @@ RegisteredWalkIn registerWalkInPatient(db::Connection& c, const WalkInPatient& p
                     {exists ? QStringLiteral("1") : QStringLiteral("0"), hospitalNumber, patient.lastName, patient.firstName,
                      patient.middleName, patient.house, patient.barangay, patient.addressCode, patient.sex, patient.birthDate,
                      patient.civilStatusCode, patient.age});
-    const RegisteredWalkIn registered{hospitalNumber, walkInName(patient)};
-    db::commitSave(transaction, registered);
-    return registered;
+    return {hospitalNumber, walkInName(patient)};
+}
+
+} // namespace
+
+RegisteredWalkIn registerWalkInPatient(db::Connection& c, const WalkInPatient& patient)
+{
+    checkWalkInPatient(c, patient);
+    db::Transaction transaction(c);
+    return db::commitNumbered(transaction, RegisteredWalkIn{QString(), walkInName(patient)}, [&] { return writeNumbered(c, patient); });
 }
 
 namespace {

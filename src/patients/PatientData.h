@@ -36,7 +36,8 @@ RegisteredWalkIn registerWalkInPatient(db::Connection& connection, const WalkInP
 // the patient's name as the user is told it ("CRUZ, ANA B").
 db::SaveContent walkInContent(const WalkInPatient& patient);
 QString walkInName(const WalkInPatient& patient);
-// A registration as the user is told it was stored ("walk-in patient W3, CRUZ, ANA B").
+// A registration as the user is told it was stored ("walk-in patient W3, CRUZ, ANA B"; before its
+// number is drawn, "walk-in patient CRUZ, ANA B, not numbered yet").
 QString registeredWalkInText(const RegisteredWalkIn& registered);
 
 // A caller's list query with its "##" placeholders bound to a search text. The query is

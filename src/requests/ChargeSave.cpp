@@ -496,19 +496,20 @@ SavedCharge saveCharge(db::Connection& c, const ChargeRequest& request, QString&
     }
     // What the station's list does for the save is done before the turns: in them, the save's
     // own row only takes the numbers that name it.
-    db::SaveCommit<SavedCharge> commit(transaction, saved);
-    drawNumbers(c, numbers, slip, requestNums, [&] { return takeChargeSlip(c, request.clientName, department, rules); });
-    saved.chargeSlip = numbers.numberOf(slip);
-    for (const QString& standIn : requestNums)
-        saved.requestNums << numbers.numberOf(standIn);
-    commit.keep(saved);
-    numbers.apply(c);
-    // The receivable finds the account's late charges by their slips' numbers.
-    if (rules.updatesReceivable)
-        c.callProcedure(QStringLiteral("Billing..sp_Pars_UpdateReceivableOtherInfo"), {idNum, QStringLiteral("0")});
-    commit.commit();
+    const SavedCharge stored = db::commitNumbered(transaction, saved, [&] {
+        drawNumbers(c, numbers, slip, requestNums, [&] { return takeChargeSlip(c, request.clientName, department, rules); });
+        SavedCharge numbered = saved;
+        numbered.chargeSlip = numbers.numberOf(slip);
+        for (const QString& standIn : requestNums)
+            numbered.requestNums << numbers.numberOf(standIn);
+        numbers.apply(c);
+        // The receivable finds the account's late charges by their slips' numbers.
+        if (rules.updatesReceivable)
+            c.callProcedure(QStringLiteral("Billing..sp_Pars_UpdateReceivableOtherInfo"), {idNum, QStringLiteral("0")});
+        return numbered;
+    });
     formType = keptFormType;
-    return saved;
+    return stored;
 }
 
 } // namespace

@@ -1,7 +1,9 @@
 #include "app/MdiMainMenu.h"
 #include "platform/database/SaveOnce.h"
 #include "platform/settings/ProgramSettings.h"
+#include "patients/PatientData.h"
 #include "requests/ChargeSave.h"
+#include "requests/assessment/AssessmentSave.h"
 #include "shared/SaveTold.h"
 #include "shared/LoggedInTest.h"
 #include "support/SmallDisk.h"
@@ -388,55 +390,182 @@ TEST_F(StationListTest, AProgramKilledBetweenItsCommitAndTheAnswerLeavesItsSaveK
     EXPECT_EQ(examsNamed(QStringLiteral("KILLED")), 1) << "written twice";
 }
 
-// Whether another session finds the charge-slip counter held: a save has drawn from it and not
-// yet committed.
-bool chargeSlipCounterHeld(db::Connection& probe)
+// Whether another session finds any of `rows` held (each a SELECT of one counter's row): a save
+// has drawn from it and not yet committed.
+bool heldByAnother(db::Connection& probe, const QStringList& rows)
 {
     db::Transaction transaction(probe);
-    try {
-        probe.openRecordset(QStringLiteral("SELECT CounterValue FROM Cardio..tbHrtCounters WHERE CounterName = 'chargeslip' FOR UPDATE NOWAIT"));
-        return false;
-    } catch (const db::DatabaseError&) {
-        return true;
+    for (const QString& row : rows)
+        try {
+            probe.openRecordset(row + QStringLiteral(" FOR UPDATE NOWAIT"));
+        } catch (const db::DatabaseError&) {
+            return true;
+        }
+    return false;
+}
+
+// A save of the data layer made through a window's SaveOnce, as the window makes it: the name
+// its row holds once committed, or why it was not written.
+template <typename Saved, typename Save>
+std::pair<QString, QString> savedThroughAWindow(db::Connection& c, const db::SaveContent& content,
+                                                std::function<QString(const Saved&)> what, Save save)
+{
+    db::SaveOnce<Saved> window{kStationWindow};
+    typename db::SaveOnce<Saved>::Steps steps;
+    steps.content = content;
+    steps.what = what;
+    const auto outcome = window.save(c, steps, save);
+    if (outcome.result != db::SaveOnce<Saved>::Result::Written)
+        return {{}, QStringLiteral("not written: ") + outcome.told};
+    return {what(*outcome.saved), {}};
+}
+
+// A save that draws numbers from a counter every workstation draws from: what it needs beside
+// the demo data, the counter rows it holds once it has drawn, and the save.
+struct NumberedSave {
+    const char* name;
+    QStringList seed;
+    QStringList counterRows;
+    std::function<std::pair<QString, QString>(db::Connection&)> save;
+};
+
+std::vector<NumberedSave> numberedSaves(db::Connection& c)
+{
+    requests::ChargeRequest charge;
+    charge.patIdNum = charge.idNumText = c.scalar(QStringLiteral("SELECT MIN(IDNum) FROM Patient_Data..tbPatient")).toString();
+    charge.hospNum = c.scalar(QStringLiteral("SELECT HospNum FROM Patient_Data..tbPatient WHERE IDNum = ?"), {charge.patIdNum}).toString();
+    charge.doctorId = QStringLiteral("D003");
+    charge.userCode = QStringLiteral("CLERK");
+    charge.clientName = QStringLiteral("DEMO");
+    charge.lines.push_back({QStringLiteral("HS"), QStringLiteral("HS001"), QStringLiteral("12-LEAD ECG"), QStringLiteral("ROUTINE"),
+                            QStringLiteral("1"), QStringLiteral("400.00"), QStringLiteral("400.00"), QStringLiteral("HS"), {}, {}});
+
+    requests::AssessmentRequest assessment;
+    assessment.hospNum = QStringLiteral("H1");
+    assessment.idNum = QStringLiteral("CASH");
+    assessment.lastName = QStringLiteral("CRUZ");
+    assessment.firstName = QStringLiteral("ANA");
+    assessment.doctorId = QStringLiteral("0");
+    assessment.userCode = QStringLiteral("CLERK");
+    assessment.clientName = QStringLiteral("DEMO");
+    assessment.lines = {{QStringLiteral("HS"), QStringLiteral("HS001"), QStringLiteral("12-LEAD ECG"), QStringLiteral("1"),
+                         QStringLiteral("400.00"), {}, {}, {}}};
+
+    const std::vector<requests::CreditMemoItem> memo{{QStringLiteral("HS001"), QStringLiteral("HS"), QStringLiteral("1"),
+                                                      QStringLiteral("400"), QStringLiteral("12-LEAD ECG")}};
+    const requests::ListedPatient memoPatient{QStringLiteral("CRUZ, ANA"), {}};
+
+    const patients::WalkInPatient walkIn{QStringLiteral("CRUZ"), QStringLiteral("ANA"), QStringLiteral("B"), QStringLiteral("1 MAIN ST."),
+                                         QStringLiteral("POBLACION"), QString(), QStringLiteral("F"), QString(), QStringLiteral("1"),
+                                         QStringLiteral("40")};
+
+    const QString assessmentCounter = QStringLiteral("SELECT AssessmentNum FROM Billing..tbAssessmentNum WHERE RowID = 1");
+    const QString assessmentCounterRow = QStringLiteral("INSERT INTO Billing..tbAssessmentNum (RowID, AssessmentNum, RequestNum, CMAdvisenum) "
+                                                        "VALUES (1, 0, 0, 1) ON CONFLICT (RowID) DO NOTHING");
+    return {
+        {"a charge",
+         {QStringLiteral("INSERT INTO Cardio..tbHrtCounters (CounterName, CounterValue) VALUES ('chargeslip', 500) ON CONFLICT DO NOTHING")},
+         {QStringLiteral("SELECT CounterValue FROM Cardio..tbHrtCounters WHERE CounterName = 'chargeslip'")},
+         [charge](db::Connection& c) {
+             QString formType;
+             return savedThroughAWindow<requests::SavedCharge>(c, requests::chargeContent(charge), requests::savedChargeName,
+                                                               [&] { return requests::saveInpatientCharge(c, charge, formType); });
+         }},
+        {"an assessment", {assessmentCounterRow}, {assessmentCounter},
+         [assessment](db::Connection& c) {
+             return savedThroughAWindow<requests::SavedAssessment>(
+                 c, requests::assessmentContent(assessment), requests::savedAssessmentName,
+                 [&] { return requests::saveAssessment(c, assessment); });
+         }},
+        {"a credit memo",
+         {assessmentCounterRow,
+          QStringLiteral("INSERT INTO Billing..tbCashAssessment (RefNum, ORNumber, RequestNum, ItemID, RevenueID, Quantity, Amount) "
+                         "VALUES ('HS900', 'OR900', '900', 'HS001', 'HS', 1, 400)")},
+         {assessmentCounter},
+         [memo, memoPatient](db::Connection& c) {
+             return savedThroughAWindow<QString>(
+                 c, db::replacingContent(QStringLiteral("credit memo"), QStringLiteral("OR900"), {QStringLiteral("HS:HS001x1")}),
+                 requests::creditMemoName, [&] { return requests::saveCreditMemo(c, QStringLiteral("OR900"), memoPatient, QStringLiteral("SUP1"), memo); });
+         }},
+        {"a walk-in registration",
+         {QStringLiteral("DELETE FROM Patient_Data..tbLastWalkInNum"),
+          QStringLiteral("INSERT INTO Patient_Data..tbLastWalkInNum (lastopd, transnum) VALUES ('W0000002', '')"),
+          QStringLiteral("INSERT INTO Cardio..tbHrtCounters (CounterName, CounterValue) VALUES ('walkinnum', 2) ON CONFLICT DO NOTHING")},
+         {QStringLiteral("SELECT CounterValue FROM Cardio..tbHrtCounters WHERE CounterName = 'walkinnum'"),
+          QStringLiteral("SELECT lastopd FROM Patient_Data..tbLastWalkInNum")},
+         [walkIn](db::Connection& c) {
+             return savedThroughAWindow<patients::RegisteredWalkIn>(c, patients::walkInContent(walkIn), patients::registeredWalkInText,
+                                                                    [&] { return patients::registerWalkInPatient(c, walkIn); });
+         }},
+    };
+}
+
+// The station's list does its part of a save that draws numbers before the save draws them:
+// every other workstation's save of the kind waits for the counters while they are held, so the
+// settings are neither read nor written then; the entry is in them before the numbers are
+// drawn, and the save's own row names it by them.
+TEST_F(StationListTest, ANumberedSavesEntryIsKeptBeforeItsNumbersAreDrawnAndTheSettingsAreLeftAloneWhileTheyAreHeld)
+{
+    loadDemoData();
+    for (const NumberedSave& save : numberedSaves(conn())) {
+        SCOPED_TRACE(save.name);
+        for (const QString& statement : save.seed)
+            run(statement);
+        struct Opened {
+            std::atomic<int> any{0}, whileHeld{0};
+        };
+        const auto opened = std::make_shared<Opened>();
+        db::UnconfirmedSaves::keepIn([probe = openAnother(), rows = save.counterRows, opened] {
+            ++opened->any;
+            if (heldByAnother(*probe, rows))
+                ++opened->whileHeld;
+            return settings::open();
+        });
+        const int openedBefore = opened->any;
+        const auto [stored, notWritten] = save.save(conn());
+        db::UnconfirmedSaves::keepIn(&settings::open);
+        ASSERT_TRUE(notWritten.isEmpty()) << notWritten.toStdString();
+        EXPECT_GT(opened->any, openedBefore) << "the entry was not kept in the settings";
+        EXPECT_EQ(opened->whileHeld, 0) << "the settings were opened while the counters were held";
+        EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM Cardio..tbSaveProof WHERE Stored = ?"), {stored}).toInt(), 1)
+            << "the save's row does not name it " << stored.toStdString();
+        EXPECT_TRUE(entriesInFile().empty()) << "the answered save left its entry";
     }
 }
 
-// The station's list does its part of a charge before the charge draws its numbers: every other
-// workstation's charge waits for the counters while they are held, so the settings are neither
-// read nor written then, and the entry is in them before the numbers are drawn.
-TEST_F(StationListTest, AChargesEntryIsKeptBeforeItsNumbersAreDrawnAndTheSettingsAreLeftAloneWhileTheyAreHeld)
+// A save that fails once its entry is kept, as its numbers are drawn or its rows written by
+// them, leaves the station's list and its settings, and nothing of it is written.
+TEST_F(StationListTest, ANumberedSaveThatFailsAfterItsEntryIsKeptLeavesTheStationsList)
 {
     loadDemoData();
-    run(QStringLiteral("INSERT INTO Cardio..tbHrtCounters (CounterName, CounterValue) VALUES ('chargeslip', 500) ON CONFLICT DO NOTHING"));
-    struct Opened {
-        std::atomic<int> any{0}, whileHeld{0};
+    std::vector<NumberedSave> saves = numberedSaves(conn());
+    const struct {
+        const char* name;
+        std::size_t save;        // of numberedSaves()
+        QStringList fault;       // after the save's own seed
+        QString rows;            // what counts the save's rows
+    } cases[] = {
+        {"a walk-in whose counter row is gone", 3, {QStringLiteral("DELETE FROM Patient_Data..tbLastWalkInNum")},
+         QStringLiteral("SELECT COUNT(*) FROM Patient_Data..tbCashPatient WHERE LastName = 'CRUZ'")},
+        {"an assessment line whose procedure fails", 1, {QStringLiteral("DROP TABLE Billing..tbCashAssessment")},
+         QStringLiteral("SELECT AssessmentNum FROM Billing..tbAssessmentNum WHERE RowID = 1")},
     };
-    const auto opened = std::make_shared<Opened>();
-    db::UnconfirmedSaves::keepIn([probe = openAnother(), opened] {
-        ++opened->any;
-        if (chargeSlipCounterHeld(*probe))
-            ++opened->whileHeld;
-        return settings::open();
-    });
-    requests::ChargeRequest request;
-    request.patIdNum = request.idNumText = value(QStringLiteral("SELECT MIN(IDNum) FROM Patient_Data..tbPatient")).toString();
-    request.hospNum = value(QStringLiteral("SELECT HospNum FROM Patient_Data..tbPatient WHERE IDNum = ?"), {request.patIdNum}).toString();
-    request.doctorId = QStringLiteral("D003");
-    request.userCode = QStringLiteral("CLERK");
-    request.clientName = QStringLiteral("DEMO");
-    request.lines.push_back({QStringLiteral("HS"), QStringLiteral("HS001"), QStringLiteral("12-LEAD ECG"), QStringLiteral("ROUTINE"),
-                             QStringLiteral("1"), QStringLiteral("400.00"), QStringLiteral("400.00"), QStringLiteral("HS"), {}, {}});
-    db::SaveOnce<requests::SavedCharge> window{kStationWindow};
-    db::SaveOnce<requests::SavedCharge>::Steps steps;
-    steps.content = requests::chargeContent(request);
-    steps.what = requests::savedChargeName;
-    QString formType;
-    const int openedBefore = opened->any;
-    const auto outcome = window.save(conn(), steps, [&] { return requests::saveInpatientCharge(conn(), request, formType); });
-    db::UnconfirmedSaves::keepIn(&settings::open);
-    ASSERT_EQ(outcome.result, db::SaveOnce<requests::SavedCharge>::Result::Written) << outcome.told.toStdString();
-    EXPECT_GT(opened->any, openedBefore) << "the entry was not kept in the settings";
-    EXPECT_EQ(opened->whileHeld, 0) << "the settings were opened while the counters were held";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const NumberedSave& save = saves.at(c.save);
+        for (const QString& statement : save.seed + c.fault)
+            run(statement);
+        const QVariant rowsBefore = value(c.rows);
+        db::UnconfirmedSaves::keepIn(&settings::open);
+        EXPECT_THROW(save.save(conn()), db::DatabaseError);
+        db::UnconfirmedSaves::keepIn(&settings::open);
+        EXPECT_TRUE(entriesInFile().empty()) << "the failed save left its entry";
+        EXPECT_TRUE(db::UnconfirmedSaves::notKnown(&conn()).isEmpty());
+        EXPECT_EQ(value(c.rows), rowsBefore) << "written by the failed save";
+        TearDown();
+        SetUp();
+        loadDemoData();
+    }
 }
 
 // A settings file that cannot be written keeps the entry in this program only: the save says so

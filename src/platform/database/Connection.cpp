@@ -1292,16 +1292,17 @@ void Connection::commitTransaction()
 }
 
 // The server's id of the outermost transaction, asked once it has written (a save asks before
-// it draws its numbers, so that its commit does not wait on the question); none on the embedded
-// backend and for a transaction that wrote nothing. A failure undoes the transaction.
-std::optional<qint64> Connection::writtenTransactionId()
+// it draws its numbers, so that its commit does not wait on the question), or given it now
+// (`giveOne`); none on the embedded backend and for a transaction that wrote nothing and was
+// given none. A failure undoes the transaction.
+std::optional<qint64> Connection::writtenTransactionId(bool giveOne)
 {
     if (backend() != Backend::PostgreSQL)
         return std::nullopt;
     if (m_writtenId)
         return m_writtenId;
     try {
-        const QVariant id = scalar(QStringLiteral("SELECT txid_current_if_assigned()"));
+        const QVariant id = scalar(giveOne ? QStringLiteral("SELECT txid_current()") : QStringLiteral("SELECT txid_current_if_assigned()"));
         if (!id.isNull())
             m_writtenId = id.toLongLong();
         return m_writtenId;
@@ -1470,6 +1471,13 @@ std::optional<qint64> Transaction::writtenId()
     if (m_done || m_connection.transactionDepth() != 1)
         return std::nullopt;
     return m_connection.writtenTransactionId();
+}
+
+std::optional<qint64> Transaction::idForWriting()
+{
+    if (m_done || m_connection.transactionDepth() != 1)
+        return std::nullopt;
+    return m_connection.writtenTransactionId(true);
 }
 
 bool createServerDatabase(const ConnectionOptions& options)

@@ -160,7 +160,7 @@ private:
     RecordSet callInsideCaller(const Procedure& procedure, const QVariantList& args);
     void markFailed(const QString& reason);
     void rollBackOutermost();
-    std::optional<qint64> writtenTransactionId();
+    std::optional<qint64> writtenTransactionId(bool giveOne = false);
     bool serverLost() const;
     bool lostToSilence(const QSqlError& error) const;
     bool ranOutOfTime() const;
@@ -204,6 +204,9 @@ public:
     // The server's id of this transaction once it has written a row, asked once; none on the
     // embedded backend, inside another transaction and before. A failure undoes the transaction.
     std::optional<qint64> writtenId();
+    // The same, given now when it has written nothing yet: a save that is to write (its numbers
+    // drawn) is named before its first row.
+    std::optional<qint64> idForWriting();
     Connection& connection() const { return m_connection; }
     Transaction(const Transaction&) = delete;
     Transaction& operator=(const Transaction&) = delete;

@@ -417,21 +417,25 @@ private:
 };
 
 // A save's commit in two steps, so that the station's list does its part before the save takes
-// the turns others wait for (its numbers). Made once the save has written its rows, with what it
-// stored so far: the save's own row goes in, and the save is on the station's list and in its
-// settings, at once. keep() names it by what more it stored (a charge by its slip, drawn in the
-// turn) in its row only; commit() sends the COMMIT and takes it off once the COMMIT is answered;
-// when the answer is lost, the settings name it as its row does, and SaveNotConfirmed is thrown
-// with what the save stored if it was made. A save undone before its COMMIT goes out leaves the
-// list. A save under way through its window's SaveOnce only.
+// the turns others wait for (its numbers). Made with what the save stored so far: the save's own
+// row goes in, and the save is on the station's list and in its settings, at once. keep() names
+// it by what more it stored (a charge by its slip, drawn in the turn) in its row only; commit()
+// sends the COMMIT and takes it off once the COMMIT is answered; when the answer is lost, the
+// settings name it as its row does, and SaveNotConfirmed is thrown with what the save stored if
+// it was made. A save undone before its COMMIT goes out leaves the list. A save under way through
+// its window's SaveOnce only.
 template <typename Saved>
 class SaveCommit {
 public:
-    SaveCommit(Transaction& transaction, const Saved& sofar) : m_transaction(transaction), m_saved(sofar)
+    // When it is made: once the save has written its rows (a save that wrote nothing is not on
+    // the list), or before the save draws its numbers, which it writes by.
+    enum class Made { AfterTheRows, BeforeTheDraws };
+
+    SaveCommit(Transaction& transaction, const Saved& sofar, Made made = Made::AfterTheRows) : m_transaction(transaction), m_saved(sofar)
     {
         if (!UnconfirmedSaves::underWay())
             throw std::logic_error("a save is committed only through its window's SaveOnce");
-        m_id = transaction.writtenId();
+        m_id = made == Made::AfterTheRows ? transaction.writtenId() : transaction.idForWriting();
         if (m_id)
             m_keeping = UnconfirmedSaves::beginKeeping(transaction.connection(), *m_id, sofar);
     }
@@ -482,6 +486,20 @@ void commitSave(Transaction& transaction, const Saved& saved)
 {
     SaveCommit<Saved> commit(transaction, saved);
     commit.commit();
+}
+
+// Commits a save that draws numbers in turns other workstations wait for (a counter's row, held
+// from the draw to the commit): the station's list does its part first, with what the save
+// stored so far; then `drawn` draws the numbers and writes what goes by them, giving what the
+// save stored, by which its own row alone is named in the turn (see SaveCommit).
+template <typename Saved, typename Drawn>
+Saved commitNumbered(Transaction& transaction, const Saved& sofar, Drawn&& drawn)
+{
+    SaveCommit<Saved> commit(transaction, sofar, SaveCommit<Saved>::Made::BeforeTheDraws);
+    const Saved saved = std::forward<Drawn>(drawn)();
+    commit.keep(saved);
+    commit.commit();
+    return saved;
 }
 
 } // namespace cardio::db

@@ -193,8 +193,11 @@ QStringList StoredDefinition::clausesOf(const QString& column)
         ++i;
     while (i < words.size()) {
         QStringList clause{words[i]};
-        if (isWord(words, i, "CONSTRAINT") && i + 2 < words.size())
-            clause << words[++i] << words[++i];
+        // A named rule: its name, then its kind.
+        if (isWord(words, i, "CONSTRAINT") && i + 2 < words.size()) {
+            clause << words[i + 1] << words[i + 2];
+            i += 2;
+        }
         // A default's value is one word, or a sign and a number.
         if (isWord(clause, clause.size() - 1, "DEFAULT") && i + 1 < words.size()) {
             clause << words[++i];

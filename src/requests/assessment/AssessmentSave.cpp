@@ -117,7 +117,10 @@ QString previewAssessmentNumber(db::Connection& c, AssessmentKind kind, const QS
     return department() + QString::number(last.toLongLong() + 1);
 }
 
-SavedAssessment saveAssessment(db::Connection& c, const AssessmentRequest& request)
+namespace {
+
+// Draws the assessment's number and a request number a line, and writes its lines by them.
+SavedAssessment writeNumbered(db::Connection& c, const AssessmentRequest& request, SavedAssessment saved)
 {
     const QString hospNum = request.hospNum.trimmed();
     const QString idNum = request.idNum.trimmed();
@@ -128,10 +131,6 @@ SavedAssessment saveAssessment(db::Connection& c, const AssessmentRequest& reque
     const QString revenue = department();
     const QString package = gblPackageRevenueID.isEmpty() ? QStringLiteral("HK") : gblPackageRevenueID;
 
-    SavedAssessment saved;
-    db::Transaction transaction(c);
-    records::requireWalkInShown(c, hospNum, {request.lastName, request.firstName, request.middleName});
-    saved.postingTime = c.serverNow();
     const qint64 drawn = numberedBySeries(request.clientName)
                            ? nextSeriesSlip(c, revenue, request.kind == AssessmentKind::Outpatient)
                            : advanceAssessmentCounter(c, QStringLiteral("AssessmentNum"));
@@ -178,8 +177,23 @@ SavedAssessment saveAssessment(db::Connection& c, const AssessmentRequest& reque
             expand.Save_AssessPackage(saved.number, requestNum, code);
         }
     }
-    db::commitSave(transaction, saved);
     return saved;
+}
+
+} // namespace
+
+QString savedAssessmentName(const SavedAssessment& saved)
+{
+    return saved.number.isEmpty() ? QStringLiteral("an assessment not numbered yet") : QStringLiteral("assessment ") + saved.number;
+}
+
+SavedAssessment saveAssessment(db::Connection& c, const AssessmentRequest& request)
+{
+    SavedAssessment sofar;
+    db::Transaction transaction(c);
+    records::requireWalkInShown(c, request.hospNum.trimmed(), {request.lastName, request.firstName, request.middleName});
+    sofar.postingTime = c.serverNow();
+    return db::commitNumbered(transaction, sofar, [&] { return writeNumbered(c, request, sofar); });
 }
 
 ListedRevoke revokeListedAssessment(db::Connection& c, const QString& number, const ListedPatient& patient)
@@ -211,18 +225,24 @@ QString saveCreditMemo(db::Connection& c, const QString& receiptNum, const Liste
     }
     if (!gone.isEmpty())
         throw ChargeGone(where, gone);
-    // The counter holds the next number: the one drawn is the value before the advance.
-    const QString number = department() + QString::number(advanceAssessmentCounter(c, QStringLiteral("CMAdvisenum")) - 1);
-    for (const CreditMemoItem& item : items) {
-        const double quantity = unitAmount(item.quantity.trimmed());
-        const double amount = unitAmount(item.amount.trimmed());
-        const double unit = quantity == 0 ? amount : amount / quantity;
-        c.callProcedure(QStringLiteral("BILLING..spCash_SaveCMAdvise"),
-                        {item.item.trimmed(), number, receiptNum.trimmed(), patient.name.trimmed(), item.revenue.trimmed(), unit,
-                         quantity, amount, supervisorId.trimmed()});
-    }
-    db::commitSave(transaction, number);
-    return number;
+    return db::commitNumbered(transaction, QString(), [&] {
+        // The counter holds the next number: the one drawn is the value before the advance.
+        const QString number = department() + QString::number(advanceAssessmentCounter(c, QStringLiteral("CMAdvisenum")) - 1);
+        for (const CreditMemoItem& item : items) {
+            const double quantity = unitAmount(item.quantity.trimmed());
+            const double amount = unitAmount(item.amount.trimmed());
+            const double unit = quantity == 0 ? amount : amount / quantity;
+            c.callProcedure(QStringLiteral("BILLING..spCash_SaveCMAdvise"),
+                            {item.item.trimmed(), number, receiptNum.trimmed(), patient.name.trimmed(), item.revenue.trimmed(), unit,
+                             quantity, amount, supervisorId.trimmed()});
+        }
+        return number;
+    });
+}
+
+QString creditMemoName(const QString& number)
+{
+    return number.isEmpty() ? QStringLiteral("a credit memo not numbered yet") : QStringLiteral("credit memo ") + number;
 }
 
 } // namespace cardio::requests

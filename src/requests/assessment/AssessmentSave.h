@@ -60,6 +60,9 @@ QString previewAssessmentNumber(db::Connection& connection, AssessmentKind kind,
 // and each request number are drawn atomically inside it. On any failure nothing stays
 // written, no number is used up, and the error is raised.
 SavedAssessment saveAssessment(db::Connection& connection, const AssessmentRequest& request);
+// A saved assessment as the user is told it ("assessment HS12"; one whose number is not drawn
+// yet is "an assessment not numbered yet").
+QString savedAssessmentName(const SavedAssessment& saved);
 
 // The patient of an assessment as the assessment list read them.
 struct ListedPatient {
@@ -92,5 +95,8 @@ struct CreditMemoItem {
 // as the list showed it. The items' rows stay locked until the memo is committed.
 QString saveCreditMemo(db::Connection& connection, const QString& receiptNum, const ListedPatient& patient,
                        const QString& supervisorId, const std::vector<CreditMemoItem>& items);
+// A credit memo as the user is told it by its number ("credit memo HS3"; "a credit memo not
+// numbered yet").
+QString creditMemoName(const QString& number);
 
 } // namespace cardio::requests

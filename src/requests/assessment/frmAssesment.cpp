@@ -1007,7 +1007,7 @@ bool frmAssesment::SaveAssessment()
         cardio::SaveNaming<rq::SavedAssessment> naming{
             kMessage, rq::assessmentContent(request),
             [&request](const rq::SavedAssessment& done) {
-                return QStringLiteral("assessment %1 of %2: %3").arg(done.number, rq::assessedPatient(request), rq::assessedItems(request));
+                return QStringLiteral("%1 of %2: %3").arg(rq::savedAssessmentName(done), rq::assessedPatient(request), rq::assessedItems(request));
             },
             [](const rq::SavedAssessment&) { return QStringLiteral("Data Successfully Saved."); }};
         naming.again = QStringLiteral("Assess it again?");

@@ -214,7 +214,7 @@ void frmCashCM::SavePrint()
         // An item goes into one memo only, which the save itself holds to.
         const cardio::SaveNaming<QString> naming{
             kMessage, cardio::db::replacingContent(QStringLiteral("credit memo"), lblPatient1->text().trimmed(), credited),
-            [](const QString& number) { return QStringLiteral("credit memo ") + number; },
+            &cardio::requests::creditMemoName,
             [](const QString&) { return QStringLiteral("Item(s) Successfully Saved!"); }};
         saved = cardio::saveAndTell(m_saveOnce, cardio::userConnection(), naming,
                                     [&] {
@@ -240,7 +240,7 @@ void frmCashCM::SavePrint()
     const QString number = *saved;
     // The memo is stored: what fails after it is told with it.
     const QString notShown = cardio::saveTold::storedThenFailed(
-        QStringLiteral("credit memo ") + number, QStringLiteral("its slip was not shown"),
+        cardio::requests::creditMemoName(number), QStringLiteral("its slip was not shown"),
         QStringLiteral("Open this window again and print it from the memo's line with \"Re-print CM\"."));
     cardio::saveTold::afterStored(
         [&] {

@@ -725,6 +725,21 @@ void createPrivateFile(const QString& path)
 
 } // namespace
 
+// SQLite's "corrupt" and "not a database": a file is damaged past its header.
+static bool reportsDamage(Backend backend, const QSqlError& error)
+{
+    const int code = error.nativeErrorCode().toInt();
+    return backend == Backend::SQLite && (code % 256 == 11 || code % 256 == 26);
+}
+
+// A file of the folder that an opening could not read, named as damaged where SQLite says so.
+static DatabaseError notOpened(const QString& file, const QSqlError& error)
+{
+    const QString told = reportsDamage(Backend::SQLite, error) ? QStringLiteral("The embedded database %1 is damaged: %2")
+                                                                : QStringLiteral("The embedded database %1 cannot be opened: %2");
+    return DatabaseError(told.arg(file, errorText(error)));
+}
+
 void Connection::openSqlite()
 {
     const QDir folder(m_options.folder);
@@ -753,6 +768,10 @@ void Connection::openSqlite()
     if (!db.open())
         throw DatabaseError(QStringLiteral("Cannot open the embedded database: %1").arg(errorText(db.lastError())));
     keepCancelHandle();
+    // An ATTACH reads the list of tables of every file not read yet: the department's own is
+    // read first, so that its damage is never told under the name of the file attached.
+    if (QSqlQuery tables(db); !tables.exec(QStringLiteral("SELECT COUNT(*) FROM main.sqlite_master")))
+        throw notOpened(fileOf(QStringLiteral("CARDIO")), tables.lastError());
     for (const QString& name : hospitalDatabaseNames()) {
         if (name == QLatin1String("CARDIO"))
             continue;
@@ -760,7 +779,7 @@ void Connection::openSqlite()
         attach.prepare(QStringLiteral("ATTACH DATABASE ? AS %1").arg(schemaFor(Backend::SQLite, name)));
         attach.addBindValue(fileOf(name));
         if (!attach.exec())
-            throw DatabaseError(QStringLiteral("The embedded database %1 cannot be opened: %2").arg(fileOf(name), errorText(attach.lastError())));
+            throw notOpened(fileOf(name), attach.lastError());
     }
     // The header checks above are all an opening pays for: a damaged page inside a file
     // shows up when a statement reads it, and the whole check runs then (see fail()).
@@ -991,13 +1010,6 @@ QSqlQuery& Connection::prepared(const QString& text)
         fail(query->lastError(), text);
     m_prepared.insert(text, query);
     return *query;
-}
-
-// SQLite's "corrupt" and "not a database": a file is damaged past its header.
-static bool reportsDamage(Backend backend, const QSqlError& error)
-{
-    const int code = error.nativeErrorCode().toInt();
-    return backend == Backend::SQLite && (code % 256 == 11 || code % 256 == 26);
 }
 
 void Connection::fail(const QSqlError& error, const QString& text)

@@ -901,7 +901,7 @@ bool Connection::reopenIfLost()
     } catch (const DatabaseError&) {
         // The server that took this connection before turns it away now: it was stopped.
         m_reopening = false;
-        throw DatabaseError(closedByServerText());
+        throw ConnectionClosed(closedByServerText());
     } catch (...) {
         m_reopening = false;
         throw;
@@ -955,9 +955,9 @@ QSqlQuery& Connection::runQuery(const QString& sql, const QVariantList& params)
             const QString reopened = QStringLiteral("The connection to the database server was lost and has been opened again; "
                                                     "the last action may not have been saved. Please check it and try again.");
             // The server's closing needs no second sentence; another failure is named.
-            throw DatabaseError(error.message() == closedByServerText() ? reopened
-                                                                         : reopened + QStringLiteral(" (%1)").arg(error.message()),
-                                text);
+            throw ConnectionClosed(error.message() == closedByServerText() ? reopened
+                                                                            : reopened + QStringLiteral(" (%1)").arg(error.message()),
+                                   text);
         }
         return runOnce(text, params);
     }
@@ -1030,11 +1030,15 @@ void Connection::fail(const QSqlError& error, const QString& text)
     m_endedByServer = m_endedByServer || endsSession(error);
     // A connection the server closed (its stop, its restart, its administrator) is told in one
     // sentence: the driver's text speaks of a server that "terminated abnormally".
-    const DatabaseError failure = endedForIdling(error) ? DatabaseError(endedForIdlingText(), text)
-                                  : serverLost()        ? DatabaseError(closedByServerText(), text)
-                                                        : statementError(backend(), error, text);
     if (isLockedByAnother(backend(), error))
         m_lockMet = true;
+    // Only a server connection is closed under a statement.
+    if (endedForIdling(error) || serverLost()) {
+        const ConnectionClosed closed(endedForIdling(error) ? endedForIdlingText() : closedByServerText(), text);
+        markFailed(closed.message());
+        throw closed;
+    }
+    const DatabaseError failure = statementError(backend(), error, text);
     // The server undoes a whole transaction on any failing statement in it.
     if (backend() == Backend::PostgreSQL)
         markFailed(failure.message());

@@ -85,6 +85,30 @@ cardio::db::ConnectionOptions adminOptions()
     return cardio::settings::connectionOptions().forBulkWork();
 }
 
+// Logs in to the server with what `server` was given, before anything is kept: a login that
+// fails throws, saying that nothing was saved. A database not made yet is no failure once the
+// server takes the login on its own database (`init` makes it where the login may): then the
+// sentence that says so, else empty.
+QString tryLogin(const cardio::db::ConnectionOptions& options)
+{
+    try {
+        cardio::db::Connection::open(options);
+        return {};
+    } catch (const cardio::db::DatabaseError& onDatabase) {
+        cardio::db::ConnectionOptions server = options;
+        server.database = QStringLiteral("postgres");
+        try {
+            cardio::db::Connection::open(server);
+        } catch (const cardio::db::DatabaseError&) {
+            throw cardio::db::DatabaseError(onDatabase.message() + QStringLiteral("\nThe server connection was not saved: this workstation "
+                                                                                    "keeps the one it had. Type the command again."));
+        }
+        return QStringLiteral("The server took the login, but its database %1 could not be opened: %2\n"
+                              "cardio-admin init makes it where the login may make databases.")
+            .arg(options.database, onDatabase.message());
+    }
+}
+
 std::shared_ptr<cardio::db::Connection> openDatabase()
 {
     return cardio::hospitaldb::openProgramDatabase(adminOptions());
@@ -117,8 +141,11 @@ int run(QStringList args)
         options.database = args[2];
         options.user = args[3];
         options.password = readSecret("Database password: ");
+        const QString missingDatabase = tryLogin(options);
         cardio::settings::saveConnectionOptions(options);
         out << "Server connection saved to " << cardio::settings::settingsFile() << "\n";
+        if (!missingDatabase.isEmpty())
+            out << missingDatabase << "\n";
     } else if (command == QLatin1String("init") && args.isEmpty()) {
         const cardio::db::ConnectionOptions options = adminOptions();
         if (options.backend == cardio::db::Backend::PostgreSQL && cardio::db::createServerDatabase(options))

@@ -120,6 +120,8 @@ int frmReportViewer::exec()
         m_loaded = true;
         Form_Load();
     }
+    if (m_closedByFailure)
+        return Rejected;
     return QDialog::exec();
 }
 
@@ -326,9 +328,15 @@ void frmReportViewer::failed(const std::exception& e)
 {
     m_report.reset();
     crViewer1->setReportSource(nullptr);
-    // A report after a stored save is told as failing after it.
+    // A report after a stored save is told as failing after it; a viewer that has nothing to
+    // show closes first, so that the sentence stands alone.
     if (m_afterSave) {
-        Prompts::show(m_afterSave(e), QString(), cardio::ui::Icon::Warning);
+        const QString told = m_afterSave(e);
+        if (!m_directPrint) {
+            m_closedByFailure = true;
+            done(Rejected);
+        }
+        Prompts::show(told, QString(), cardio::ui::Icon::Warning);
         return;
     }
     // A report too large for the memory left is no missing template: its sentence says what to do.

@@ -725,6 +725,21 @@ void createPrivateFile(const QString& path)
 
 } // namespace
 
+// SQLite's "corrupt" and "not a database": a file is damaged past its header.
+static bool reportsDamage(Backend backend, const QSqlError& error)
+{
+    const int code = error.nativeErrorCode().toInt();
+    return backend == Backend::SQLite && (code % 256 == 11 || code % 256 == 26);
+}
+
+// A file of the folder that an opening could not read, named as damaged where SQLite says so.
+static DatabaseError notOpened(const QString& file, const QSqlError& error)
+{
+    const QString told = reportsDamage(Backend::SQLite, error) ? QStringLiteral("The embedded database %1 is damaged: %2")
+                                                                : QStringLiteral("The embedded database %1 cannot be opened: %2");
+    return DatabaseError(told.arg(file, errorText(error)));
+}
+
 void Connection::openSqlite()
 {
     const QDir folder(m_options.folder);
@@ -753,6 +768,10 @@ void Connection::openSqlite()
     if (!db.open())
         throw DatabaseError(QStringLiteral("Cannot open the embedded database: %1").arg(errorText(db.lastError())));
     keepCancelHandle();
+    // An ATTACH reads the list of tables of every file not read yet: the department's own is
+    // read first, so that its damage is never told under the name of the file attached.
+    if (QSqlQuery tables(db); !tables.exec(QStringLiteral("SELECT COUNT(*) FROM main.sqlite_master")))
+        throw notOpened(fileOf(QStringLiteral("CARDIO")), tables.lastError());
     for (const QString& name : hospitalDatabaseNames()) {
         if (name == QLatin1String("CARDIO"))
             continue;
@@ -760,7 +779,7 @@ void Connection::openSqlite()
         attach.prepare(QStringLiteral("ATTACH DATABASE ? AS %1").arg(schemaFor(Backend::SQLite, name)));
         attach.addBindValue(fileOf(name));
         if (!attach.exec())
-            throw DatabaseError(QStringLiteral("The embedded database %1 cannot be opened: %2").arg(fileOf(name), errorText(attach.lastError())));
+            throw notOpened(fileOf(name), attach.lastError());
     }
     // The header checks above are all an opening pays for: a damaged page inside a file
     // shows up when a statement reads it, and the whole check runs then (see fail()).
@@ -882,7 +901,7 @@ bool Connection::reopenIfLost()
     } catch (const DatabaseError&) {
         // The server that took this connection before turns it away now: it was stopped.
         m_reopening = false;
-        throw DatabaseError(closedByServerText());
+        throw ConnectionClosed(closedByServerText());
     } catch (...) {
         m_reopening = false;
         throw;
@@ -936,9 +955,9 @@ QSqlQuery& Connection::runQuery(const QString& sql, const QVariantList& params)
             const QString reopened = QStringLiteral("The connection to the database server was lost and has been opened again; "
                                                     "the last action may not have been saved. Please check it and try again.");
             // The server's closing needs no second sentence; another failure is named.
-            throw DatabaseError(error.message() == closedByServerText() ? reopened
-                                                                         : reopened + QStringLiteral(" (%1)").arg(error.message()),
-                                text);
+            throw ConnectionClosed(error.message() == closedByServerText() ? reopened
+                                                                            : reopened + QStringLiteral(" (%1)").arg(error.message()),
+                                   text);
         }
         return runOnce(text, params);
     }
@@ -993,13 +1012,6 @@ QSqlQuery& Connection::prepared(const QString& text)
     return *query;
 }
 
-// SQLite's "corrupt" and "not a database": a file is damaged past its header.
-static bool reportsDamage(Backend backend, const QSqlError& error)
-{
-    const int code = error.nativeErrorCode().toInt();
-    return backend == Backend::SQLite && (code % 256 == 11 || code % 256 == 26);
-}
-
 void Connection::fail(const QSqlError& error, const QString& text)
 {
     if (reportsDamage(backend(), error)) {
@@ -1018,11 +1030,15 @@ void Connection::fail(const QSqlError& error, const QString& text)
     m_endedByServer = m_endedByServer || endsSession(error);
     // A connection the server closed (its stop, its restart, its administrator) is told in one
     // sentence: the driver's text speaks of a server that "terminated abnormally".
-    const DatabaseError failure = endedForIdling(error) ? DatabaseError(endedForIdlingText(), text)
-                                  : serverLost()        ? DatabaseError(closedByServerText(), text)
-                                                        : statementError(backend(), error, text);
     if (isLockedByAnother(backend(), error))
         m_lockMet = true;
+    // Only a server connection is closed under a statement.
+    if (endedForIdling(error) || serverLost()) {
+        const ConnectionClosed closed(endedForIdling(error) ? endedForIdlingText() : closedByServerText(), text);
+        markFailed(closed.message());
+        throw closed;
+    }
+    const DatabaseError failure = statementError(backend(), error, text);
     // The server undoes a whole transaction on any failing statement in it.
     if (backend() == Backend::PostgreSQL)
         markFailed(failure.message());

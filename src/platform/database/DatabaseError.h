@@ -19,6 +19,14 @@ private:
     QString m_statement;
 };
 
+// The server ended the connection (its stop or restart, its administrator, its own limit), or
+// it was lost and opened again: whatever the statement was, the server kept nothing of a
+// transaction under way.
+class ConnectionClosed : public DatabaseError {
+public:
+    using DatabaseError::DatabaseError;
+};
+
 // A server statement that got no answer in time. Either the network passed nothing (the system
 // gave the connection up and told of it with its own "timed out", in the user's language):
 // opening the connection again at once would wait as long once more, so the next statement does

@@ -52,7 +52,7 @@ ResultFormProfile examGeneration()
 }
 
 ResultForm::ResultForm(const ResultFormProfile& profile, QWidget* parent)
-    : QDialog(parent), m_exam(profile.exam), m_profile(profile)
+    : QDialog(parent), m_exam(profile.exam), m_asksOnCancel(profile.commandRow.cancelAsks), m_profile(profile)
 {
     setWindowTitle(profile.caption);
     auto* layout = new QVBoxLayout(this);

@@ -72,6 +72,9 @@ struct CommandRow {
     QString codedCaption = QStringLiteral("&Coded");
     QString technicianName = QStringLiteral("txtTechnician");
     bool technicianShown = true;
+    // Cancel, Esc and the close box ask before what was typed is thrown away; without it Cancel
+    // and the close box close at once and Esc does nothing.
+    bool cancelAsks = true;
     // The row of the forms whose print button saves first: "P&rint / Save" and "&Cancel".
     static CommandRow printSave();
 };
@@ -418,7 +421,7 @@ private:
     ShownValues m_savedValues;
 
 private:
-    bool m_asksOnCancel = true;
+    bool m_asksOnCancel;
     // The width a page control's pages may take for the window to fit the smallest screen.
     int widthLeftFor(const QTabWidget* pages) const;
     void buildHeader();

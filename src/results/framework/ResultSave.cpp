@@ -210,14 +210,22 @@ bool saveWithMessages(db::Connection& c, ResultSave& save, data::StoredResult& a
     return true;
 }
 
+// Why the report failed, in words that fit after a stored save: a lost connection's and a
+// silent server's own texts speak of a command or a save to try again, which this is not.
+static QString whyNotShown(const std::exception& failure)
+{
+    if (dynamic_cast<const db::ConnectionClosed*>(&failure))
+        return QStringLiteral("The connection to the database server was lost.");
+    if (const auto* silent = dynamic_cast<const db::ServerNotAnswering*>(&failure))
+        return silent->cause() + QLatin1Char('.');
+    return QString::fromUtf8(failure.what());
+}
+
 QString reportFailedAfterSave(const QString& request, const std::exception& failure)
 {
-    // A lost connection's own text speaks of an unfinished save, which this is not.
-    const bool connectionLost = dynamic_cast<const db::DatabaseError*>(&failure) && gblConnection && gblConnection->lost();
     return saveTold::storedThenFailed(QStringLiteral("the result of request %1").arg(request.trimmed()), QStringLiteral("its report was not shown"),
                                       QStringLiteral("Print it again from the List of Results: View Result, then Print."))
-           + QStringLiteral("\n\n")
-           + (connectionLost ? QStringLiteral("The connection to the database server was lost.") : QString::fromUtf8(failure.what()));
+           + QStringLiteral("\n\n") + whyNotShown(failure);
 }
 
 bool reportAfterSave(const QString& request, const std::function<void()>& report)

@@ -243,8 +243,9 @@ void frmResultInq::ssdbgrdExams_Click()
     m_pending = DispatchChoice::window(QStringLiteral("frmExit"));
 }
 
-// The report of the saved result is the one its own form prints; a result that the view
-// opens in no form of its own (a chooser, a menu, no form) has no report to show.
+// The report of the saved result is the one its own form prints. A result that the view opens
+// in a chooser shows the report of the form picked there; one it opens in no form of its own (a
+// menu, no form) has no report to show.
 void frmResultInq::tlbViewResult_Click()
 {
     m_requestNum = selectedRequest();
@@ -259,6 +260,9 @@ void frmResultInq::tlbViewResult_Click()
     std::unique_ptr<QDialog> window = ResultForms::create(choice.form, opening, this);
     if (auto* form = qobject_cast<ResultForm*>(window.get()))
         form->printSavedResult();
+    // Only a chooser declares the property, and only then does the setting take.
+    else if (window->setProperty("ShowsReport", true))
+        window->exec();
 }
 
 void frmResultInq::mnuEchoFormat_Click()

@@ -3,6 +3,7 @@
 #include "platform/ui/FormBehaviour.h"
 #include "platform/ui/Prompts.h"
 #include "results/framework/ResultDispatch.h"
+#include "results/framework/ResultForm.h"
 #include "shared/Globals.h"
 
 #include <QFormLayout>
@@ -34,7 +35,12 @@ void TwoWayChooser::openTarget(const QString& form, bool showRecord)
     opening.PatIdNum = m_idNum;
     opening.PatRequestNum = m_requestNum;
     std::unique_ptr<QDialog> window = ResultForms::create(form, opening, parentWidget());
-    window->exec();
+    if (!m_showsReport) {
+        window->exec();
+        return;
+    }
+    if (auto* result = qobject_cast<ResultForm*>(window.get()))
+        result->printSavedResult();
 }
 
 void TwoWayChooser::showEvent(QShowEvent* event)

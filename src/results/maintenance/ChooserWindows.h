@@ -21,6 +21,9 @@ class TwoWayChooser : public QDialog {
     Q_PROPERTY(QString PatRequestNum MEMBER m_requestNum)
     // The result windows the two buttons open, by name, in the buttons' order.
     Q_PROPERTY(QStringList TargetForms READ targetForms)
+    // Set by the result list's report button: a button shows the report of the saved result as
+    // the chosen form prints it, instead of opening the form.
+    Q_PROPERTY(bool ShowsReport MEMBER m_showsReport)
 public:
     void setShowRecord(bool value) { m_showRecord = value; }
     bool ShowRecord() const { return m_showRecord; }
@@ -44,6 +47,7 @@ protected:
 private:
     std::optional<bool> m_loadedShowRecord;
     bool m_showRecord = false;
+    bool m_showsReport = false;
     QString m_hospNum;
     QString m_idNum;
     QString m_requestNum;

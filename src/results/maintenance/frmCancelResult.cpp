@@ -93,6 +93,10 @@ void frmCancelResult::cmdChoose_Click()
                                  ui::Icon::None},
                                 [&] { return cancelResult(*gblConnection, m_requestNum, txtReason->text(), gblCurrentUser->EmployeeCode(),
                                                                 m_patient, m_patientName); });
+    } catch (const records::HeldForAnother& another) {
+        // A refusal, not a failure: nothing failed, nothing was cancelled.
+        ui::Prompts::show(another.message(), QString(), ui::Icon::Warning);
+        return;
     } catch (const std::exception& e) {
         ui::Prompts::show(QStringLiteral("Error: ") + QString::fromUtf8(e.what()), QStringLiteral("Database Error"), ui::Icon::Critical);
         return;

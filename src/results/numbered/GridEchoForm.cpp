@@ -40,7 +40,7 @@ ResultFormProfile numberedFrame(const QString& caption, const QString& reportFil
     p.commands.verifyCaption = QStringLiteral("&Verify");
     // No technician box.
     p.commandRow = {.saveCaption = QStringLiteral("&Save/Preview"), .printCaption = QStringLiteral("&Print / Save"),
-                    .cancelCaption = QStringLiteral("&Cancel"), .technicianShown = false};
+                    .cancelCaption = QStringLiteral("&Cancel"), .technicianShown = false, .cancelAsks = false};
     p.doctorPicked = NameFormat::DrFirstMiddleLast;
     p.readerPicked = NameFormat::DrFirstMiddleLast;
     p.exam.columns << RecordColumn{kSavingForm, ColumnRead::HeldOnly};
@@ -62,7 +62,6 @@ GridEchoForm::GridEchoForm(const ResultFormProfile& profile, QWidget* parent) : 
     // A form without save steps has no Save button; any result date is taken.
     cmdSave->setVisible(!profile.commands.save.isEmpty());
     disconnect(txtResultDate, &QDateTimeEdit::editingFinished, this, nullptr);
-    closesWithoutAsking();
 }
 
 Binding boxColumn(const BoxColumn& column)

@@ -295,6 +295,8 @@ ResultFormProfile adultVoktProfile()
     p.commands.verifyCaption = QStringLiteral("&Verify && Save");
     p.commandRow.saveCaption = QStringLiteral("&Draft Save&&Preview");
     p.commandRow.printCaption = QStringLiteral("&Print && Save");
+    // Unlike the other forms of its frame, it asks before a typed result is thrown away.
+    p.commandRow.cancelAsks = true;
     keepColumns(p, {"Height", "Weight", "FileNum", "Interpretation", "Remarks", "BSA", "PreviousStudies", "ClinicalIndications"}, 1, 100);
     return p;
 }

@@ -60,6 +60,15 @@ void garbageHeader(const QString& path)
     ASSERT_TRUE(file.open(QIODevice::ReadWrite));
     file.write(QByteArray(100, 'x'));
 }
+// The first page past its header: the root of the file's list of tables, which SQLite reads
+// before any statement; the header stays whole.
+void garbageSchema(const QString& path)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(file.seek(100));
+    file.write(QByteArray(1000, 'x'));
+}
 
 class DamagedFolderTest : public EmbeddedFolderTest, public ::testing::WithParamInterface<Damage> {};
 
@@ -73,6 +82,10 @@ TEST_P(DamagedFolderTest, IsRefusedByNameAndLeftAsItWas)
     } catch (const DatabaseError& e) {
         EXPECT_TRUE(e.message().contains(QString::fromLatin1(GetParam().file))) << e.what();
         EXPECT_TRUE(e.message().contains(QString::fromLatin1(GetParam().shown))) << e.what();
+        // A sound file named instead would be restored from a backup for nothing.
+        for (const QString& sound : QDir(dir.path()).entryList({QStringLiteral("*.db")}, QDir::Files))
+            if (sound != QLatin1String(GetParam().file))
+                EXPECT_FALSE(e.message().contains(QLatin1Char('/') + sound)) << e.what();
     }
     EXPECT_EQ(checksums(dir.path()), before);
 }
@@ -82,6 +95,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, DamagedFolderTest, ::testing::Values(
     Damage{"empty", "cardio.db", emptyFile, "empty"},
     Damage{"truncated", "cardio.db", truncateFile, "damaged"},
     Damage{"garbageHeader", "cardio.db", garbageHeader, "damaged"},
+    Damage{"garbageSchema", "cardio.db", garbageSchema, "damaged"},
+    Damage{"garbageSchemaOfAnotherFile", "billing.db", garbageSchema, "damaged"},
     Damage{"readOnly", "billing.db", readOnlyFile, "read-only"},
     Damage{"oneFileMissing", "patient_data.db", removeFile, "missing"}),
     [](const auto& info) { return std::string(info.param.name); });

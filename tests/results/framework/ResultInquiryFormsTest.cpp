@@ -5,6 +5,7 @@
 #include "results/framework/ResultForm.h"
 #include "results/framework/frmResultEntry.h"
 #include "results/framework/frmResultInquiry.h"
+#include "results/maintenance/ChooserWindows.h"
 #include "platform/ui/FormBehaviour.h"
 #include "shared/Globals.h"
 #include "support/ModalDriver.h"
@@ -71,7 +72,20 @@ struct Entered {
     QList<test::ShownViewer> printed;
 };
 
-Entered enterAndPrint(const QString& request)
+// The form, given a reader, prints; it is closed afterwards.
+void printWithAReader(ResultForm* form, Entered& entered)
+{
+    entered.form = identity(form);
+    QTest::keyClicks(form->txtReaderId, QStringLiteral("D2"));
+    test::ViewerRecorder viewers;
+    form->cmdPrint->click();
+    entered.printed = viewers.shown();
+    if (form->isVisible())
+        form->reject();
+}
+
+// `chooserButton`: the button of the chooser that the dispatch opens, which opens the form.
+Entered enterAndPrint(const QString& request, const QString& chooserButton = {})
 {
     Entered entered;
     frmResultEntry pending;
@@ -79,15 +93,15 @@ Entered enterAndPrint(const QString& request)
     const int row = rowOf(pending.mfgrdPatient, 5, request);
     EXPECT_GE(row, 0) << request.toStdString();
     pending.mfgrdPatient->setCurrentCell(row, 0);
-    test::onNext<ResultForm>([&](ResultForm* form) {
-        entered.form = identity(form);
-        QTest::keyClicks(form->txtReaderId, QStringLiteral("D2"));
-        test::ViewerRecorder viewers;
-        form->cmdPrint->click();
-        entered.printed = viewers.shown();
-        if (form->isVisible())
-            form->reject();
-    });
+    if (chooserButton.isEmpty()) {
+        test::onNext<ResultForm>([&](ResultForm* form) { printWithAReader(form, entered); });
+    } else {
+        test::onNextModal([&](QWidget* chooser) {
+            test::onNext<ResultForm>([&](ResultForm* form) { printWithAReader(form, entered); });
+            test::child<QPushButton>(chooser, chooserButton)->click();
+            static_cast<QDialog*>(chooser)->reject();
+        });
+    }
     pending.cmdProcess->click();
     return entered;
 }
@@ -129,6 +143,49 @@ TEST_F(ResultInquiryFormsTest, ASavedResultReopensInItsFormAndTheReportButtonSho
         });
         results.exec();
         EXPECT_EQ(viewed, entered.form);
+        ASSERT_EQ(reported.size(), 1) << entered.form;
+        EXPECT_EQ(reported.first().caption.toStdString(), entered.printed.first().caption.toStdString());
+        EXPECT_EQ(rowsOf(reported.first()), rowsOf(entered.printed.first()));
+    }
+}
+
+// A site whose form type "V" opens the venous/arterial chooser: the report button opens the
+// chooser too, and the button pressed there shows the report of that form's saved result, as
+// the form printed it.
+TEST_F(ResultInquiryFormsTest, TheReportButtonOfAResultChosenInAChooserShowsTheChosenFormsReport)
+{
+    maintenance::registerChooserWindows();
+    gblClientName = QStringLiteral("TBLZ");
+    run("INSERT INTO Build_File..tbCoHsExam (HsExamID, HsExam, FormType, RevenueID) VALUES ('EV', 'LOWER LIMB DOPPLER', 'V', 'HS')");
+    const QStringList buttons{QStringLiteral("btnVenous"), QStringLiteral("btnArterial")};
+    for (int b = 0; b < buttons.size(); ++b) {
+        const QString& button = buttons[b];
+        SCOPED_TRACE(button.toStdString());
+        const QString request = QStringLiteral("RV%1").arg(b);
+        addRequest(request, QStringLiteral("EV"), QStringLiteral("NV%1").arg(b), QStringLiteral("V"));
+        const Entered entered = enterAndPrint(request, button);
+        ASSERT_FALSE(entered.form.empty());
+        ASSERT_EQ(entered.printed.size(), 1) << entered.form;
+
+        QString chooser;
+        QList<test::ShownViewer> reported;
+        frmResultInq& results = frmResultInq::instance();
+        results.setPatHospNum(QStringLiteral("H1"));
+        results.setCashPatient(QStringLiteral("N"));
+        test::onNext<frmResultInq>([&](frmResultInq* list) {
+            list->ssdbgrdExams->setCurrentCell(rowOf(list->ssdbgrdExams, 1, request), 1);
+            test::onNextModal([&](QWidget* shown) {
+                chooser = shown->objectName();
+                test::ViewerRecorder viewers;
+                test::child<QPushButton>(shown, button)->click();
+                reported = viewers.shown();
+                static_cast<QDialog*>(shown)->reject();
+            });
+            list->tlbViewResult->click();
+            list->tlbNextPatient->click();
+        });
+        results.exec();
+        EXPECT_EQ(chooser, "frmCombined") << "the report button opened no chooser";
         ASSERT_EQ(reported.size(), 1) << entered.form;
         EXPECT_EQ(reported.first().caption.toStdString(), entered.printed.first().caption.toStdString());
         EXPECT_EQ(rowsOf(reported.first()), rowsOf(entered.printed.first()));

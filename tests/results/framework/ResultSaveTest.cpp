@@ -4,6 +4,8 @@
 #include "support/FailingProcedure.h"
 #include "support/SaveUnderWay.h"
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <type_traits>
 
 using namespace cardio;
@@ -162,6 +164,54 @@ TEST_F(ResultSaveTest, ARequestWithoutItsRowGetsNothingWritten)
         EXPECT_FALSE(besideRan);
         expectNothingWritten();
     }
+}
+
+// Records with each message the report viewers open behind it.
+class PromptsOverViewers : public test::ScriptedPrompts {
+public:
+    ui::Answer ask(const ui::Message& message) override
+    {
+        int open = 0;
+        for (QWidget* window : QApplication::topLevelWidgets())
+            open += qobject_cast<frmReportViewer*>(window) && window->isVisible() ? 1 : 0;
+        viewersBehind << open;
+        return ScriptedPrompts::ask(message);
+    }
+    QList<int> viewersBehind;
+};
+
+// A report shown after its result was stored whose reading fails: on the server its own
+// connection ended under it (the server's administrator, a restart), embedded a column that is
+// not there. The one sentence says what was stored and where to print it again, never that
+// nothing of a save was stored, and no empty viewer is left behind it.
+TEST_F(ResultSaveTest, AReportThatCannotBeReadAfterItsStoredSaveIsToldOnceWithNoEmptyViewerBehind)
+{
+    const bool server = test::testBackend() == db::Backend::PostgreSQL;
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("Failing.rpt"));
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray("[report]\npaper = letter\n\n[dataset Rows]\n")
+                   + (server ? "SELECT pg_terminate_backend(pg_backend_pid()) AS A" : "SELECT NoSuchColumn AS A FROM Cardio..tbHrtLogBook")
+                   + "\n\n[layout]\n{{#Rows}}<p>{{A}}</p>{{/Rows}}\n");
+    }
+    PromptsOverViewers told;
+    test::ViewerRecorder viewers;
+    reportAfterSave(QStringLiteral("R1"), [&] {
+        modRedurIzadi::OpenReport(path, {});
+        modRedurIzadi::ShowReport(false, QStringLiteral("ECHOCARDIOGRAPHY"), false);
+    });
+    ASSERT_EQ(told.texts().size(), 1) << told.texts().join(QStringLiteral(" | ")).toStdString();
+    const QString sentence = told.texts().first();
+    EXPECT_TRUE(sentence.startsWith(QStringLiteral("The save is stored as the result of request R1, but what followed it failed: its "
+                                                   "report was not shown. Print it again from the List of Results: View Result, "
+                                                   "then Print. Do not save it again.")))
+        << sentence.toStdString();
+    EXPECT_FALSE(sentence.contains(QStringLiteral("unfinished save"))) << sentence.toStdString();
+    if (server)
+        EXPECT_TRUE(sentence.endsWith(QStringLiteral("The connection to the database server was lost."))) << sentence.toStdString();
+    EXPECT_EQ(told.viewersBehind, QList<int>{0}) << "an empty viewer was left open behind the sentence";
 }
 
 } // namespace

@@ -196,9 +196,13 @@ TEST_F(MaintenanceWindowsTest, AResultTheServerNowHoldsForAnotherPatientIsNotCan
     openAnother()->execute(QStringLiteral("UPDATE Cardio..tbHrtLogBook SET HospNum = 'H4', IdNum = 'A4' WHERE RequestNum = 'R1'"));
     window.txtReason->setText(QStringLiteral("wrong exam"));
     window.cmdChoose->click();
-    EXPECT_EQ(prompts.texts().join(QLatin1Char('|')).toStdString(),
-              "Error: The server now holds request R1 for MENDOZA, LUISA TORRES (H4, A4), not for MARIA R. SANTOS (H1, A1) "
+    // A refusal, not a failure: told in the window's own plain box.
+    ASSERT_EQ(prompts.asked().size(), 1);
+    EXPECT_EQ(prompts.asked().first().text.toStdString(),
+              "The server now holds request R1 for MENDOZA, LUISA TORRES (H4, A4), not for MARIA R. SANTOS (H1, A1) "
               "whom this window shows: its result was not cancelled.");
+    EXPECT_EQ(prompts.asked().first().caption, QString());
+    EXPECT_EQ(prompts.asked().first().icon, ui::Icon::Warning);
     EXPECT_TRUE(window.isVisible());
     EXPECT_EQ(logRows(), 1);
     EXPECT_EQ(status(), "W");

@@ -747,4 +747,49 @@ TEST_F(GridEchoTest, TextTypedIntoACellWithoutEnterIsSaved)
     EXPECT_EQ(stored(QStringLiteral("Result77")), "2.1");
 }
 
+// The adult echo of site VOKT asks before Cancel, Esc or the close box throws a typed value
+// away, as the result forms do; No keeps the form open with the value, Yes closes it. The other
+// grid echo forms close at once on Cancel and the close box, and Esc leaves them as they are.
+TEST_F(GridEchoTest, OnlyTheVoktAdultEchoAsksBeforeATypedValueIsThrownAway)
+{
+    const QString question = QStringLiteral("Changes will be ignored! Do you wish to exit?");
+    const struct {
+        const char* form;
+        bool asks;
+    } forms[] = {{"frmElectroCardiography_VOKT", true}, {"frm2DEchoPedia_VOKT", false}, {"frmECG_TBLZ", false}};
+    enum class Road { Cancel, Esc, CloseBox };
+    for (const auto& f : forms) {
+        for (const Road road : {Road::Cancel, Road::Esc, Road::CloseBox}) {
+            SCOPED_TRACE(std::string(f.form) + (road == Road::Cancel ? " Cancel" : road == Road::Esc ? " Esc" : " close box"));
+            auto form = open(QString::fromLatin1(f.form), false);
+            QWidget* box = resultBox(form.get(), 0);
+            typeInto(box, QStringLiteral("4.1"));
+            const auto leave = [&] {
+                switch (road) {
+                case Road::Cancel: QTest::mouseClick(form->cmdCancel, Qt::LeftButton); break;
+                case Road::Esc: QTest::keyClick(box, Qt::Key_Escape); break;
+                case Road::CloseBox: form->close(); break;
+                }
+            };
+            prompts.clear();
+            prompts.answer(ui::Answer::No);
+            leave();
+            if (f.asks) {
+                EXPECT_EQ(prompts.texts(), QStringList{question});
+                EXPECT_TRUE(form->isVisible());
+                EXPECT_EQ(shownText(box), "4.1");
+                prompts.clear();
+                prompts.answer(ui::Answer::Yes);
+                leave();
+                EXPECT_EQ(prompts.texts(), QStringList{question});
+                EXPECT_FALSE(form->isVisible());
+            } else {
+                EXPECT_EQ(prompts.texts(), QStringList());
+                EXPECT_EQ(form->isVisible(), road == Road::Esc);
+            }
+            EXPECT_EQ(count("SELECT COUNT(*) FROM Cardio..tbhrtResults"), 0);
+        }
+    }
+}
+
 } // namespace

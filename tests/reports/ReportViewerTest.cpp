@@ -1058,7 +1058,7 @@ TEST_F(ReportViewer, AReportPastTheProcesssMemoryLimitIsRefusedAndOneThatRunsOut
 // two, four, nine and fifteen cores (as many of them as this machine has), under limits a
 // megabyte apart about a quarter of the estimate and at half of it. The program never ends by a
 // signal: it did on nine cores, in Qt's text document on a thread whose heap could grow no more.
-TEST_F(ReportViewer, ALayoutPastAWrongEstimateSaysSoOnEveryCoreCount)
+TEST_F(ReportViewer, ALayoutPastAWrongMemoryEstimateSaysSoOnEveryCoreCount)
 {
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
     GTEST_SKIP() << "the sanitizers cannot run under an address-space limit";

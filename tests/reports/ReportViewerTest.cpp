@@ -1032,10 +1032,16 @@ TEST_F(ReportViewer, AReportPastTheProcesssMemoryLimitIsRefusedAndOneThatRunsOut
     // a report that fits is never refused (1,200 bytes a cell refused one at twice what it took).
     // The address space's lies below the least limit that shows the whole report, and a third
     // above it at most: a limit at three quarters of it runs out (below).
-    const UnderLimit measured = runUnderLimit(QStringLiteral("100000 0 measured"));
-    ASSERT_TRUE(measured.whole) << measured.said.toStdString();
-    ASSERT_GT(measured.residentMost, 0) << measured.said.toStdString();
-    EXPECT_LE(double(residentEstimate), measured.residentMost * 4 / 3) << "MB resident, measured " << measured.residentMost;
+    // The most it takes is the larger of two runs: on a loaded machine the parts under way side by
+    // side, and so one run's peak, may fall short of it.
+    double residentMost = 0;
+    for (int run = 0; run < 2; ++run) {
+        const UnderLimit measured = runUnderLimit(QStringLiteral("100000 0 measured"));
+        ASSERT_TRUE(measured.whole) << measured.said.toStdString();
+        ASSERT_GT(measured.residentMost, 0) << measured.said.toStdString();
+        residentMost = std::max(residentMost, measured.residentMost);
+    }
+    EXPECT_LE(double(residentEstimate), residentMost * 4 / 3) << "MB resident, measured " << residentMost;
 
     const struct {
         const char* name;

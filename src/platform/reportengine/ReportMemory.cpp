@@ -5,11 +5,11 @@
 #include <QLocale>
 
 #include <algorithm>
+#include <cstdlib>
 #include <mutex>
 #include <pthread.h>
-#include <cstdlib>
-#include <vector>
 #include <sys/resource.h>
+#include <vector>
 
 #ifdef __GLIBC__
 #include <malloc.h>

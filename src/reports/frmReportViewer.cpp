@@ -222,11 +222,13 @@ struct frmReportViewer::WholeLayout {
         std::exception_ptr failure;
         try {
             made = render(stop.get_token());
+            // The layout's own timers run out here, before the document moves on.
+            QCoreApplication::processEvents();
+        } catch (const std::bad_alloc&) {
+            failure = std::make_exception_ptr(cardio::report::ranOutOfMemory());
         } catch (...) {
             failure = std::current_exception();
         }
-        // The layout's own timers run out here, before the document moves on.
-        QCoreApplication::processEvents();
         {
             const std::lock_guard lock(mutex);
             if (window) {

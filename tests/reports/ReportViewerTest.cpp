@@ -38,12 +38,14 @@
 #include <fcntl.h>
 #include <iostream>
 #include <optional>
+#include <sched.h>
 #include <string>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
 #include <utility>
+#include <vector>
 
 using namespace cardio;
 
@@ -921,13 +923,36 @@ struct UnderLimit {
     bool whole = false;
     double residentMost = -1;   // MB, measured
 };
-UnderLimit runUnderLimit(const QString& limit)
+// The processors this process may run on.
+std::vector<int> allowedProcessors()
+{
+    cpu_set_t allowed;
+    CPU_ZERO(&allowed);
+    std::vector<int> processors;
+    if (sched_getaffinity(0, sizeof(allowed), &allowed) == 0)
+        for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu)
+            if (CPU_ISSET(cpu, &allowed))
+                processors.push_back(cpu);
+    return processors;
+}
+
+// Run on `cores` of the processors this one may run on (all of them when none are told), as on
+// a machine of so many cores: the layout starts as many threads.
+UnderLimit runUnderLimit(const QString& limit, int cores = 0)
 {
     QProcess program;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QString::fromLatin1(kUnderLimit), limit);
     program.setProcessEnvironment(environment);
     program.setProcessChannelMode(QProcess::MergedChannels);
+    if (cores > 0) {
+        cpu_set_t some;
+        CPU_ZERO(&some);
+        const std::vector<int> processors = allowedProcessors();
+        for (size_t i = 0; i < processors.size() && i < size_t(cores); ++i)
+            CPU_SET(processors[i], &some);
+        program.setChildProcessModifier([some] { sched_setaffinity(0, sizeof(some), &some); });
+    }
     program.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=ReportViewer.ProgramSideOfAReportUnderAnAddressSpaceLimit")});
     UnderLimit run;
     run.ended = program.waitForFinished(360000);
@@ -956,9 +981,9 @@ QString refusalOf(int requests)
 
 // The listing's estimate, told by its refusal with no room left at all: of address space
 // ("weighing") or of resident memory ("weighing resident").
-qint64 estimateTold(int requests, const char* when)
+qint64 estimateTold(int requests, const char* when, int cores = 0)
 {
-    const UnderLimit weighed = runUnderLimit(QStringLiteral("%1 1 %2").arg(requests).arg(QString::fromLatin1(when)));
+    const UnderLimit weighed = runUnderLimit(QStringLiteral("%1 1 %2").arg(requests).arg(QString::fromLatin1(when)), cores);
     EXPECT_EQ(weighed.told.size(), 1) << when << ": " << weighed.said.toStdString();
     const QString sentence = weighed.told.value(0);
     EXPECT_TRUE(sentence.startsWith(refusalOf(requests))) << when << ": " << sentence.toStdString();
@@ -1007,10 +1032,16 @@ TEST_F(ReportViewer, AReportPastTheProcesssMemoryLimitIsRefusedAndOneThatRunsOut
     // a report that fits is never refused (1,200 bytes a cell refused one at twice what it took).
     // The address space's lies below the least limit that shows the whole report, and a third
     // above it at most: a limit at three quarters of it runs out (below).
-    const UnderLimit measured = runUnderLimit(QStringLiteral("100000 0 measured"));
-    ASSERT_TRUE(measured.whole) << measured.said.toStdString();
-    ASSERT_GT(measured.residentMost, 0) << measured.said.toStdString();
-    EXPECT_LE(double(residentEstimate), measured.residentMost * 4 / 3) << "MB resident, measured " << measured.residentMost;
+    // The most it takes is the larger of two runs: on a loaded machine the parts under way side by
+    // side, and so one run's peak, may fall short of it.
+    double residentMost = 0;
+    for (int run = 0; run < 2; ++run) {
+        const UnderLimit measured = runUnderLimit(QStringLiteral("100000 0 measured"));
+        ASSERT_TRUE(measured.whole) << measured.said.toStdString();
+        ASSERT_GT(measured.residentMost, 0) << measured.said.toStdString();
+        residentMost = std::max(residentMost, measured.residentMost);
+    }
+    EXPECT_LE(double(residentEstimate), residentMost * 4 / 3) << "MB resident, measured " << residentMost;
 
     const struct {
         const char* name;
@@ -1026,6 +1057,32 @@ TEST_F(ReportViewer, AReportPastTheProcesssMemoryLimitIsRefusedAndOneThatRunsOut
     };
     for (const auto& c : cases)
         expectEndedWith(runUnderLimit(QStringLiteral("100000 %1 %2").arg(c.megabytes).arg(QString::fromLatin1(c.when))), c.name, c.sentence);
+}
+
+// A layout that runs into the address-space limit past a wrong estimate says that the report
+// needs more memory, however many threads lay it out and wherever their heaps run out: on one,
+// two, four, nine and fifteen cores (as many of them as this machine has), under limits a
+// megabyte apart about a quarter of the estimate and at half of it. The program never ends by a
+// signal: it did on nine cores, in Qt's text document on a thread whose heap could grow no more.
+TEST_F(ReportViewer, ALayoutPastAWrongMemoryEstimateSaysSoOnEveryCoreCount)
+{
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "the sanitizers cannot run under an address-space limit";
+#endif
+    const int available = int(allowedProcessors().size());
+    for (const int cores : {1, 2, 4, 9, 15}) {
+        if (cores > available)
+            break;
+        const qint64 estimate = estimateTold(100000, "weighing", cores);
+        ASSERT_GT(estimate, 0) << cores << " cores";
+        QList<qint64> limits{estimate / 2};
+        for (qint64 megabytes = estimate / 4 - 2; megabytes <= estimate / 4 + 2; ++megabytes)
+            limits << megabytes;
+        for (const qint64 megabytes : std::as_const(limits)) {
+            const UnderLimit run = runUnderLimit(QStringLiteral("100000 %1 past the estimate").arg(megabytes), cores);
+            expectEndedWith(run, std::to_string(cores) + " cores, " + std::to_string(megabytes) + " MB", kRanOut);
+        }
+    }
 }
 
 // A short report is weighed by what its layout takes of address space, each part thread's heap

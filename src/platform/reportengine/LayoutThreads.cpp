@@ -13,6 +13,7 @@
 #include <deque>
 #include <latch>
 #include <mutex>
+#include <new>
 #include <vector>
 
 namespace cardio::report {
@@ -106,6 +107,9 @@ private:
         if ((m_startAllowed && !m_startAllowed()) || !memoryFits(memoryPerThread()))
             return false;
         const int generation = m_generation;
+        // Its places are taken first: a thread that runs must not be dropped for want of them.
+        m_current.reserve(m_current.size() + 1);
+        m_threads.reserve(m_threads.size() + 1);
         auto up = std::make_shared<std::latch>(1);
         std::unique_ptr<QThread> thread(QThread::create([this, generation, up] {
             up->count_down();
@@ -202,7 +206,11 @@ LayoutThreads::Hold LayoutThreads::hold()
 
 bool LayoutThreads::run(std::function<void()> work)
 {
-    return pool().run(std::move(work), hold());
+    try {
+        return pool().run(std::move(work), hold());
+    } catch (const std::bad_alloc&) {
+        return false;   // no memory for its place in the queue or for a thread
+    }
 }
 
 void LayoutThreads::release(std::unique_ptr<QObject> object, QThread* madeOn)

@@ -800,8 +800,12 @@ bool ReportDocument::layOutLongTable(QString& html, double pageHeight, Split spl
     // As many threads as the machine runs side by side, or as many as the system starts.
     const int wanted = threadsFor(count);
     int threads = 0;
-    while (threads < wanted && LayoutThreads::run([work, t = threads] { work(t); }))
-        ++threads;
+    try {
+        while (threads < wanted && LayoutThreads::run([work, t = threads] { work(t); }))
+            ++threads;
+    } catch (const std::bad_alloc&) {
+        // No memory for the next one's work: the table is laid out on those that started.
+    }
     // Without a thread of its own, the table is laid out whole here.
     if (threads == 0)
         return false;

@@ -5,9 +5,11 @@
 #include <QLocale>
 
 #include <algorithm>
+#include <cstdlib>
 #include <mutex>
 #include <pthread.h>
 #include <sys/resource.h>
+#include <vector>
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -71,6 +73,12 @@ std::optional<qint64> fileNumber(const QString& path)
 std::optional<qint64> least(std::optional<qint64> a, std::optional<qint64> b)
 {
     return a && b ? std::min(*a, *b) : a ? a : b;
+}
+
+bool addressSpaceLimited()
+{
+    rlimit limit{};
+    return getrlimit(RLIMIT_AS, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY;
 }
 
 // What the address-space limit leaves the process: the limit less the virtual size.
@@ -206,12 +214,7 @@ MemoryRoom memoryRoom()
     return systemMemoryRoom();
 }
 
-qint64 memoryPerThread()
-{
-    rlimit limit{};
-    const bool addressSpaceLimited = getrlimit(RLIMIT_AS, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY;
-    return addressSpaceLimited ? threadAddressSpace() : threadStack();
-}
+qint64 memoryPerThread() { return addressSpaceLimited() ? threadAddressSpace() : threadStack(); }
 
 qint64 threadAddressSpace() { return threadStack() + kThreadHeap; }
 
@@ -333,6 +336,42 @@ bool fitsBesideClaims(qint64 bytes, const std::optional<qint64>& left)
     return !left || *left >= claimsStillToTake(left) + bytes + kMemoryReserve;
 }
 
+#ifdef __GLIBC__
+// A thread's heap of the C library takes address space a step at a time (kThreadHeap). Once the
+// address-space limit leaves no room for the next step, the library serves each allocation of
+// that thread with pages of its own, a hundred times what a text document's small allocations
+// ask, until nothing is left in the middle of Qt's layout. Such a block is a whole number of
+// pages, less the library's header; one the heap serves is the bytes asked, give or take its
+// alignment.
+constexpr size_t kPage = 4096;
+constexpr size_t kHeapTried = 1024 * 1024 + kPage / 2;   // below the size mapped apart (kMappedPast)
+
+bool servedByTheHeap(void* block, size_t asked)
+{
+    return block && malloc_usable_size(block) < asked + kPage / 4;
+}
+
+// Whether this thread's heap takes so many bytes more as it stands, or in a step it can still
+// add: tried by taking them, a block at a time, and giving them straight back.
+bool heapTakes(qint64 bytes)
+{
+    std::vector<void*> blocks;
+    blocks.reserve(size_t(bytes / qint64(kHeapTried)) + 1);
+    bool served = true;
+    for (qint64 taken = 0; taken < bytes && served; taken += qint64(kHeapTried)) {
+        void* block = std::malloc(kHeapTried);
+        served = servedByTheHeap(block, kHeapTried);
+        if (block)
+            blocks.push_back(block);
+    }
+    for (void* block : blocks)
+        std::free(block);
+    return served;
+}
+#else
+bool heapTakes(qint64) { return true; }
+#endif
+
 } // namespace
 
 bool memoryFits(qint64 bytes)
@@ -366,7 +405,9 @@ MemoryClaim::MemoryClaim(qint64 bytes, const MemoryBudget* budget) : m_bytes(std
     const std::optional<qint64> left = systemMemoryLeft();
     if (budget)
         m_bytes = budget->claimOf(m_bytes, left, claimsStillToTake(left));
-    if (!fitsBesideClaims(m_bytes, left))
+    // Under an address-space limit, the stage's thread's heap must take the whole stage,
+    // whatever the estimate left of it.
+    if (!fitsBesideClaims(m_bytes, left) || (addressSpaceLimited() && !heapTakes(std::max(bytes, m_bytes))))
         throw ranOutOfMemory();
     stillToTake = claimsStillToTake(left) + m_bytes;
     leftWhenCounted = left;

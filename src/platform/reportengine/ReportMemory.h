@@ -98,8 +98,9 @@ private:
 // documents do not survive an allocation that fails inside them, so a stage that the memory left
 // would not hold is never begun. What the stages under way on other threads claimed and have
 // not taken yet counts as taken already, and so does a reserve for the rest of the program. The memory left is read off
-// the system whatever reading a test put in its place. Throws ranOutOfMemory() when the claim
-// does not fit; the claim lasts as long as the object.
+// the system whatever reading a test put in its place. Under an address-space limit the heap of
+// the thread that makes the claim must take all of its bytes too, whatever the budget left of
+// them. Throws ranOutOfMemory() when the claim does not fit; the claim lasts as long as the object.
 class MemoryClaim {
 public:
     explicit MemoryClaim(qint64 bytes, const MemoryBudget* budget = nullptr);

@@ -1,5 +1,6 @@
 #include "platform/ui/Application.h"
 
+#include "platform/ui/FormBehaviour.h"
 #include "platform/ui/Prompts.h"
 
 #include <QDialog>
@@ -124,7 +125,10 @@ private:
 
 } // namespace
 
-Application::Application(int& argc, char** argv) : QApplication(argc, argv), m_painting(makePaintingThreads()) {}
+Application::Application(int& argc, char** argv) : QApplication(argc, argv), m_painting(makePaintingThreads())
+{
+    enterMovesOnInEveryWindow(*this);
+}
 
 bool Application::notify(QObject* receiver, QEvent* event)
 {

@@ -233,7 +233,7 @@ TEST_F(PeripheralBothTest, EnterAfterAValueTypedInACellPressesNoButton)
     EXPECT_EQ(leg(form.get(), 0)->CellText(1, 1), "12");
     EXPECT_EQ(cells->currentRow(), 1);
     EXPECT_EQ(cells->currentColumn(), 2) << "Enter moves on as Tab does";
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : cells, Qt::Key_Return);
 
     EXPECT_TRUE(opened.opened.isEmpty()) << opened.opened.join(", ").toStdString();
     EXPECT_TRUE(arterial.calls.isEmpty());

@@ -20,10 +20,8 @@ frmPaidPatients::frmPaidPatients(QWidget* parent) : QDialog(parent)
     setWindowTitle(QStringLiteral("Form1"));
     setAttribute(Qt::WA_DeleteOnClose);
     mfgrdPatient = cardio::ui::newGrid(QStringLiteral("mfgrdPatient"), this);
-    cmdChoose = new QPushButton(QStringLiteral("&Process"), this);
-    cmdChoose->setObjectName(QStringLiteral("cmdChoose"));
-    cmdCancel = new QPushButton(QStringLiteral("&Close"), this);
-    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+    cmdChoose = cardio::ui::newButton(this, "cmdChoose", QStringLiteral("&Process"));
+    cmdCancel = cardio::ui::newButton(this, "cmdCancel", QStringLiteral("&Close"));
     auto* buttons = new QHBoxLayout();
     buttons->addStretch(1);
     buttons->addWidget(cmdChoose);
@@ -78,10 +76,9 @@ frmUnpaid::frmUnpaid(QWidget* parent) : QDialog(parent)
     // These buttons stand on the window without an action of their own.
     auto* buttons = new QHBoxLayout();
     buttons->addStretch(1);
-    for (const char* caption : {"&Process", "P&rint", "&Cancel"})
-        buttons->addWidget(new QPushButton(QString::fromLatin1(caption), this));
-    cmdCancel = new QPushButton(QStringLiteral("&Close"), this);
-    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+    for (const auto& [name, caption] : {std::pair{"cmdChoose", "&Process"}, {"cmdPrint", "P&rint"}, {"cmdRevoke", "&Cancel"}})
+        buttons->addWidget(cardio::ui::newButton(this, name, QString::fromLatin1(caption)));
+    cmdCancel = cardio::ui::newButton(this, "cmdCancel", QStringLiteral("&Close"));
     buttons->addWidget(cmdCancel);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(hint);

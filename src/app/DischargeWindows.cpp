@@ -114,10 +114,8 @@ frmDischargeNotice::frmDischargeNotice()
     }
     legend->addStretch(1);
 
-    cmdSelect = new QPushButton(QStringLiteral("&Select"), this);
-    cmdSelect->setObjectName(QStringLiteral("cmdSelect"));
-    cmdClose = new QPushButton(QStringLiteral("&Close"), this);
-    cmdClose->setObjectName(QStringLiteral("cmdClose"));
+    cmdSelect = cardio::ui::newButton(this, "cmdSelect", QStringLiteral("&Select"));
+    cmdClose = cardio::ui::newButton(this, "cmdClose", QStringLiteral("&Close"));
     legend->addWidget(cmdSelect);
     legend->addWidget(cmdClose);
     auto* layout = new QVBoxLayout(this);
@@ -243,10 +241,8 @@ frmClearPatient::frmClearPatient(QWidget* parent) : QDialog(parent)
     auto* patient = new QGroupBox(QStringLiteral("Patient's Name"), this);
     patient->setLayout(names);
 
-    cmdSave = new QPushButton(QStringLiteral("&Save"), this);
-    cmdSave->setObjectName(QStringLiteral("cmdSave"));
-    cmdIgnore = new QPushButton(QStringLiteral("&Ignore"), this);
-    cmdIgnore->setObjectName(QStringLiteral("cmdIgnore"));
+    cmdSave = cardio::ui::newButton(this, "cmdSave", QStringLiteral("&Save"));
+    cmdIgnore = cardio::ui::newButton(this, "cmdIgnore", QStringLiteral("&Ignore"));
     auto* buttons = new QHBoxLayout();
     buttons->addStretch(1);
     buttons->addWidget(cmdSave);

@@ -53,10 +53,8 @@ frmMarkup::frmMarkup(QWidget* parent) : QDialog(parent)
         grid->addWidget(new QLabel(QStringLiteral("%"), this), r, 2);
         ++r;
     }
-    cmdSave = new QPushButton(QStringLiteral("&Save"), this);
-    cmdSave->setObjectName(QStringLiteral("cmdSave"));
-    cmdClose = new QPushButton(QStringLiteral("&Close"), this);
-    cmdClose->setObjectName(QStringLiteral("cmdClose"));
+    cmdSave = cardio::ui::newButton(this, "cmdSave", QStringLiteral("&Save"));
+    cmdClose = cardio::ui::newButton(this, "cmdClose", QStringLiteral("&Close"));
     auto* buttons = new QHBoxLayout();
     buttons->addStretch(1);
     buttons->addWidget(cmdSave);
@@ -98,8 +96,7 @@ frmMarkupSettings::frmMarkupSettings(QWidget* parent) : QDialog(parent)
     txtSearch = new QLineEdit(this);
     txtSearch->setObjectName(QStringLiteral("txtSearch"));
     cardio::ui::TypedTextFilter::install(txtSearch, true);
-    tlbbtnSearch = new QPushButton(QStringLiteral("Search"), this);
-    tlbbtnSearch->setObjectName(QStringLiteral("tlbbtnSearch"));
+    tlbbtnSearch = cardio::ui::newButton(this, "tlbbtnSearch", QStringLiteral("Search"));
     auto* searchLine = new QHBoxLayout();
     searchLine->addWidget(tlbbtnSearch);
     searchLine->addWidget(new QLabel(QStringLiteral("Search"), this));
@@ -145,21 +142,14 @@ frmMarkupSettings::frmMarkupSettings(QWidget* parent) : QDialog(parent)
     form->addRow(QStringLiteral("Mark up"), txtMarkup);
     form->addRow(QString(), optionLine);
 
-    cmdSave = new QPushButton(QStringLiteral("&Save"), this);
-    cmdSave->setObjectName(QStringLiteral("cmdSave"));
-    cmdAdd = new QPushButton(QStringLiteral("&Add"), this);
-    cmdAdd->setObjectName(QStringLiteral("cmdAdd"));
-    cmdEdit = new QPushButton(QStringLiteral("&Edit"), this);
-    cmdEdit->setObjectName(QStringLiteral("cmdEdit"));
-    cmdExit = new QPushButton(QStringLiteral("&Close"), this);
-    cmdExit->setObjectName(QStringLiteral("cmdExit"));
+    cmdSave = cardio::ui::newButton(this, "cmdSave", QStringLiteral("&Save"));
+    cmdAdd = cardio::ui::newButton(this, "cmdAdd", QStringLiteral("&Add"));
+    cmdEdit = cardio::ui::newButton(this, "cmdEdit", QStringLiteral("&Edit"));
+    cmdExit = cardio::ui::newButton(this, "cmdExit", QStringLiteral("&Close"));
     auto* buttons = new QHBoxLayout();
     buttons->addStretch(1);
-    for (QPushButton* b : {cmdSave, cmdAdd, cmdEdit, cmdExit}) {
-        b->setAutoDefault(false);
+    for (QPushButton* b : {cmdSave, cmdAdd, cmdEdit, cmdExit})
         buttons->addWidget(b);
-    }
-    tlbbtnSearch->setAutoDefault(false);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(searchLine);
     layout->addWidget(grdListing, 1);

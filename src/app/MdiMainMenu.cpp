@@ -250,10 +250,8 @@ void MdiMainMenu::buildSideBar()
     QWidget** panels[] = {&pctRequest, &pctResults, &pctMaintenance, &pctExit};
     for (size_t g = 0; g < groups.size(); ++g) {
         const Group& group = groups[g];
-        auto* header = new QPushButton(QString::fromUtf8(group.caption), pctMainMenu);
-        header->setObjectName(QString::fromLatin1(group.header));
+        QPushButton* header = cardio::ui::newButton(pctMainMenu, group.header, QString::fromUtf8(group.caption));
         header->setFixedHeight(twips(375));
-        header->setAutoDefault(false);
         *headers[g] = header;
         auto* panel = new QWidget(pctMainMenu);
         panel->setObjectName(QString::fromLatin1(group.panel));
@@ -328,13 +326,11 @@ void MdiMainMenu::setExamName(const QVariant& value)
 void MdiMainMenu::buildTopEdge(QWidget* area)
 {
     auto indicator = [area](const char* name, const QString& tip, const QColor& colour, const QString& sign) {
-        auto* button = new QPushButton(area);
-        button->setObjectName(QString::fromLatin1(name));
+        QPushButton* button = cardio::ui::newButton(area, name, QString());
         button->setIcon(tile(colour, sign));
         button->setIconSize(QSize(40, 32));
         button->setFixedSize(twips(855), twips(615));
         button->setToolTip(tip);
-        button->setAutoDefault(false);
         return button;
     };
     auto label = [area](const char* name, const char* text) {

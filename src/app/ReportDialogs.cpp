@@ -67,11 +67,9 @@ QIcon mark(bool accept)
 
 QPushButton* pictureButton(const char* name, bool accept, QWidget* parent)
 {
-    auto* button = new QPushButton(parent);
-    button->setObjectName(QString::fromLatin1(name));
+    QPushButton* button = cardio::ui::newButton(parent, name, QString());
     button->setIcon(mark(accept));
     button->setIconSize(QSize(24, 24));
-    button->setAutoDefault(false);
     return button;
 }
 
@@ -154,9 +152,7 @@ frmReport::frmReport()
     txtSearch = new QLineEdit(this);
     txtSearch->setObjectName(QStringLiteral("txtSearch"));
     cardio::ui::TypedTextFilter::install(txtSearch, true);
-    cmdSearch = new QPushButton(QStringLiteral("..."), this);
-    cmdSearch->setObjectName(QStringLiteral("cmdSearch"));
-    cmdSearch->setAutoDefault(false);
+    cmdSearch = cardio::ui::newButton(this, "cmdSearch", QStringLiteral("..."));
     dtStart = datePicker("dtStart", this);
     dtEnd = datePicker("dtEnd", this);
     cmdOk = pictureButton("cmdOk", true, this);
@@ -229,12 +225,8 @@ frmReportSection::frmReportSection(QWidget* parent) : QDialog(parent)
     cboSection->setEditable(true);
     dtStart = datePicker("dtStart", this);
     dtEnd = datePicker("dtEnd", this);
-    cmdOk = new QPushButton(QStringLiteral("&OK"), this);
-    cmdOk->setObjectName(QStringLiteral("cmdOk"));
-    cmdCancel = new QPushButton(QStringLiteral("&Cancel"), this);
-    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-    for (QPushButton* b : {cmdOk, cmdCancel})
-        b->setAutoDefault(false);
+    cmdOk = cardio::ui::newButton(this, "cmdOk", QStringLiteral("&OK"));
+    cmdCancel = cardio::ui::newButton(this, "cmdCancel", QStringLiteral("&Cancel"));
     QGridLayout* grid = dateRows(this, dtStart, dtEnd);
     grid->addWidget(new QLabel(QStringLiteral("Section"), this), 2, 0);
     grid->addWidget(cboSection, 2, 1);

@@ -69,20 +69,14 @@ frmCommunication::frmCommunication()
     reason->addWidget(cancelreason);
     ReasonForCancellation->hide();
 
-    cmdChoose = new QPushButton(QStringLiteral("&Process"), this);
-    cmdChoose->setObjectName(QStringLiteral("cmdChoose"));
-    cmdPrint = new QPushButton(QStringLiteral("P&rint"), this);
-    cmdPrint->setObjectName(QStringLiteral("cmdPrint"));
-    cmdRevoke = new QPushButton(QStringLiteral("&Cancel"), this);
-    cmdRevoke->setObjectName(QStringLiteral("cmdRevoke"));
-    cmdCancel = new QPushButton(QStringLiteral("&Close"), this);
-    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+    cmdChoose = cardio::ui::newButton(this, "cmdChoose", QStringLiteral("&Process"));
+    cmdPrint = cardio::ui::newButton(this, "cmdPrint", QStringLiteral("P&rint"));
+    cmdRevoke = cardio::ui::newButton(this, "cmdRevoke", QStringLiteral("&Cancel"));
+    cmdCancel = cardio::ui::newButton(this, "cmdCancel", QStringLiteral("&Close"));
     auto* buttons = new QHBoxLayout();
     buttons->addStretch(1);
-    for (QPushButton* b : {cmdChoose, cmdPrint, cmdRevoke, cmdCancel}) {
-        b->setAutoDefault(false);
+    for (QPushButton* b : {cmdChoose, cmdPrint, cmdRevoke, cmdCancel})
         buttons->addWidget(b);
-    }
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(hint);
     layout->addWidget(mfgrdPatient, 1);

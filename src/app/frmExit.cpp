@@ -14,8 +14,7 @@ frmExit::frmExit(QWidget* parent) : QDialog(parent)
     setWindowTitle(QStringLiteral("Message"));
     auto* text = new QLabel(QStringLiteral("No form available!"), this);
     text->setAlignment(Qt::AlignCenter);
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
-    ok->setObjectName(QStringLiteral("cmdOK"));
+    QPushButton* ok = cardio::ui::newButton(this, "cmdOK", QStringLiteral("OK"));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(text);
     layout->addWidget(ok, 0, Qt::AlignHCenter);

@@ -41,11 +41,8 @@ frmFirstUser::frmFirstUser(std::shared_ptr<cardio::db::Connection> connection, Q
         cardio::ui::EnterMovesFocus::install(box);
     for (QLineEdit* name : {txtEmployeeID, txtLastName, txtFirstName, txtMiddleName})
         cardio::ui::TypedTextFilter::install(name, true);
-    cmdSave = new QPushButton(QStringLiteral("&Save"), this);
-    cmdSave->setObjectName(QStringLiteral("cmdSave"));
-    cmdSave->setDefault(true);
-    cmdCancel = new QPushButton(QStringLiteral("&Cancel"), this);
-    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+    cmdSave = cardio::ui::newDefaultButton(this, "cmdSave", QStringLiteral("&Save"));
+    cmdCancel = cardio::ui::newButton(this, "cmdCancel", QStringLiteral("&Cancel"));
 
     auto* form = new QFormLayout;
     form->addRow(QStringLiteral("Employee ID"), txtEmployeeID);

@@ -23,8 +23,7 @@ frmStandBy::frmStandBy(MdiMainMenu* main) : QDialog(main), m_main(main)
     font.setBold(true);
     title->setFont(font);
     title->setAlignment(Qt::AlignCenter);
-    cmdUnlock = new QPushButton(QStringLiteral("&Unlock"), this);
-    cmdUnlock->setObjectName(QStringLiteral("cmdUnlock"));
+    cmdUnlock = cardio::ui::newButton(this, "cmdUnlock", QStringLiteral("&Unlock"));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(title);
     layout->addWidget(cmdUnlock, 0, Qt::AlignHCenter);

@@ -3,33 +3,13 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QPushButton>
 
-namespace {
-const char* const kKeepsFocus = "enterKeepsFocus";
-}
-
-void PageDialog::keepFocusOnEnter(QWidget* box)
-{
-    box->setProperty(kKeepsFocus, true);
-}
-
-// What a control leaves of Enter arrives here, where a dialog would press its default button;
 // Esc, which a dialog takes for its Cancel, does nothing, so that no key throws typed values away.
 void PageDialog::keyPressEvent(QKeyEvent* event)
 {
     if (event->matches(QKeySequence::Cancel))
         return;
-    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    QWidget* focused = focusWidget();
-    if (!enter || !focused) {
-        QDialog::keyPressEvent(event);
-        return;
-    }
-    if (auto* button = qobject_cast<QPushButton*>(focused))
-        button->click();
-    else if (!focused->property(kKeepsFocus).toBool())
-        focusNextChild();
+    QDialog::keyPressEvent(event);
 }
 
 void PageDialog::setValues(const PageValues& values)

@@ -11,9 +11,8 @@ using PageValues = QMap<QString, QString>;
 
 // A page of a result form: a new dialog on each opening, filled from the form's values,
 // handing them back only when it closes by OK (accept()); any other close changes nothing.
-// Enter presses only a focused button: in any other control it moves on as Tab does, or
-// stays in a box that keeps the focus, so that a page never closes on a box's Enter; Esc
-// does nothing.
+// Enter in a box moves on, as in every window, so that a page never closes on a box's Enter;
+// Esc does nothing.
 class PageDialog : public QDialog {
     Q_OBJECT
 public:
@@ -21,9 +20,6 @@ public:
 
     // Opens a new page of the kind Page over parent, built from parent and what follows it
     // (a page's declaration, say); true and values updated on OK.
-    // Enter in this box keeps the focus where it is.
-    static void keepFocusOnEnter(QWidget* box);
-
     template <class Page, class... Built>
     static bool open(QWidget* parent, PageValues& values, Built&&... from)
     {

@@ -47,9 +47,7 @@ frmDeletePassword::frmDeletePassword()
     txtPassword->setObjectName(QStringLiteral("txtPassword"));
     txtPassword->setEchoMode(QLineEdit::Password);
     txtPassword->setStyleSheet(QStringLiteral("QLineEdit { lineedit-password-character: 8226; }"));
-    cmdEnter = new QPushButton(QStringLiteral("&Enter"), this);
-    cmdEnter->setObjectName(QStringLiteral("cmdEnter"));
-    cmdEnter->setAutoDefault(false);
+    cmdEnter = cardio::ui::newButton(this, "cmdEnter", QStringLiteral("&Enter"));
 
     auto* form = new QFormLayout();
     form->addRow(QStringLiteral("ID"), txtUserID);

@@ -39,8 +39,7 @@ frmProgSettings::frmProgSettings(QWidget* parent) : QDialog(parent), m_saveOnce(
 
     txtSearchText = new QLineEdit(this);
     txtSearchText->setObjectName(QStringLiteral("txtSearchText"));
-    cmdSearch = new QPushButton(QStringLiteral("..."), this);
-    cmdSearch->setObjectName(QStringLiteral("cmdSearch"));
+    cmdSearch = cardio::ui::newButton(this, "cmdSearch", QStringLiteral("..."));
     auto* searchLine = new QHBoxLayout();
     searchLine->addWidget(new QLabel(QStringLiteral(" Search Text : "), this));
     searchLine->addWidget(txtSearchText, 1);
@@ -63,22 +62,15 @@ frmProgSettings::frmProgSettings(QWidget* parent) : QDialog(parent), m_saveOnce(
     form->addRow(QStringLiteral(" Status : "), chkStatus);
     fmeProperties->setEnabled(false);
 
-    cmdAdd = new QPushButton(QStringLiteral("A&dd"), this);
-    cmdAdd->setObjectName(QStringLiteral("cmdAdd"));
-    cmdEdit = new QPushButton(QStringLiteral("&Edit"), this);
-    cmdEdit->setObjectName(QStringLiteral("cmdEdit"));
-    cmdSave = new QPushButton(QStringLiteral("&Save"), this);
-    cmdSave->setObjectName(QStringLiteral("cmdSave"));
+    cmdAdd = cardio::ui::newButton(this, "cmdAdd", QStringLiteral("A&dd"));
+    cmdEdit = cardio::ui::newButton(this, "cmdEdit", QStringLiteral("&Edit"));
+    cmdSave = cardio::ui::newButton(this, "cmdSave", QStringLiteral("&Save"));
     cmdSave->setEnabled(false);
-    cmdClose = new QPushButton(QStringLiteral("&Close"), this);
-    cmdClose->setObjectName(QStringLiteral("cmdClose"));
+    cmdClose = cardio::ui::newButton(this, "cmdClose", QStringLiteral("&Close"));
     auto* buttons = new QHBoxLayout();
     buttons->addStretch(1);
-    for (QPushButton* b : {cmdSearch, cmdAdd, cmdEdit, cmdSave, cmdClose}) {
-        b->setAutoDefault(false);
-        if (b != cmdSearch)
-            buttons->addWidget(b);
-    }
+    for (QPushButton* b : {cmdAdd, cmdEdit, cmdSave, cmdClose})
+        buttons->addWidget(b);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(heading);

@@ -57,9 +57,7 @@ frmUserRights::frmUserRights(QWidget* parent) : QDialog(parent), m_saveOnce(kSav
     txtEmployeeID = new QLineEdit(fmeSearch);
     txtEmployeeID->setObjectName(QStringLiteral("txtEmployeeID"));
     txtEmployeeID->installEventFilter(this);
-    cmdSearch = new QPushButton(QStringLiteral("..."), fmeSearch);
-    cmdSearch->setObjectName(QStringLiteral("cmdSearch"));
-    cmdSearch->setAutoDefault(false);
+    cmdSearch = cardio::ui::newButton(fmeSearch, "cmdSearch", QStringLiteral("..."));
     txtEmployee = new QLineEdit(fmeSearch);
     txtEmployee->setObjectName(QStringLiteral("txtEmployee"));
     txtEmployee->setReadOnly(true);
@@ -88,13 +86,9 @@ frmUserRights::frmUserRights(QWidget* parent) : QDialog(parent), m_saveOnce(kSav
     rightsLayout->addWidget(chkSelectAll);
     fmeRights->setEnabled(false);
 
-    cmdSave = new QPushButton(QStringLiteral("&Save"), this);
-    cmdSave->setObjectName(QStringLiteral("cmdSave"));
+    cmdSave = cardio::ui::newButton(this, "cmdSave", QStringLiteral("&Save"));
     cmdSave->setEnabled(false);
-    cmdClose = new QPushButton(QStringLiteral("&Close"), this);
-    cmdClose->setObjectName(QStringLiteral("cmdClose"));
-    for (QPushButton* b : {cmdSave, cmdClose})
-        b->setAutoDefault(false);
+    cmdClose = cardio::ui::newButton(this, "cmdClose", QStringLiteral("&Close"));
     auto* buttons = new QHBoxLayout();
     buttons->addStretch(1);
     buttons->addWidget(cmdSave);

@@ -90,9 +90,7 @@ frmListPatient::frmListPatient()
     mfgrdPatient->installEventFilter(this);
 
     auto button = [this](QPushButton*& control, const char* name, const QString& caption) {
-        control = new QPushButton(caption, this);
-        control->setObjectName(QString::fromLatin1(name));
-        control->setAutoDefault(false);
+        control = cardio::ui::newButton(this, name, caption);
     };
     button(cmdProcess, "cmdProcess", QStringLiteral("&Process"));
     button(cmdClose, "cmdClose", QStringLiteral("&Close"));

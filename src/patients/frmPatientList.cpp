@@ -65,9 +65,7 @@ frmPatientList::frmPatientList()
     txtSearch->setObjectName(QStringLiteral("txtSearch"));
     cardio::ui::TypedTextFilter::install(txtSearch, true);
     txtSearch->installEventFilter(this);
-    cmdSearch = new QPushButton(QStringLiteral("Search"), this);
-    cmdSearch->setObjectName(QStringLiteral("cmdSearch"));
-    cmdSearch->setAutoDefault(false);
+    cmdSearch = cardio::ui::newButton(this, "cmdSearch", QStringLiteral("Search"));
     flexZIVList = new QTableWidget(this);
     flexZIVList->setObjectName(QStringLiteral("flexZIVList"));
     flexZIVList->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -78,9 +76,7 @@ frmPatientList::frmPatientList()
     chkAuto = new QCheckBox(QStringLiteral("&Auto search"), this);
     chkAuto->setObjectName(QStringLiteral("chkAuto"));
     auto button = [this](QPushButton*& control, const char* name, const QString& caption) {
-        control = new QPushButton(caption, this);
-        control->setObjectName(QString::fromLatin1(name));
-        control->setAutoDefault(false);
+        control = cardio::ui::newButton(this, name, caption);
     };
     button(cmdAddWalkIn, "cmdAddWalkIn", QStringLiteral("Add Walkin"));
     button(cmdOK, "cmdOK", QStringLiteral("&OK"));

@@ -98,9 +98,7 @@ frmPatients::frmPatients() : m_saveOnce(kSaves)
     cmdCivilStatus->setText(QStringLiteral("..."));
 
     auto button = [this](QPushButton*& control, const char* name, const QString& caption) {
-        control = new QPushButton(caption, this);
-        control->setObjectName(QString::fromLatin1(name));
-        control->setAutoDefault(false);
+        control = cardio::ui::newButton(this, name, caption);
     };
     button(cmdSave, "cmdSave", QStringLiteral("&Save"));
     button(cmdIgnore, "cmdIgnore", QStringLiteral("&Ignore"));

@@ -43,9 +43,8 @@ frmPrecautions::frmPrecautions()
     txtPrecautions->setObjectName(QStringLiteral("txtPrecautions"));
     const QStringList captions{QStringLiteral("Close"), QStringLiteral("Edit")};
     for (int index = 0; index < 2; ++index) {
-        cmdBtn[size_t(index)] = new QPushButton(captions[index], this);
-        cmdBtn[size_t(index)]->setObjectName(QStringLiteral("cmdBtn_%1").arg(index));
-        cmdBtn[size_t(index)]->setAutoDefault(false);
+        cmdBtn[size_t(index)] = cardio::ui::newButton(QStringLiteral("cmdBtn_%1").arg(index), captions[index]);
+        cmdBtn[size_t(index)]->setParent(this);
         connectGuarded(cmdBtn[size_t(index)], &QPushButton::clicked, this, [this, index] { buttonClicked(index); });
     }
     auto* buttons = new QHBoxLayout();

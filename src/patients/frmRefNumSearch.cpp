@@ -38,12 +38,8 @@ frmRefNumSearch::frmRefNumSearch()
     grdRefnum->verticalHeader()->hide();
     lblStatus = new QLabel(this);
     lblStatus->setObjectName(QStringLiteral("lblStatus"));
-    cmdSelect = new QPushButton(QStringLiteral("&Select"), this);
-    cmdSelect->setObjectName(QStringLiteral("cmdSelect"));
-    cmdSelect->setAutoDefault(false);
-    cmdCancel = new QPushButton(QStringLiteral("&Cancel"), this);
-    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-    cmdCancel->setAutoDefault(false);
+    cmdSelect = cardio::ui::newButton(this, "cmdSelect", QStringLiteral("&Select"));
+    cmdCancel = cardio::ui::newButton(this, "cmdCancel", QStringLiteral("&Cancel"));
 
     auto* name = new QHBoxLayout();
     name->addWidget(new QLabel(QStringLiteral("Patient Name:"), this));

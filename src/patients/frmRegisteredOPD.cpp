@@ -64,12 +64,8 @@ frmRegisteredOPD::frmRegisteredOPD()
     grdTable->setSelectionMode(QAbstractItemView::SingleSelection);
     grdTable->verticalHeader()->hide();
     grdTable->installEventFilter(this);
-    cmdSelect = new QPushButton(QStringLiteral("&Select"), this);
-    cmdSelect->setObjectName(QStringLiteral("cmdSelect"));
-    cmdSelect->setAutoDefault(false);
-    cmdClose = new QPushButton(QStringLiteral("&Close"), this);
-    cmdClose->setObjectName(QStringLiteral("cmdClose"));
-    cmdClose->setAutoDefault(false);
+    cmdSelect = cardio::ui::newButton(this, "cmdSelect", QStringLiteral("&Select"));
+    cmdClose = cardio::ui::newButton(this, "cmdClose", QStringLiteral("&Close"));
 
     auto* search = new QGroupBox(QStringLiteral("Search"), this);
     auto* searchLayout = new QHBoxLayout(search);

@@ -52,12 +52,8 @@ frmSearch::frmSearch()
     grdDispWindow->verticalHeader()->hide();
     grdDispWindow->installEventFilter(this);
 
-    cmdSelect = new QPushButton(QStringLiteral("&Select"), this);
-    cmdSelect->setObjectName(QStringLiteral("cmdSelect"));
-    cmdSelect->setAutoDefault(false);
-    cmdCancel = new QPushButton(QStringLiteral("&Cancel"), this);
-    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-    cmdCancel->setAutoDefault(false);
+    cmdSelect = cardio::ui::newButton(this, "cmdSelect", QStringLiteral("&Select"));
+    cmdCancel = cardio::ui::newButton(this, "cmdCancel", QStringLiteral("&Cancel"));
 
     auto* records = new QGroupBox(QStringLiteral("Records List"), this);
     auto* recordsLayout = new QVBoxLayout(records);

@@ -49,12 +49,8 @@ frmReportViewer::frmReportViewer(QWidget* parent) : QDialog(parent)
 
     crViewer1 = new cardio::report::ReportView(this);
     crViewer1->setObjectName(QStringLiteral("crViewer1"));
-    cmdMore = new QPushButton(QStringLiteral("&More"), this);
-    cmdMore->setObjectName(QStringLiteral("cmdMore"));
-    cmdMore->setAutoDefault(false);
-    cmdPrint = new QPushButton(QStringLiteral("&Print"), this);
-    cmdPrint->setObjectName(QStringLiteral("cmdPrint"));
-    cmdPrint->setAutoDefault(false);
+    cmdMore = cardio::ui::newButton(this, "cmdMore", QStringLiteral("&More"));
+    cmdPrint = cardio::ui::newButton(this, "cmdPrint", QStringLiteral("&Print"));
 
     pctMore = new QWidget(this);
     pctMore->setObjectName(QStringLiteral("pctMore"));

@@ -37,12 +37,8 @@ frmListCashInPatient::frmListCashInPatient(QWidget* parent) : QDialog(parent)
     mfgrdPatient->setSelectionMode(QAbstractItemView::SingleSelection);
     mfgrdPatient->verticalHeader()->hide();
     mfgrdPatient->installEventFilter(this);
-    cmdChoose = new QPushButton(QStringLiteral("&Choose"), this);
-    cmdChoose->setObjectName(QStringLiteral("cmdChoose"));
-    cmdChoose->setAutoDefault(false);
-    cmdCancel = new QPushButton(QStringLiteral("C&ancel"), this);
-    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-    cmdCancel->setAutoDefault(false);
+    cmdChoose = cardio::ui::newButton(this, "cmdChoose", QStringLiteral("&Choose"));
+    cmdCancel = cardio::ui::newButton(this, "cmdCancel", QStringLiteral("C&ancel"));
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(new QLabel(QStringLiteral("Double click patient or Click button to choose."), this), 1);
     buttons->addWidget(cmdChoose);

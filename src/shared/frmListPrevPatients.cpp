@@ -65,12 +65,8 @@ frmListPrevPatients::frmListPrevPatients()
     gridList->setSelectionMode(QAbstractItemView::SingleSelection);
     gridList->verticalHeader()->hide();
 
-    cmdSelect = new QPushButton(QStringLiteral("&Select"), this);
-    cmdSelect->setObjectName(QStringLiteral("cmdSelect"));
-    cmdSelect->setAutoDefault(false);
-    cmdCancel = new QPushButton(QStringLiteral("&Cancel"), this);
-    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-    cmdCancel->setAutoDefault(false);
+    cmdSelect = cardio::ui::newButton(this, "cmdSelect", QStringLiteral("&Select"));
+    cmdCancel = cardio::ui::newButton(this, "cmdCancel", QStringLiteral("&Cancel"));
 
     auto* searchRow = new QHBoxLayout();
     searchRow->addWidget(searchLabel);

@@ -1,7 +1,12 @@
 #include "controls/ctlGridEntry.h"
 #include "controls/Typing.h"
 
+#include "platform/ui/FormBehaviour.h"
+
+#include <QDialog>
+#include <QPushButton>
 #include <QTableWidget>
+#include <QVBoxLayout>
 #include <gtest/gtest.h>
 
 using namespace cardio::test;
@@ -110,6 +115,37 @@ TEST_F(GridEntryTest, SizesAreInTwipsAndAlignmentsInTheFlexGridCodes)
     grid.setRowHeight(0, 10);   // a header row all but invisible
     EXPECT_EQ(table()->rowHeight(0), 0);
     EXPECT_EQ(Qt::Alignment(table()->item(3, 4)->textAlignment()), Qt::AlignHCenter | Qt::AlignBottom);
+}
+
+// In a window with buttons, a value typed into a cell and Enter: the cell keeps the value, the
+// grid goes on to the next cell as Tab does, and no button is pressed.
+TEST(GridEntryInAWindow, EnterAfterATypedValueMovesToTheNextCellAndPressesNoButton)
+{
+    QDialog window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* grid = new ctlGridEntry(&window);
+    grid->setRows(3);
+    grid->setCols(3);
+    layout->addWidget(grid);
+    QStringList pressed;
+    for (const char* name : {"cmdMode", "cmdPrint"}) {
+        QPushButton* button = cardio::ui::newButton(&window, name, QString::fromLatin1(name));
+        layout->addWidget(button);
+        QObject::connect(button, &QPushButton::clicked, [&pressed, name] { pressed << QString::fromLatin1(name); });
+    }
+    auto* table = grid->findChild<QTableWidget*>();
+    showActive(&window);
+    table->setFocus();
+    table->setCurrentCell(1, 1);
+    type(QStringLiteral("12"));
+    press(Qt::Key_Return);
+    EXPECT_EQ(grid->CellText(1, 1), "12");
+    EXPECT_EQ(table->currentRow(), 1);
+    EXPECT_EQ(table->currentColumn(), 2);
+    press(Qt::Key_Return);
+    EXPECT_EQ(table->currentRow(), 2) << "Tab from the last cell of a row goes on to the next row";
+    EXPECT_TRUE(pressed.isEmpty()) << pressed.join(", ").toStdString();
+    EXPECT_TRUE(window.isVisible());
 }
 
 } // namespace

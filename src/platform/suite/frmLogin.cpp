@@ -21,11 +21,8 @@ frmLogin::frmLogin(clsCurrentUser& user, QWidget* parent) : QDialog(parent), m_u
     txtPassword = new QLineEdit(this);
     txtPassword->setObjectName(QStringLiteral("txtPassword"));
     txtPassword->setEchoMode(QLineEdit::Password);
-    cmdOK = new QPushButton(QStringLiteral("&OK"), this);
-    cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    cmdOK->setDefault(true);
-    cmdCancel = new QPushButton(QStringLiteral("&Cancel"), this);
-    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+    cmdOK = cardio::ui::newDefaultButton(this, "cmdOK", QStringLiteral("&OK"));
+    cmdCancel = cardio::ui::newButton(this, "cmdCancel", QStringLiteral("&Cancel"));
 
     auto* fields = new QFormLayout;
     fields->addRow(QStringLiteral("User ID"), txtUserID);

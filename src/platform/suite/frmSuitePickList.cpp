@@ -1,4 +1,5 @@
 #include "platform/suite/frmSuitePickList.h"
+#include "platform/ui/FormBehaviour.h"
 #include "platform/ui/Prompts.h"
 
 #include <QApplication>
@@ -43,10 +44,8 @@ frmSuitePickList::frmSuitePickList(const QString& caption, const QString& headin
     grdList->resizeColumnsToContents();
     grdList->installEventFilter(this);
 
-    cmdSelect = new QPushButton(QStringLiteral("&Select"), this);
-    cmdSelect->setObjectName(QStringLiteral("cmdSelect"));
-    cmdCancel = new QPushButton(QStringLiteral("&Cancel"), this);
-    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+    cmdSelect = cardio::ui::newButton(this, "cmdSelect", QStringLiteral("&Select"));
+    cmdCancel = cardio::ui::newButton(this, "cmdCancel", QStringLiteral("&Cancel"));
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();

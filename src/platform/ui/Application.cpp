@@ -1,5 +1,6 @@
 #include "platform/ui/Application.h"
 
+#include "platform/ui/FormBehaviour.h"
 #include "platform/ui/Prompts.h"
 
 #include <QAccessible>
@@ -169,7 +170,10 @@ private:
 
 } // namespace
 
-Application::Application(int& argc, char** argv) : QApplication(argc, argv), m_painting(makeStartThreads()) {}
+Application::Application(int& argc, char** argv) : QApplication(argc, argv), m_painting(makeStartThreads())
+{
+    enterMovesOnInEveryWindow(*this);
+}
 
 bool Application::notify(QObject* receiver, QEvent* event)
 {

@@ -5,12 +5,17 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
+#include <QFileDialog>
 #include <QFormLayout>
 #include <QGroupBox>
+#include <QInputDialog>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
@@ -190,6 +195,82 @@ QPushButton* newButton(QWidget* owner, const char* name, const QString& caption)
     QPushButton* button = newButton(QString::fromLatin1(name), caption);
     button->setParent(owner);
     return button;
+}
+
+QPushButton* newDefaultButton(QWidget* owner, const char* name, const QString& caption)
+{
+    QPushButton* button = newButton(owner, name, caption);
+    button->setDefault(true);
+    return button;
+}
+
+namespace {
+
+constexpr char kKeepsFocusOnEnter[] = "cardioKeepsFocusOnEnter";
+
+bool isEnter(const QKeyEvent* key)
+{
+    const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+    return enter && (key->modifiers() == Qt::NoModifier || key->modifiers() == Qt::KeypadModifier);
+}
+
+bool isPrompt(const QWidget* window)
+{
+    return qobject_cast<const QMessageBox*>(window) || qobject_cast<const QFileDialog*>(window)
+        || qobject_cast<const QInputDialog*>(window) || qobject_cast<const QProgressDialog*>(window);
+}
+
+bool hasDefaultButton(const QWidget* window)
+{
+    const QList<QPushButton*> buttons = window->findChildren<QPushButton*>();
+    return std::any_of(buttons.cbegin(), buttons.cend(), [](const QPushButton* b) { return b->isDefault() && b->isVisible(); });
+}
+
+// Sees each Enter as it reaches a dialog, which a control it was sent to left unused.
+class EnterMovesOn : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress || !isEnter(static_cast<QKeyEvent*>(event)))
+            return false;
+        auto* window = qobject_cast<QDialog*>(watched);
+        if (!window || !window->isWindow() || isPrompt(window))
+            return false;
+        QWidget* focused = window->focusWidget();
+        if (!focused || focused == window)
+            return false;
+        if (auto* button = qobject_cast<QAbstractButton*>(focused); button && !button->isCheckable()) {
+            button->click();
+            return true;
+        }
+        if (hasDefaultButton(window))
+            return false;
+        if (focused->property(kKeepsFocusOnEnter).toBool())
+            return true;
+        // Tab inside a date or a number walks its parts; Enter leaves the box.
+        if (qobject_cast<QAbstractSpinBox*>(focused)) {
+            focusNextField(focused);
+        } else {
+            QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+            QCoreApplication::sendEvent(focused, &tab);
+        }
+        return true;
+    }
+};
+
+} // namespace
+
+void enterMovesOnInEveryWindow(QCoreApplication& application)
+{
+    application.installEventFilter(new EnterMovesOn(&application));
+}
+
+void keepFocusOnEnter(QWidget* control)
+{
+    control->setProperty(kKeepsFocusOnEnter, true);
 }
 
 QLineEdit* newField(QWidget* owner, const char* name, bool readOnly)

@@ -7,6 +7,7 @@
 #include <utility>
 
 class QCheckBox;
+class QCoreApplication;
 class QComboBox;
 class QEvent;
 class QGroupBox;
@@ -66,9 +67,22 @@ void centreOnScreen(QWidget* window);
 // back onto the screen by as much as it stands past an edge.
 void keepWholeOnScreen(QWidget* window);
 
-// A push button named for tests that Enter in a text box does not press.
+// Every push button of the program is made here, named for tests. None is a dialog's
+// default: Qt makes any other push button of a dialog its default while it has the focus, and
+// the first of the walk the default as the dialog shows, which Enter in a box then presses.
+// newDefaultButton makes the one button of a window that Enter in its boxes presses.
 QPushButton* newButton(const QString& name, const QString& caption);
 QPushButton* newButton(QWidget* owner, const char* name, const QString& caption);
+QPushButton* newDefaultButton(QWidget* owner, const char* name, const QString& caption);
+
+// Enter that a control leaves to its window (a box, a grid's cell once its box has taken the
+// value, a pick list, a date, a check box) presses no button the window does not name: on a
+// command button it presses that button; in a window with a default button, that one; in any
+// other control it moves the focus on as Tab does, or keeps it in a control that keeps the
+// focus on Enter. For every dialog of the program but the platform's own prompts, installed
+// once on the application.
+void enterMovesOnInEveryWindow(QCoreApplication& application);
+void keepFocusOnEnter(QWidget* control);
 // A text box named for tests, read-only unless said otherwise, created in its window.
 QLineEdit* newField(QWidget* owner, const char* name, bool readOnly = true);
 QCheckBox* newCheckBox(QWidget* owner, const char* name, const QString& caption);

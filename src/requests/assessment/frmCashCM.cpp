@@ -66,14 +66,10 @@ frmCashCM::frmCashCM(QWidget* parent) : QDialog(parent), m_saveOnce(kSaves)
     setObjectName(QStringLiteral("frmCashCM"));
     lblPatient0 = label(this, "lblPatient_0");
     lblPatient1 = label(this, "lblPatient_1");
-    lblExit0 = new QPushButton(QStringLiteral("Exit"), this);
-    lblExit0->setObjectName(QStringLiteral("lblExit_0"));
-    lblExit1 = new QPushButton(QStringLiteral("Save/Print"), this);
-    lblExit1->setObjectName(QStringLiteral("lblExit_1"));
-    for (QPushButton* b : {lblExit0, lblExit1}) {
+    lblExit0 = cardio::ui::newButton(this, "lblExit_0", QStringLiteral("Exit"));
+    lblExit1 = cardio::ui::newButton(this, "lblExit_1", QStringLiteral("Save/Print"));
+    for (QPushButton* b : {lblExit0, lblExit1})
         b->setFlat(true);
-        b->setAutoDefault(false);
-    }
     zivFlexCashCM = new QTableWidget(this);
     zivFlexCashCM->setObjectName(QStringLiteral("zivFlexCashCM"));
     zivFlexCashCM->setEditTriggers(QAbstractItemView::NoEditTriggers);

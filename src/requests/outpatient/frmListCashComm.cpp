@@ -47,8 +47,7 @@ frmListCashComm::frmListCashComm(QWidget* parent) : QDialog(parent)
     txtTextSearch->setObjectName(QStringLiteral("txtTextSearch"));
     cardio::ui::TypedTextFilter::install(txtTextSearch, true);
     txtTextSearch->installEventFilter(this);
-    cmdSearch = new QPushButton(QStringLiteral("..."), this);
-    cmdSearch->setObjectName(QStringLiteral("cmdSearch"));
+    cmdSearch = cardio::ui::newButton(this, "cmdSearch", QStringLiteral("..."));
     mfgrdPatient = new QTableWidget(this);
     mfgrdPatient->setObjectName(QStringLiteral("mfgrdPatient"));
     mfgrdPatient->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -56,13 +55,9 @@ frmListCashComm::frmListCashComm(QWidget* parent) : QDialog(parent)
     mfgrdPatient->setSelectionMode(QAbstractItemView::SingleSelection);
     mfgrdPatient->verticalHeader()->hide();
     mfgrdPatient->installEventFilter(this);
-    cmdChoose = new QPushButton(QStringLiteral("&Choose"), this);
-    cmdChoose->setObjectName(QStringLiteral("cmdChoose"));
+    cmdChoose = cardio::ui::newButton(this, "cmdChoose", QStringLiteral("&Choose"));
     cmdChoose->setEnabled(false);
-    cmdCancel = new QPushButton(QStringLiteral("C&ancel"), this);
-    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-    for (QPushButton* b : {cmdSearch, cmdChoose, cmdCancel})
-        b->setAutoDefault(false);
+    cmdCancel = cardio::ui::newButton(this, "cmdCancel", QStringLiteral("C&ancel"));
     Label1 = new QLabel(QStringLiteral("Double click patient or Click button to choose."), this);
     Label1->setObjectName(QStringLiteral("Label1"));
 

@@ -49,12 +49,8 @@ frmReceivableSearch::frmReceivableSearch(QWidget* parent) : QDialog(parent)
     grdTable->setSelectionBehavior(QAbstractItemView::SelectRows);
     grdTable->setSelectionMode(QAbstractItemView::SingleSelection);
     grdTable->verticalHeader()->hide();
-    cmdSelect = new QPushButton(QStringLiteral("&Select"), this);
-    cmdSelect->setObjectName(QStringLiteral("cmdSelect"));
-    cmdClose = new QPushButton(QStringLiteral("&Close"), this);
-    cmdClose->setObjectName(QStringLiteral("cmdClose"));
-    for (QPushButton* b : {cmdSelect, cmdClose})
-        b->setAutoDefault(false);
+    cmdSelect = cardio::ui::newButton(this, "cmdSelect", QStringLiteral("&Select"));
+    cmdClose = cardio::ui::newButton(this, "cmdClose", QStringLiteral("&Close"));
 
     auto* searchFrame = new QGroupBox(this);
     auto* searchRow = new QHBoxLayout(searchFrame);

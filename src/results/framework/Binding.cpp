@@ -12,7 +12,6 @@
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QDialog>
-#include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -203,15 +202,19 @@ public:
             if (value.upperCase)
                 ui::TypedTextFilter::install(box, true, false);
             if (page.enterKeeps.contains(value.column))
-                keepFocusOnEnter(box);
+                ui::keepFocusOnEnter(box);
             grid->addWidget(new QLabel(value.caption), i % rows, 2 * (i / rows));
             grid->addWidget(box, i % rows, 2 * (i / rows) + 1);
         }
-        auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-        buttons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("cmdOK"));
-        ui::connectGuarded(buttons, &QDialogButtonBox::accepted, this, [this] { accept(); });
-        ui::connectGuarded(buttons, &QDialogButtonBox::rejected, this, [this] { reject(); });
-        layout->addWidget(buttons);
+        QPushButton* ok = ui::newButton(QStringLiteral("cmdOK"), QStringLiteral("&OK"));
+        QPushButton* cancel = ui::newButton(QStringLiteral("cmdCancel"), QStringLiteral("&Cancel"));
+        ui::connectGuarded(ok, &QPushButton::clicked, this, [this] { accept(); });
+        ui::connectGuarded(cancel, &QPushButton::clicked, this, [this] { reject(); });
+        auto* buttons = new QHBoxLayout;
+        buttons->addStretch();
+        buttons->addWidget(ok);
+        buttons->addWidget(cancel);
+        layout->addLayout(buttons);
     }
 };
 

@@ -72,7 +72,6 @@ public:
             if (QWidget* box = addText(text, sheet.textAlignment))
                 captionBoxes << box;
         m_ok = ui::newButton(sheet.okName(), QStringLiteral("&OK"));
-        m_ok->setAutoDefault(sheet.okPresses());
         put(m_ok, sheet.okCell(), sheet.okAlignment);
         // The space a frame at the top does not need goes to a row below its last.
         for (const Sheet::Frame& frame : sheet.frames())
@@ -318,11 +317,10 @@ Sheet& Sheet::grid(int rows, int columns, const std::function<QString(int, int)>
     return *this;
 }
 
-Sheet& Sheet::ok(Placement at, const QString& name, bool presses, const QString& after)
+Sheet& Sheet::ok(Placement at, const QString& name, const QString& after)
 {
     m_ok = std::move(at);
     m_okName = name;
-    m_okPresses = presses;
     m_okAfter = after;
     return *this;
 }

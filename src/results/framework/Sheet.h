@@ -84,9 +84,9 @@ public:
     // column by column, or (byRow) row by row.
     Sheet& grid(int rows, int columns, const std::function<QString(int, int)>& fieldAt, Placement from, bool byRow = false);
 
-    // The OK button: its cell, name and whether Enter on it presses it; after: the walk puts
-    // it after that field's box (empty: after the last).
-    Sheet& ok(Placement at, const QString& name = QStringLiteral("cmdOK"), bool presses = false, const QString& after = {});
+    // The OK button: its cell and name; after: the walk puts it after that field's box (empty:
+    // after the last).
+    Sheet& ok(Placement at, const QString& name = QStringLiteral("cmdOK"), const QString& after = {});
 
     // The page's look and title; typed values aligned; boxes stop taking typed characters at
     // a limit (0: none), while a longer text put in stays whole.
@@ -105,7 +105,6 @@ public:
     const QList<Piece>& pieces() const { return m_pieces; }
     Placement okCell() const { return m_ok; }
     const QString& okName() const { return m_okName; }
-    bool okPresses() const { return m_okPresses; }
     const QString& okAfter() const { return m_okAfter; }
 
 private:
@@ -117,7 +116,6 @@ private:
     QList<Piece> m_pieces;
     Placement m_ok;
     QString m_okName;
-    bool m_okPresses = false;
     QString m_okAfter;
 };
 

@@ -17,8 +17,7 @@ namespace {
 
 QPushButton* chooserButton(QWidget* owner, const char* name, const QString& caption)
 {
-    auto* button = new QPushButton(caption, owner);
-    button->setObjectName(QString::fromLatin1(name));
+    QPushButton* button = cardio::ui::newButton(owner, name, caption);
     button->setMinimumSize(cardio::ui::twips(2400), cardio::ui::twips(600));
     return button;
 }

@@ -74,7 +74,7 @@ Sheet measurementSheet()
             const auto [row, column] = measurementCell(i);
             s.box(S::field("Result", i + 1), S::cell(row, column + 1)).control = QStringLiteral("txtMeasurement(%1)").arg(i);
         }
-    s.ok(S::cell(32, 7), QStringLiteral("cmdOK"), true, QStringLiteral("Result32"));
+    s.ok(S::cell(32, 7), QStringLiteral("cmdOK"), QStringLiteral("Result32"));
     const char* const stems[] = {"Max", "Peak", "Mean", "VTI"};
     for (int c = 0; c < 4; ++c)
         for (int r = 0; r < 5; ++r)
@@ -105,7 +105,7 @@ Sheet valueSheet()
     s.values({"NV1", "NV2", "NV3"}, S::cell(3, 1)).values(numbered(QStringLiteral("Value"), 1, 7), S::cell(2, 2));
     s.values("Value", 10, 18, S::cell(2, 6)).value(QStringLiteral("NV6"), S::cell(10, 5));
     s.values("Value", 19, 27, S::cell(13, 4));
-    s.ok(S::cell(23, 6), QStringLiteral("cmdOK"), true);
+    s.ok(S::cell(23, 6));
     return s;
 }
 

@@ -83,7 +83,7 @@ Sheet siteEchoSheet()
     quantitative(s);
     wallMotion(s);
     doppler(s);
-    s.ok(S::cell(6, 0), QStringLiteral("cmdOk"), true);
+    s.ok(S::cell(6, 0), QStringLiteral("cmdOk"));
     s.okAlignment = Qt::AlignRight;
     return s;
 }

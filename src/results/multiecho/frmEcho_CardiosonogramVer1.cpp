@@ -1,4 +1,5 @@
 #include "results/multiecho/frmEcho_CardiosonogramVer1.h"
+#include "platform/ui/FormBehaviour.h"
 #include "results/multiecho/EchoSheet.h"
 #include "platform/ui/Prompts.h"
 
@@ -32,9 +33,7 @@ Sheet firstCardiosonogramSheet()
     s.boxAlignment = Qt::AlignCenter;
     s.piece(
         [](QDialog* page) {
-            auto* close = new QPushButton(QStringLiteral("x"));
-            close->setObjectName(QStringLiteral("Command1"));
-            close->setAutoDefault(false);
+            QPushButton* close = ui::newButton(QStringLiteral("Command1"), QStringLiteral("x"));
             close->setFocusPolicy(Qt::NoFocus);
             ui::connectGuarded(close, &QPushButton::clicked, page, [page] { page->reject(); });
             return close;

@@ -1,4 +1,5 @@
 #include "results/numbered/NumberedForm.h"
+#include "platform/ui/FormBehaviour.h"
 #include "platform/suite/clsCurrentUser.h"
 #include "platform/suite/clsPatient.h"
 #include "records/ResultForms.h"
@@ -284,8 +285,7 @@ void NumberedForm::addOccupation()
 
 void NumberedForm::addExpandButton()
 {
-    cmdExpand = new QPushButton(QStringLiteral("\u2197"));
-    cmdExpand->setObjectName(QStringLiteral("cmdExpand"));
+    cmdExpand = ui::newButton(QStringLiteral("cmdExpand"), QStringLiteral("\u2197"));
     QFont bold = cmdExpand->font();
     bold.setBold(true);
     bold.setPointSizeF(15.75);

@@ -1,4 +1,5 @@
 #include "results/numbered/frmTavoroEchoDopplerColor.h"
+#include "platform/ui/FormBehaviour.h"
 #include "results/maintenance/frmTavoroEchoNormalValuesTemplate.h"
 #include "results/numbered/NumberedForms.h"
 #include "shared/Connections.h"
@@ -108,8 +109,7 @@ void frmTavoroEchoDopplerColor::buildTemplatePanel()
     panel->addWidget(templates);
     auto* buttons = new QHBoxLayout;
     const auto button = [&](const char* name, const char* caption) {
-        auto* made = new QPushButton(QString::fromLatin1(caption));
-        made->setObjectName(QString::fromLatin1(name));
+        QPushButton* made = ui::newButton(QString::fromLatin1(name), QString::fromLatin1(caption));
         buttons->addWidget(made);
         return made;
     };
@@ -126,8 +126,7 @@ void frmTavoroEchoDopplerColor::buildTemplatePanel()
     auto* main = static_cast<QBoxLayout*>(layout());
     main->insertWidget(main->indexOf(tabResult) + 1, frmTemplate, 1);
 
-    cmdLoadTemp = new QPushButton(QStringLiteral("Load/Create Template"));
-    cmdLoadTemp->setObjectName(QStringLiteral("cmdLoadTemp"));
+    cmdLoadTemp = ui::newButton(QStringLiteral("cmdLoadTemp"), QStringLiteral("Load/Create Template"));
     addToCommandRow(cmdLoadTemp, cmdPrint);
     onSignal(cmdLoadTemp, &QPushButton::clicked, [this] { cmdLoadTemp_Click(); });
 }

@@ -121,8 +121,7 @@ const ResultFormProfile& frmArterialUpper::declaration()
 
 frmArterialUpper::frmArterialUpper(QWidget* parent) : ResultForm(declaration(), parent)
 {
-    cmdEvaluation = new QPushButton(QStringLiteral("&Evaluation"));
-    cmdEvaluation->setObjectName(QStringLiteral("cmdEvaluation"));
+    cmdEvaluation = ui::newButton(QStringLiteral("cmdEvaluation"), QStringLiteral("&Evaluation"));
     QGridLayout* first = page(kScreen1);
     first->addWidget(cmdEvaluation, first->rowCount(), 0);
     onSignal(cmdEvaluation, &QPushButton::clicked, [this] { cmdEvaluation_Click(); });

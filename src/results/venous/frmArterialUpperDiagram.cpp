@@ -94,8 +94,7 @@ frmArterialUpperDiagram::frmArterialUpperDiagram(QWidget* parent) : QDialog(pare
     txtInterpretation2->setObjectName(QStringLiteral("txtInterpretation2"));
     txtInterpretation2->setAcceptRichText(false);
     layout->addWidget(txtInterpretation2);
-    cmdOK = new QPushButton(QStringLiteral("OK"));
-    cmdOK->setObjectName(QStringLiteral("cmdOK"));
+    cmdOK = ui::newButton(QStringLiteral("cmdOK"), QStringLiteral("OK"));
     layout->addWidget(cmdOK, 0, Qt::AlignRight);
     ui::connectGuarded(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
 }

@@ -1,4 +1,5 @@
 #include "results/venous/frmPeripheralBoth.h"
+#include "platform/ui/FormBehaviour.h"
 #include "platform/database/RecordSet.h"
 #include "platform/ui/Prompts.h"
 #include "results/venous/frmPeripheralVenous.h"
@@ -97,10 +98,8 @@ frmPeripheralBoth::frmPeripheralBoth(QWidget* parent) : ResultForm(declaration()
     tabResult->setObjectName(QStringLiteral("sstbArterialLower"));
     txtRequesting = addDoctorLookup(QStringLiteral("txtRequestingID"), QStringLiteral("cmdRequesting"), QStringLiteral("txtRequesting"),
                                     NameFormat::DrLastCommaFirst);
-    cmdPrintAll = new QPushButton(QStringLiteral("Print / Save &All"));
-    cmdPrintAll->setObjectName(QStringLiteral("cmdPrintAll"));
-    cmdMode = new QPushButton(QStringLiteral("&Venous Duplex >>"));
-    cmdMode->setObjectName(QStringLiteral("cmdMode"));
+    cmdPrintAll = ui::newButton(QStringLiteral("cmdPrintAll"), QStringLiteral("Print / Save &All"));
+    cmdMode = ui::newButton(QStringLiteral("cmdMode"), QStringLiteral("&Venous Duplex >>"));
     addToCommandRow(cmdMode, cmdPrint);
     addToCommandRow(cmdPrintAll, cmdMode);
     onSignal(cmdPrintAll, &QPushButton::clicked, [this] { cmdPrintAll_Click(); });

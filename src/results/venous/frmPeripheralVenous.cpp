@@ -29,9 +29,7 @@ const QList<Binding>& pageBindings()
 
 QPushButton* button(const char* name, const char* caption)
 {
-    auto* b = new QPushButton(QString::fromLatin1(caption));
-    b->setObjectName(QString::fromLatin1(name));
-    return b;
+    return ui::newButton(QString::fromLatin1(name), QString::fromLatin1(caption));
 }
 
 } // namespace

@@ -30,7 +30,7 @@ Sheet sampleSheet()
     s.grid(2, 2, [](int r, int c) { return r == 1 && c == 1 ? QString() : S::field("Valve", 2 * c + r + 1); }, S::cell(2, 1));
     s.captioned(QStringLiteral("PAT:"), QStringLiteral("Pressure1"), S::cell(4, 0));
     s.captionBox(QStringLiteral("txtNote(0)"), QStringLiteral("Note"), S::cell(5, 0), true);
-    s.ok(S::cell(6, 2), QStringLiteral("cmdOK"), false, QStringLiteral("Measure1"));
+    s.ok(S::cell(6, 2), QStringLiteral("cmdOK"), QStringLiteral("Measure1"));
     s.typingLimit = 3;
     return s;
 }

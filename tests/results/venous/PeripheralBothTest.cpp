@@ -1,14 +1,18 @@
 #include "../framework/ResultTestSupport.h"
 #include "support/ModalDriver.h"
+#include "support/ModalsClosed.h"
+#include "results/framework/ResultDispatch.h"
 #include "controls/ctlGridEntry.h"
 #include "results/venous/VenousForms.h"
 #include "results/venous/frmPeripheralBoth.h"
 #include "results/venous/frmPeripheralVenous.h"
 
+#include <QApplication>
 #include <QDateTimeEdit>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTableWidget>
 #include <QTest>
 #include <QTextEdit>
 
@@ -196,6 +200,49 @@ TEST_F(PeripheralBothTest, PrintSaveAllKeepsTheSavedVenousRowAndPrintsBothReport
     EXPECT_EQ(viewers.shown()[1].caption, "Venous-Duplex Study (Lower Extremity)");
     EXPECT_TRUE(viewers.shown()[1].rows.join('\n').contains(venous(1, 15, 7)));
     EXPECT_TRUE(form->isVisible());
+}
+
+// Site TAMBRI opens form type T here. Enter after a value typed into a leg's cell moves on to
+// the next cell and presses no button, the second Enter too: no page opens, nothing is written,
+// the request stays pending and the typed value stays for the form's own Save.
+TEST_F(PeripheralBothTest, EnterAfterAValueTypedInACellPressesNoButton)
+{
+    DispatchRequest request;
+    request.formType = QStringLiteral("T");
+    request.isPackage = [] { return false; };
+    const DispatchChoice choice = chooseEntryForm(QStringLiteral("TAMBRI"), request);
+    ASSERT_EQ(choice.form, "frmPeripheralBoth");
+    auto form = openRegistered<frmPeripheralBoth>(choice.form, false, QStringLiteral("R1"));
+    ASSERT_TRUE(form);
+    QApplication::setActiveWindow(form.get());
+    ProcedureSpy arterial(QStringLiteral("Cardio..sp_HrtArterialDuplex"));
+    ProcedureSpy venousRow(QStringLiteral("Cardio..sp_HrtVenousDuplex"));
+    ProcedureSpy log(QStringLiteral("Cardio..sp_hrtaddlogbook"));
+    const QString status = text(QStringLiteral("SELECT requeststatus FROM Cardio..tbHrtMaster WHERE RequestNum = 'R1'"));
+    const test::ModalsClosed opened;
+
+    auto* cells = leg(form.get(), 0)->findChild<QTableWidget*>();
+    ASSERT_TRUE(cells);
+    cells->setFocus();
+    cells->setCurrentCell(1, 1);
+    // The first key opens the cell's box, which takes the next.
+    QTest::keyClick(cells, Qt::Key_1);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("2"));
+    ASSERT_TRUE(QApplication::focusWidget() && QApplication::focusWidget() != cells) << "typing opened the cell's box";
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(leg(form.get(), 0)->CellText(1, 1), "12");
+    EXPECT_EQ(cells->currentRow(), 1);
+    EXPECT_EQ(cells->currentColumn(), 2) << "Enter moves on as Tab does";
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : cells, Qt::Key_Return);
+
+    EXPECT_TRUE(opened.opened.isEmpty()) << opened.opened.join(", ").toStdString();
+    EXPECT_TRUE(arterial.calls.isEmpty());
+    EXPECT_TRUE(venousRow.calls.isEmpty());
+    EXPECT_TRUE(log.calls.isEmpty());
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(text(QStringLiteral("SELECT COUNT(*) FROM Cardio..tbHrtLogBook WHERE RequestNum = 'R1'")), "0");
+    EXPECT_EQ(text(QStringLiteral("SELECT requeststatus FROM Cardio..tbHrtMaster WHERE RequestNum = 'R1'")), status);
+    EXPECT_EQ(leg(form.get(), 0)->CellText(1, 1), "12");
 }
 
 } // namespace

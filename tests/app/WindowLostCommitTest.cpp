@@ -151,12 +151,7 @@ protected:
     {
         LoggedInTest::SetUp();
         loadDemoData();
-        gblCodeSearch = std::make_shared<clscodesearch>();
-        gblCodeSearch->setConnection(connection());
-        gblPatientMaster = std::make_shared<clsPatientMaster>();
-        gblPatientMaster->setConnection(connection());
-        gblAdmission = std::make_shared<clsAdmission>();
-        gblAdmission->setConnection(connection());
+        connectSuiteComponents();
         gblDrug = std::make_shared<clsDrug>();
         gblDrug->InitConnect(connection());
         gblDrugList = std::make_shared<clsListDrugs>();

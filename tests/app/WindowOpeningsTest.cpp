@@ -374,12 +374,7 @@ protected:
     {
         LoggedInTest::SetUp();
         loadDemoData();
-        gblCodeSearch = std::make_shared<clscodesearch>();
-        gblCodeSearch->setConnection(connection());
-        gblPatientMaster = std::make_shared<clsPatientMaster>();
-        gblPatientMaster->setConnection(connection());
-        gblAdmission = std::make_shared<clsAdmission>();
-        gblAdmission->setConnection(connection());
+        connectSuiteComponents();
         gblClientName = QStringLiteral("DEMO");
         gblIsHolidayToday = false;
         gblIsAllowMarkup = gblIsMarkup = gblIsAllowValidate = gblIsRavendi = false;

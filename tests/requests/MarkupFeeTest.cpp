@@ -33,12 +33,7 @@ protected:
     {
         LoggedInTest::SetUp();
         loadDemoData();
-        gblCodeSearch = std::make_shared<clscodesearch>();
-        gblCodeSearch->setConnection(connection());
-        gblAdmission = std::make_shared<clsAdmission>();
-        gblAdmission->setConnection(connection());
-        gblPatientMaster = std::make_shared<clsPatientMaster>();
-        gblPatientMaster->setConnection(connection());
+        connectSuiteComponents();
         gblClientName = QStringLiteral("DEMO");
         gblIsHolidayToday = false;
         gblIsMarkup = false;

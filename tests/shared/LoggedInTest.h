@@ -1,5 +1,8 @@
 #pragma once
 #include "platform/suite/clsCurrentUser.h"
+#include "platform/suite/clsPatient.h"
+#include "platform/suite/clsPatientSearch.h"
+#include "platform/suite/clscodesearch.h"
 #include "shared/Globals.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TestDatabase.h"
@@ -32,6 +35,18 @@ protected:
     // Replaces the current user by one who never logged in: every statement on the user's
     // connection then fails, as with an unreachable database.
     void logOut() { gblCurrentUser = std::make_shared<clsCurrentUser>(); }
+
+    // The suite's code search, admission and patient master on the fixture's connection, as the
+    // windows that look up patients and exams find them after start-up.
+    void connectSuiteComponents()
+    {
+        gblCodeSearch = std::make_shared<clscodesearch>();
+        gblCodeSearch->setConnection(connection());
+        gblAdmission = std::make_shared<clsAdmission>();
+        gblAdmission->setConnection(connection());
+        gblPatientMaster = std::make_shared<clsPatientMaster>();
+        gblPatientMaster->setConnection(connection());
+    }
 
     void run(const QString& sql, const QVariantList& params = {}) { conn().execute(sql, params); }
     QVariant value(const QString& sql, const QVariantList& params = {}) { return conn().scalar(sql, params); }

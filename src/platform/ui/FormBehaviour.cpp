@@ -27,6 +27,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <vector>
 
 namespace cardio::ui {
 
@@ -226,7 +227,9 @@ bool hasDefaultButton(const QWidget* window)
     return std::any_of(buttons.cbegin(), buttons.cend(), [](const QPushButton* b) { return b->isDefault() && b->isVisible(); });
 }
 
-// Sees each Enter as it reaches a dialog, which a control it was sent to left unused.
+// Sees each Enter as it reaches a dialog, which a control it was sent to left unused. The control
+// it was sent to is noted as it arrives there: one whose own Enter moved the focus (a code box
+// that goes on to the name it filled) has moved on already.
 class EnterMovesOn : public QObject {
 public:
     using QObject::QObject;
@@ -236,12 +239,18 @@ protected:
     {
         if (event->type() != QEvent::KeyPress || !isEnter(static_cast<QKeyEvent*>(event)))
             return false;
+        if (watched == QApplication::focusWidget() && !static_cast<QWidget*>(watched)->isWindow()) {
+            noteSentTo(event, static_cast<QWidget*>(watched));
+            return false;
+        }
         auto* window = qobject_cast<QDialog*>(watched);
         if (!window || !window->isWindow() || isPrompt(window))
             return false;
         QWidget* focused = window->focusWidget();
         if (!focused || focused == window)
             return false;
+        if (const QWidget* sentTo = takeSentTo(event); sentTo && sentTo != focused)
+            return true;
         if (auto* button = qobject_cast<QAbstractButton*>(focused); button && !button->isCheckable()) {
             button->click();
             return true;
@@ -259,6 +268,29 @@ protected:
         }
         return true;
     }
+
+private:
+    // The controls each Enter under way was sent to: one whose control opens a window (a search
+    // list) is still under way while the Enter pressed in that window is.
+    void noteSentTo(const QEvent* event, QWidget* control)
+    {
+        std::erase_if(m_sentTo, [event](const auto& sent) { return sent.first == event || !sent.second; });
+        // An Enter its control took never reaches the window: only the latest few can be under way.
+        if (m_sentTo.size() >= 16)
+            m_sentTo.erase(m_sentTo.begin());
+        m_sentTo.emplace_back(event, control);
+    }
+    QWidget* takeSentTo(const QEvent* event)
+    {
+        const auto sent = std::find_if(m_sentTo.begin(), m_sentTo.end(), [event](const auto& s) { return s.first == event; });
+        if (sent == m_sentTo.end())
+            return nullptr;
+        QWidget* control = sent->second;
+        m_sentTo.erase(sent);
+        return control;
+    }
+
+    std::vector<std::pair<const QEvent*, QPointer<QWidget>>> m_sentTo;
 };
 
 } // namespace

@@ -13,6 +13,7 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QTextStream>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
@@ -105,6 +106,42 @@ TEST_F(EnterKeyTest, EnterPressesTheFocusedButtonOrTheNamedDefaultOnly)
     pressed.clear();
     named->hide();
     EXPECT_EQ(enterIn(after), "after") << "the box keeps the focus";
+    EXPECT_TRUE(pressed.isEmpty()) << pressed.join(", ").toStdString();
+}
+
+// A control whose own Enter moves the focus (a code box that goes to the name it fills, a search
+// that opens its list and comes back to the next box) has moved on already: Enter moves no further.
+TEST_F(EnterKeyTest, EnterThatAControlHandlesItselfMovesNoFurther)
+{
+    QObject::connect(box, &QLineEdit::returnPressed, [this] { after->setFocus(); });
+    QObject::connect(after, &QLineEdit::returnPressed, [this] { after->setFocus(); });
+    show();
+    EXPECT_EQ(enterIn(box), "after") << "the box's own move is the only one";
+    EXPECT_EQ(enterIn(after), "first") << "a box that keeps the focus where it was moves on as Tab";
+    EXPECT_TRUE(pressed.isEmpty()) << pressed.join(", ").toStdString();
+}
+
+// A control whose Enter opens a list, picked in it with Enter, and then goes on to the next box:
+// the Enter in the list is its own, and the control's moves no further either.
+TEST_F(EnterKeyTest, EnterOfAControlThatOpensAListPickedWithEnterMovesOnce)
+{
+    QObject::connect(box, &QLineEdit::returnPressed, [this] {
+        QDialog list(&window);
+        QLineEdit* pick = cardio::ui::newField(&list, "pick", false);
+        QObject::connect(pick, &QLineEdit::returnPressed, &list, &QDialog::accept);
+        QTimer::singleShot(0, pick, [pick] {
+            pick->setFocus();
+            QTest::keyClick(pick, Qt::Key_Return);
+        });
+        if (list.exec() == QDialog::Accepted)
+            after->setFocus();
+    });
+    show();
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_Return);
+    // The list's closing leaves the offscreen platform no active window: the window's own focus tells.
+    ASSERT_TRUE(window.focusWidget());
+    EXPECT_EQ(window.focusWidget()->objectName(), "after");
     EXPECT_TRUE(pressed.isEmpty()) << pressed.join(", ").toStdString();
 }
 

@@ -24,12 +24,7 @@ protected:
     void SetUp() override
     {
         LoggedInTest::SetUp();
-        gblPatientMaster = std::make_shared<clsPatientMaster>();
-        gblPatientMaster->setConnection(connection());
-        gblAdmission = std::make_shared<clsAdmission>();
-        gblAdmission->setConnection(connection());
-        gblCodeSearch = std::make_shared<clscodesearch>();
-        gblCodeSearch->setConnection(connection());
+        connectSuiteComponents();
         gblCancelMode = true;
         run(QStringLiteral("INSERT INTO Patient_Data..tbMaster (HospNum, LastName, FirstName, MiddleName) VALUES ('H1', 'REYES', 'ANA', 'B')"));
         run(QStringLiteral("INSERT INTO Patient_Data..tbPatient (IDNum, HospNum, RoomID, AdmDate) VALUES ('1001', 'H1', 'R1', ?)"),

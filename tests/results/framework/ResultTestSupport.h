@@ -50,12 +50,7 @@ protected:
         gblReportsPath = QStringLiteral(CARDIO_SOURCE_DIR "/Reports");
         gblResultsPath = QStringLiteral(CARDIO_SOURCE_DIR "/Results");
         gblClientName.clear();
-        gblPatientMaster = std::make_shared<clsPatientMaster>();
-        gblPatientMaster->setConnection(connection());
-        gblAdmission = std::make_shared<clsAdmission>();
-        gblAdmission->setConnection(connection());
-        gblCodeSearch = std::make_shared<clscodesearch>();
-        gblCodeSearch->setConnection(connection());
+        connectSuiteComponents();
         gblCodeSearch->setSearchMode(true);
         gblRexolook = std::make_shared<clsRexolook>();
         gblRexolook->setInitConnection(connection());

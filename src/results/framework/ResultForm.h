@@ -400,6 +400,9 @@ protected:
     const data::StoredResult& rowsAsRead() const { return m_asRead; }
     void setRowsAsRead(const data::StoredResult& rows) { m_asRead = rows; }
     void readRowsAgain();
+    // The patient and the exam this opening shows, which the request's rows must still name, a
+    // page's own writes included.
+    records::RowOwner shownOwner() const;
 
     // The exam record of this opening: its own request's stored values until a save.
     ResultRecord m_exam;
@@ -449,8 +452,6 @@ private:
     bool saveRecord();
     // The exam record and its companions as a save writes them, the other parts left out.
     ResultSave examSave(const ResultRecord& exam) const;
-    // The patient and the exam this opening shows, which the request's rows must still name.
-    records::RowOwner shownOwner() const;
     // The save shown: its messages, and the exam record kept once committed.
     bool commit(ResultSave& save, bool confirm);
     ResultRecord logRecord(const QString& verifier, const ResultRecord& exam) const;

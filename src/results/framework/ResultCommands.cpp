@@ -304,6 +304,12 @@ bool ResultForm::resultTimeReadable()
 
 void ResultForm::print()
 {
+    // The report reads the result by its request, which the server may now hold for another
+    // patient (a print without a save first checks nothing else).
+    if (const QString another = data::ownerChanged(sharedConnection(), m_patRequestNum, shownOwner()); !another.isEmpty()) {
+        Prompts::show(another + QStringLiteral(", so nothing was printed."), kMessage, Icon::Critical);
+        return;
+    }
     const QString folder = m_profile.reportFolder == ReportFolder::Results   ? gblResultsPath
                            : m_profile.reportFolder == ReportFolder::Program ? QCoreApplication::applicationDirPath()
                                                                              : gblReportsPath;

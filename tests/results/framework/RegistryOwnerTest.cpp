@@ -224,6 +224,27 @@ TEST_P(RegistryOwnerTest, ASavedResultOfARequestNowAnotherPatientsIsNeitherSaved
         pressRefused(*form, command, nullptr);
 }
 
+// A saved result viewed without saving in inquiry mode, once its rows are MENDOZA's: nothing is
+// printed and both patients are named.
+TEST_P(RegistryOwnerTest, ASavedResultOfARequestNowAnotherPatientsIsNotPrinted)
+{
+    auto form = open();
+    if (!form)
+        GTEST_SKIP() << "not a result form of the protocol";
+    if (!form->profile().commands.print.contains(Step::AskViewOnly))
+        GTEST_SKIP() << "its Print saves first";
+    QApplication::setActiveWindow(form.get());
+    {
+        test::ViewerRecorder viewers;
+        ASSERT_TRUE(form->Save_Heart()) << prompts.texts().join(" | ").toStdString();
+    }
+    handToAnotherPatient();
+    gblInquiryMode = QStringLiteral("Y");
+    prompts.answer(ui::Answer::Yes);   // "Do You want to View Result without saving?"
+    pressRefused(*form, {"Print", form->cmdPrint, form->profile().commands.print}, nullptr);
+    gblInquiryMode.clear();
+}
+
 // A Verify whose commit's answer is lost, on every form with a Verify: told in the one sentence
 // that names the Verify as what was pressed and what to press again; once the server has told,
 // the next Save names the earlier Verify, and what it stored as verified, when it was stored.

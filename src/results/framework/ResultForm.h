@@ -377,8 +377,14 @@ protected:
     // The print command's steps with another template of the report folder (a second print
     // button); the report choices are not consulted.
     void printWith(const QString& file);
-    // The Print step: the declared report; a form that prints several overrides it.
-    virtual void print();
+    // The Print step, whatever command runs it: the report, once the request's rows still name
+    // the patient and exam this opening shows (a print without a save checks nothing else).
+    void print();
+    // The report printed: the declared one; a form that prints several overrides it.
+    virtual void printResult();
+    // Whether the request's rows still name the patient and exam this opening shows, as a print
+    // by the request needs; otherwise says so, naming both patients.
+    bool printsForShownPatient() const;
     // The check lists a print hands its report: the form's own, and the vascular history that
     // the vascular reports show whichever of their forms saved it.
     report::CheckLists checkListsToPrint() const;

@@ -224,15 +224,19 @@ TEST_P(RegistryOwnerTest, ASavedResultOfARequestNowAnotherPatientsIsNeitherSaved
         pressRefused(*form, command, nullptr);
 }
 
-// A saved result viewed without saving in inquiry mode, once its rows are MENDOZA's: nothing is
-// printed and both patients are named.
-TEST_P(RegistryOwnerTest, ASavedResultOfARequestNowAnotherPatientsIsNotPrinted)
+// A saved result printed without a save (viewed in inquiry mode, "Print w/o Saving"), once its
+// rows are MENDOZA's: nothing is printed and both patients are named.
+TEST_P(RegistryOwnerTest, ASavedResultOfARequestNowAnotherPatientsIsNotPrintedWithoutASave)
 {
     auto form = open();
     if (!form)
         GTEST_SKIP() << "not a result form of the protocol";
-    if (!form->profile().commands.print.contains(Step::AskViewOnly))
-        GTEST_SKIP() << "its Print saves first";
+    auto* printOnly = form->findChild<QPushButton*>(QStringLiteral("cmdPrintOnly"));
+    const bool viewOnly = form->profile().commands.print.contains(Step::AskViewOnly);
+    if (!viewOnly && !(printOnly && printOnly->isVisibleTo(form.get())))
+        GTEST_SKIP() << "it prints only after a save";
+    if (kCannotSave.contains(GetParam()))
+        GTEST_SKIP() << kCannotSave.value(GetParam());
     QApplication::setActiveWindow(form.get());
     {
         test::ViewerRecorder viewers;
@@ -240,8 +244,11 @@ TEST_P(RegistryOwnerTest, ASavedResultOfARequestNowAnotherPatientsIsNotPrinted)
     }
     handToAnotherPatient();
     gblInquiryMode = QStringLiteral("Y");
-    prompts.answer(ui::Answer::Yes);   // "Do You want to View Result without saving?"
-    pressRefused(*form, {"Print", form->cmdPrint, form->profile().commands.print}, nullptr);
+    prompts.answer(ui::Answer::Yes);   // "Do You want to View Result without saving?", or to print without saving
+    if (viewOnly)
+        pressRefused(*form, {"Print", form->cmdPrint, form->profile().commands.print}, nullptr);
+    else
+        pressRefused(*form, {"Print w/o Saving", printOnly, {Step::Print}}, nullptr);
     gblInquiryMode.clear();
 }
 

@@ -85,6 +85,35 @@ QLineEdit* firstTypedBox(ResultForm& form)
     return nullptr;
 }
 
+// Presses OK on every modal window that opens while it lives (a page that stores its values on
+// its OK stores them then), and closes what is left open, so that no test waits for a person.
+class ModalsConfirmed : public QObject {
+public:
+    ModalsConfirmed() { qApp->installEventFilter(this); }
+    ~ModalsConfirmed() override { qApp->removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* dialog = qobject_cast<QDialog*>(watched);
+        if (event->type() == QEvent::Show && dialog && dialog->isModal() && !qobject_cast<frmReportViewer*>(dialog))
+            QTimer::singleShot(0, dialog, [dialog] {
+                if (auto* ok = dialog->findChild<QPushButton*>(QStringLiteral("cmdOK")); ok && ok->isEnabled())
+                    ok->click();
+                if (dialog->isVisible())
+                    dialog->reject();
+            });
+        return false;
+    }
+};
+
+// The buttons of a form that leave it: pressed last, or not at all.
+bool leavesTheForm(const QPushButton* button)
+{
+    static const QStringList leaving{QStringLiteral("cmdCancel"), QStringLiteral("cmdClose"), QStringLiteral("cmdExit")};
+    return leaving.contains(button->objectName());
+}
+
 class RegistryOwnerTest : public test::ResultTest, public ::testing::WithParamInterface<QString> {
 protected:
     void SetUp() override
@@ -250,6 +279,37 @@ TEST_P(RegistryOwnerTest, ASavedResultOfARequestNowAnotherPatientsIsNotPrintedWi
     else
         pressRefused(*form, {"Print w/o Saving", printOnly, {Step::Print}}, nullptr);
     gblInquiryMode.clear();
+}
+
+// Every button a saved result's form offers, its pages' OK included, once its rows are
+// MENDOZA's: nothing is written or printed for her.
+TEST_P(RegistryOwnerTest, NoButtonOfAFormWritesOrPrintsForAnotherPatientsRequest)
+{
+    auto form = open();
+    if (!form)
+        GTEST_SKIP() << "not a result form of the protocol";
+    if (kCannotSave.contains(GetParam()))
+        GTEST_SKIP() << kCannotSave.value(GetParam());
+    QApplication::setActiveWindow(form.get());
+    {
+        test::ViewerRecorder viewers;
+        ASSERT_TRUE(form->Save_Heart()) << prompts.texts().join(" | ").toStdString();
+    }
+    handToAnotherPatient();
+    const QStringList before = written(*form);
+    for (QPushButton* button : form->findChildren<QPushButton*>()) {
+        if (!button->isVisibleTo(form.get()) || !button->isEnabled() || leavesTheForm(button))
+            continue;
+        SCOPED_TRACE(button->objectName().toStdString() + " \"" + button->text().toStdString() + "\"");
+        test::ViewerRecorder viewers;
+        ModalsConfirmed confirmed;
+        prompts.answer(ui::Answer::Yes);   // what a button asks first is agreed to
+        button->click();
+        EXPECT_EQ(written(*form), before);
+        EXPECT_TRUE(viewers.shown().isEmpty());
+        if (!form->isVisible())
+            form->show();
+    }
 }
 
 // A Verify whose commit's answer is lost, on every form with a Verify: told in the one sentence

@@ -107,7 +107,8 @@ struct NumberedRows {
     const char* named;   // as the sentence names the number
 };
 
-constexpr const char* kAssessed = "";   // assessedPatientNumber()
+// A walk-in's assessed lines are stored under "CASH" and carry its hospital number.
+constexpr const char* kAssessed = "CASE WHEN UPPER(TRIM(IdNum)) = 'CASH' THEN HospNum ELSE IdNum END";
 
 const NumberedRows kNumberedRows[] = {
     {HeldNumber::Request, "Cardio..tbHrtMaster", "RequestNum", "Idnum", "request "},
@@ -127,17 +128,16 @@ const NumberedRows& rowsOf(HeldNumber kind)
 
 QString assessedPatientNumber()
 {
-    return QStringLiteral("CASE WHEN UPPER(TRIM(IdNum)) = 'CASH' THEN HospNum ELSE IdNum END");
+    return QString::fromLatin1(kAssessed);
 }
 
 void requireHeldFor(db::Connection& c, HeldNumber kind, const QString& number, const RowPatient& shown, const QString& shownName,
                     const QString& done)
 {
     const NumberedRows& rows = rowsOf(kind);
-    const QString idNum = *rows.idNum ? QString::fromLatin1(rows.idNum) : assessedPatientNumber();
     // The table and columns are the table's above, never a value.
     db::RecordSet held = c.openRecordset(QStringLiteral("SELECT HospNum, %1 AS IdNum FROM %2 WHERE %3 = ? AND COALESCE(TRIM(HospNum), '') <> ''%4")
-                                             .arg(idNum, QLatin1String(rows.table), QLatin1String(rows.number), rowLock(c)),
+                                             .arg(QLatin1String(rows.idNum), QLatin1String(rows.table), QLatin1String(rows.number), rowLock(c)),
                                          {number.trimmed()});
     const bool byHospNum = shown.idNum.trimmed().isEmpty();
     for (; !held.eof(); held.moveNext()) {

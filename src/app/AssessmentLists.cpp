@@ -2,6 +2,7 @@
 #include "login/RecordGrid.h"
 #include "platform/ui/FormBehaviour.h"
 #include "platform/database/Connection.h"
+#include "records/RowPatient.h"
 #include "platform/suite/clsCurrentUser.h"
 #include "shared/Globals.h"
 #include "platform/ui/Prompts.h"
@@ -52,8 +53,16 @@ void frmPaidPatients::process()
     const int row = mfgrdPatient->currentRow();
     if (row < 0)
         return;
-    gblConnection->execute(QStringLiteral("UPDATE Cardio..tbHrtMaster SET AckStatus = '1', AckBy = ? WHERE RequestNum = ?"),
-                           {gblCurrentUser->EmployeeCode(), cardio::ui::cellText(mfgrdPatient, row, 5)});
+    // A server brought back from a copy may hold the listed request for another patient.
+    const QString requestNum = cardio::ui::cellText(mfgrdPatient, row, 5).trimmed();
+    const QString hospNum = cardio::ui::cellText(mfgrdPatient, row, 1).trimmed();
+    cardio::db::Transaction acknowledging(*gblConnection);
+    cardio::records::requireHeldFor(*gblConnection, cardio::records::HeldNumber::Request, requestNum, {hospNum, QString()},
+                                    cardio::ui::cellText(mfgrdPatient, row, 0));
+    gblConnection->execute(
+        QStringLiteral("UPDATE Cardio..tbHrtMaster SET AckStatus = '1', AckBy = ? WHERE RequestNum = ? AND HospNum = ?"),
+        {gblCurrentUser->EmployeeCode(), requestNum, hospNum});
+    acknowledging.commit();
     close();
 }
 

@@ -226,9 +226,9 @@ void frmCommunication::print()
 // A server brought back from a copy may hold the row's request number for another patient.
 void frmCommunication::requireRowPatient(int row) const
 {
-    cardio::requests::data::requireNurseRequestOf(*gblConnection, cardio::ui::cellText(mfgrdPatient, row, 10),
-                                                  {cardio::ui::cellText(mfgrdPatient, row, 9), cardio::ui::cellText(mfgrdPatient, row, 0)},
-                                                  cardio::ui::cellText(mfgrdPatient, row, 1));
+    cardio::records::requireHeldFor(*gblConnection, cardio::records::HeldNumber::NurseRequest, cardio::ui::cellText(mfgrdPatient, row, 10),
+                                    {cardio::ui::cellText(mfgrdPatient, row, 9), cardio::ui::cellText(mfgrdPatient, row, 0)},
+                                    cardio::ui::cellText(mfgrdPatient, row, 1));
 }
 
 void frmCommunication::revoke()

@@ -4,6 +4,9 @@
 
 #include <QStringList>
 
+#include <algorithm>
+#include <iterator>
+
 namespace cardio::records {
 
 bool samePatient(const RowPatient& a, const RowPatient& b)
@@ -91,6 +94,57 @@ std::optional<RowPatient> requestPatient(db::Connection& c, const QString& reque
     if (row.isEmpty())
         return std::nullopt;
     return RowPatient{row.text(QStringLiteral("HospNum")), row.text(QStringLiteral("IdNum"))};
+}
+
+namespace {
+
+// What rows each held number names, and the columns of their patient.
+struct NumberedRows {
+    HeldNumber kind;
+    const char* table;
+    const char* number;
+    const char* idNum;   // an expression over the row
+    const char* named;   // as the sentence names the number
+};
+
+// A walk-in's assessed lines are stored under "CASH" and carry its hospital number.
+constexpr const char* kAssessed = "CASE WHEN UPPER(TRIM(IdNum)) = 'CASH' THEN HospNum ELSE IdNum END";
+
+const NumberedRows kNumberedRows[] = {
+    {HeldNumber::Request, "Cardio..tbHrtMaster", "RequestNum", "Idnum", "request "},
+    {HeldNumber::Slip, "Cardio..tbHrtMaster", "Refnum", "Idnum", "charge slip "},
+    {HeldNumber::Assessment, "Billing..tbCashAssessment", "RefNum", kAssessed, "assessment "},
+    {HeldNumber::Receipt, "Billing..tbCashAssessment", "ORNumber", kAssessed, "receipt "},
+    {HeldNumber::NurseRequest, "Station..tbNurseCommunicationFile", "RequestNum", "IdNum", "nurse request "},
+    {HeldNumber::PrepaidRequest, "Cardio..tbHrtPackageRequest", "RequestNum", "IdNum", "prepaid request "},
+};
+
+const NumberedRows& rowsOf(HeldNumber kind)
+{
+    return *std::find_if(std::cbegin(kNumberedRows), std::cend(kNumberedRows), [kind](const NumberedRows& r) { return r.kind == kind; });
+}
+
+} // namespace
+
+QString assessedPatientNumber()
+{
+    return QString::fromLatin1(kAssessed);
+}
+
+void requireHeldFor(db::Connection& c, HeldNumber kind, const QString& number, const RowPatient& shown, const QString& shownName,
+                    const QString& done)
+{
+    const NumberedRows& rows = rowsOf(kind);
+    // The table and columns are the table's above, never a value.
+    db::RecordSet held = c.openRecordset(QStringLiteral("SELECT HospNum, %1 AS IdNum FROM %2 WHERE %3 = ? AND COALESCE(TRIM(HospNum), '') <> ''%4")
+                                             .arg(QLatin1String(rows.idNum), QLatin1String(rows.table), QLatin1String(rows.number), rowLock(c)),
+                                         {number.trimmed()});
+    const bool byHospNum = shown.idNum.trimmed().isEmpty();
+    for (; !held.eof(); held.moveNext()) {
+        const RowPatient holder{held.text(QStringLiteral("HospNum")), held.text(QStringLiteral("IdNum"))};
+        if (!samePatient(byHospNum ? RowPatient{holder.hospNum, QString()} : holder, shown))
+            throw HeldForAnother(c, QLatin1String(rows.named) + number.trimmed(), holder, shownName, shown, done);
+    }
 }
 
 void requireRowsOf(db::Connection& c, db::RecordSet rows, const QString& what, const RowPatient& shown, const QString& shownName,

@@ -58,6 +58,22 @@ void requireWalkInShown(db::Connection& connection, const QString& hospNum, cons
 // the embedded database's write lock, taken when the transaction began, holds them already.
 QString rowLock(db::Connection& connection);
 
+// The numbers a window holds, each naming rows of its own table.
+enum class HeldNumber { Request, Slip, Assessment, Receipt, NurseRequest, PrepaidRequest };
+
+// The one way a window's command reads "the rows of this number for this patient": inside the
+// command's transaction, raises HeldForAnother (its sentence going on with `done`) when the
+// server holds a row of `number` for another patient than `shown`, whom the window shows under
+// `shownName`; the rows stay locked to the transaction's end. A window that shows no admission
+// or registration number (`shown.idNum` blank) is compared by the hospital number alone, and a
+// row without a hospital number names nobody. A number of no row passes.
+void requireHeldFor(db::Connection& connection, HeldNumber kind, const QString& number, const RowPatient& shown,
+                    const QString& shownName, const QString& done = QStringLiteral("nothing was written for it"));
+
+// The patient number an assessment or receipt row is compared by: the hospital number of a
+// walk-in (admission "CASH"), else the admission.
+QString assessedPatientNumber();
+
 // The patient of request `requestNum` as the server holds it now; none without its row.
 std::optional<RowPatient> requestPatient(db::Connection& connection, const QString& requestNum);
 

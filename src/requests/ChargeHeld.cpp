@@ -60,7 +60,7 @@ ChargeHeld paidItemHeld(db::Connection& c, const QString& receipt, const QString
     const QString read = QStringLiteral("SELECT HospNum, %1 AS IdNum, Amount, COALESCE(Quantity, 1) AS Quantity "
                                         "FROM Billing..tbCashAssessment WHERE ORNumber = ? AND TRIM(RevenueID) = ? "
                                         "AND TRIM(ItemID) = ? AND COALESCE(RecordStatus, '') <> 'R'%2")
-                             .arg(assessedPatientNumber(), lock);
+                             .arg(records::assessedPatientNumber(), lock);
     return judge(c.openRecordset(read, {receipt.trimmed(), revenue.trimmed(), item.item.trimmed()}), patient, item);
 }
 
@@ -75,11 +75,6 @@ ChargeOfAnotherPatient::ChargeOfAnotherPatient(db::Connection& c, const QString&
                                                const records::RowPatient& shown)
     : records::HeldForAnother(c, QStringLiteral("the charge of %1 on %2").arg(line, where), holder, shownName, shown)
 {
-}
-
-QString assessedPatientNumber()
-{
-    return QStringLiteral("CASE WHEN UPPER(TRIM(IdNum)) = 'CASH' THEN HospNum ELSE IdNum END");
 }
 
 } // namespace cardio::requests

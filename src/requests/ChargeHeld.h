@@ -36,10 +36,6 @@ ChargeHeld requestChargeHeld(db::Connection& connection, const QString& requestN
 ChargeHeld paidItemHeld(db::Connection& connection, const QString& receipt, const QString& revenue,
                         const records::RowPatient& patient, const ChargeAsRead& item);
 
-// An assessed line's patient number as the assessment list shows it (SQL over the assessment
-// row): a walk-in's lines stored under "CASH" carry its hospital number.
-QString assessedPatientNumber();
-
 // The sentence of a reversal that wrote nothing for `lines` ("ECHO (request R1)") of `where`
 // ("charge slip C100") because the server no longer holds them as the window shows them.
 QString chargeGoneText(const QString& where, const QStringList& lines);

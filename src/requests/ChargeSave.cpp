@@ -358,6 +358,17 @@ void drawNumbers(db::Connection& c, hospitaldb::NumbersDrawnLast& numbers, const
     }
 }
 
+// The receipt a cash-basis charge marks is the patient's the window shows: its rows name the
+// payer by the hospital number alone.
+void requireReceiptHeldFor(db::Connection& c, const ChargeRequest& request)
+{
+    if (!request.cashBasis)
+        return;
+    const QString name = request.lastName.trimmed() + QStringLiteral(", ")
+                       + QStringList{request.firstName.trimmed(), request.middleName.trimmed()}.join(QLatin1Char(' ')).trimmed();
+    records::requireHeldFor(c, records::HeldNumber::Receipt, request.cashOrNum, {request.hospNum, QString()}, name);
+}
+
 SavedCharge saveCharge(db::Connection& c, const ChargeRequest& request, QString& formType, const SaveRules& rules)
 {
     const QString department = gblRevenueID.isEmpty() ? QStringLiteral("HS") : gblRevenueID;
@@ -378,6 +389,7 @@ SavedCharge saveCharge(db::Connection& c, const ChargeRequest& request, QString&
     SavedCharge saved;
     db::Transaction transaction(c);
     records::requireWalkInShown(c, hospNum, {request.lastName, request.firstName, request.middleName});
+    requireReceiptHeldFor(c, request);
     saved.serverDate = c.serverNow();
     // The rows are written with stand-ins for the numbers, which are drawn last.
     hospitaldb::NumbersDrawnLast numbers;

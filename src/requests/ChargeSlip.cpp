@@ -176,12 +176,4 @@ std::optional<SlipPrint> prepareSlipReprint(db::Connection& c, const QString& sl
     return print;
 }
 
-void requireSlipOfPatient(db::Connection& c, const QString& slipNumber, const records::RowPatient& patient, const QString& shownName)
-{
-    records::requireRowsOf(c,
-                           c.openRecordset(QStringLiteral("SELECT HospNum, Idnum AS IdNum FROM Cardio..tbHrtMaster WHERE Refnum = ?"),
-                                           {slipNumber.trimmed()}),
-                           QStringLiteral("charge slip ") + slipNumber.trimmed(), patient, shownName, kNothingPrinted);
-}
-
 } // namespace cardio::requests

@@ -59,9 +59,4 @@ std::optional<SlipPrint> prepareSlipReprint(db::Connection& connection, const QS
                                             const QString& programFolder, const QString& reportsPath,
                                             const QString& workstation = slipWorkstation());
 
-// Raises records::HeldForAnother ("... nothing was printed") unless the server holds every
-// line of the slip for `patient`, whom a window shows under `shownName`.
-void requireSlipOfPatient(db::Connection& connection, const QString& slipNumber, const records::RowPatient& patient,
-                          const QString& shownName);
-
 } // namespace cardio::requests

@@ -157,32 +157,4 @@ void markRequestFormPrinted(db::Connection& c, const QString& nurseRequest)
     c.execute(QStringLiteral("UPDATE Station..tbNurseCommunicationFile SET Printed = 'P' WHERE RequestNum = ?"), {nurseRequest});
 }
 
-namespace {
-
-// Inside a transaction the rows stay locked to its end.
-void requireRequestRowsOf(db::Connection& c, const QString& table, const QString& number, const QString& what,
-                          const records::RowPatient& patient, const QString& shownName, const QString& done)
-{
-    const QString lock = records::rowLock(c);
-    // The table is one of the callers' own names.
-    records::requireRowsOf(c, c.openRecordset(QStringLiteral("SELECT HospNum, IdNum FROM %1 WHERE RequestNum = ?%2").arg(table, lock),
-                                              {number.trimmed()}),
-                           what + number.trimmed(), patient, shownName, done);
-}
-
-} // namespace
-
-void requireNurseRequestOf(db::Connection& c, const QString& nurseRequest, const records::RowPatient& patient, const QString& shownName)
-{
-    requireRequestRowsOf(c, QStringLiteral("Station..tbNurseCommunicationFile"), nurseRequest, QStringLiteral("nurse request "), patient,
-                         shownName, QStringLiteral("nothing was written for it"));
-}
-
-void requirePrepaidRequestOf(db::Connection& c, const QString& refNum, const records::RowPatient& patient, const QString& shownName,
-                             const QString& done)
-{
-    requireRequestRowsOf(c, QStringLiteral("Cardio..tbHrtPackageRequest"), refNum, QStringLiteral("prepaid request "), patient,
-                         shownName, done);
-}
-
 } // namespace cardio::requests::data

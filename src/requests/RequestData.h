@@ -68,13 +68,5 @@ bool hasNurseRequest(db::Connection& c, const QString& idNum);
 QString nurseRequestOfSlip(db::Connection& c, const QString& slip, const QString& examId);
 // Marks a nurse request's form as printed.
 void markRequestFormPrinted(db::Connection& c, const QString& nurseRequest);
-// Inside a transaction: raises records::HeldForAnother unless the server holds the nurse
-// request for `patient`, whom the window shows under `shownName`; its rows stay locked to the
-// transaction's end.
-void requireNurseRequestOf(db::Connection& c, const QString& nurseRequest, const records::RowPatient& patient,
-                           const QString& shownName);
-// The same for a prepaid package request; `done` says what was left undone.
-void requirePrepaidRequestOf(db::Connection& c, const QString& refNum, const records::RowPatient& patient, const QString& shownName,
-                             const QString& done);
 
 } // namespace cardio::requests::data

@@ -198,12 +198,8 @@ SavedAssessment saveAssessment(db::Connection& c, const AssessmentRequest& reque
 
 ListedRevoke revokeListedAssessment(db::Connection& c, const QString& number, const ListedPatient& patient)
 {
-    const QString lock = records::rowLock(c);
-    const QString read = QStringLiteral("SELECT HospNum, %1 AS IdNum FROM Billing..tbCashAssessment WHERE RefNum = ?%2")
-                             .arg(assessedPatientNumber(), lock);
     db::Transaction transaction(c);
-    records::requireRowsOf(c, c.openRecordset(read, {number.trimmed()}), QStringLiteral("assessment ") + number.trimmed(),
-                           patient.numbers, patient.name);
+    records::requireHeldFor(c, records::HeldNumber::Assessment, number, patient.numbers, patient.name);
     const db::RecordSet outcome = c.callProcedure(QStringLiteral("Cardio..sp_hrtassessmentbyassessnum"), {number});
     transaction.commit();
     return {outcome.value(QStringLiteral("Revoked")).toInt(), outcome.text(QStringLiteral("ORNumber"))};

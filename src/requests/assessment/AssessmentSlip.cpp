@@ -76,6 +76,10 @@ std::vector<SlipPrint> prepareAssessmentReprint(db::Connection& c, const Assessm
     const QString number = col(3).trimmed();
     {
         db::Transaction transaction(c);
+        // The number is the assessment's or, once paid, its receipt's; either may now be another patient's.
+        const records::RowPatient shown{col(1), col(6)};
+        for (records::HeldNumber held : {records::HeldNumber::Assessment, records::HeldNumber::Receipt})
+            records::requireHeldFor(c, held, number, shown, col(0), QStringLiteral("nothing was printed"));
         c.execute(QStringLiteral("DELETE FROM Cardio..tbCardioChargeSlip WHERE Workstation = ?"), {workstation});
         c.execute(QStringLiteral("INSERT INTO Cardio..tbCardioChargeSlip (Workstation, ChargeSlipNo, LineNo, Code, Examination, "
                                  "Quantity, Amount) SELECT ?, ?, 0, a.ItemID, e.HsExam, a.Quantity, a.Amount "

@@ -27,7 +27,8 @@ using AssessmentListRow = QStringList;
 
 // The slips reprinted from the assessment list: the live lines saved under the number (in
 // its reference or its receipt column), with the values the slip's first print showed,
-// whoever reprints it. Two at ZEPKO with complete information.
+// whoever reprints it. Two at ZEPKO with complete information. records::HeldForAnother, nothing
+// prepared, when the server holds the number for another patient than the row shows.
 std::vector<SlipPrint> prepareAssessmentReprint(db::Connection& connection, const AssessmentListRow& row, const QString& clientName,
                                                 bool completeInfo, const QString& reportsPath,
                                                 const QString& workstation = slipWorkstation());

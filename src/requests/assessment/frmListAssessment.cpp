@@ -222,8 +222,14 @@ void frmListAssessment::Print_AssessmentSlip()
         Prompts::show(kRevoked, kMessage);
         return;
     }
-    const auto prints = cardio::requests::prepareAssessmentReprint(cardio::userConnection(), currentRow(), gblClientName,
-                                                                   gblAssessCompleteInfo, gblReportsPath);
+    std::vector<cardio::requests::SlipPrint> prints;
+    try {
+        prints = cardio::requests::prepareAssessmentReprint(cardio::userConnection(), currentRow(), gblClientName, gblAssessCompleteInfo,
+                                                            gblReportsPath);
+    } catch (const cardio::records::HeldForAnother& another) {
+        Prompts::show(another.message(), kMessage, Icon::Critical);
+        return;
+    }
     for (const cardio::requests::SlipPrint& print : prints) {
         modRedurIzadi::OpenReport(print.path, print.values);
         modRedurIzadi::ShowReport(false, QString(), print.directPrint);

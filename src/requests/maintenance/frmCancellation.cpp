@@ -540,6 +540,9 @@ void frmCancellation::Print_CostCenterSlip()
 {
     if (!supervisorValidated())
         return;
+    // The slip prints by its number, which the server may now hold for another patient.
+    cardio::records::requireHeldFor(cardio::sharedConnection(), cardio::records::HeldNumber::Slip, txtCSNum->text(),
+                                    {txtHospNum->text(), txtAdmNum->text()}, txtPatientName->text(), QStringLiteral("nothing was printed"));
     modRedurIzadi::OpenReport(QCoreApplication::applicationDirPath() + QStringLiteral("\\Reports\\Chargeslip_New.rpt"),
                               {txtAdmNum->text().trimmed(), txtCSNum->text().trimmed(),
                                gblCurrentUser ? gblCurrentUser->EmployeeName() : QString()});

@@ -207,11 +207,17 @@ void frmRePrinting::cmdPrintRequest_Click()
     const QString slip = selectedCell(1);
     if (slip.isEmpty())
         return;
-    cardio::requests::requireSlipOfPatient(cardio::sharedConnection(), slip, {lblHospNum->text(), txtRequestEntry->text()},
-                                           lblFullName->text());
-    const QString requestNum = GetRequestNum(slip, selectedCell(2));
-    if (!requestNum.isEmpty())
-        cardio::requests::data::markRequestFormPrinted(cardio::sharedConnection(), requestNum);
+    QString requestNum;
+    {
+        cardio::db::Connection& c = cardio::sharedConnection();
+        cardio::db::Transaction marking(c);
+        cardio::records::requireHeldFor(c, cardio::records::HeldNumber::Slip, slip, {lblHospNum->text(), txtRequestEntry->text()},
+                                        lblFullName->text(), QStringLiteral("nothing was printed"));
+        requestNum = GetRequestNum(slip, selectedCell(2));
+        if (!requestNum.isEmpty())
+            cardio::requests::data::markRequestFormPrinted(c, requestNum);
+        marking.commit();
+    }
     modRedurIzadi::OpenReport(gblReportsPath + QStringLiteral("\\CardioNurseRequestForm.RPT"),
                               {gblCompanyName, gblCompanyAddress, gblCurrentUser ? gblCurrentUser->EmployeeName() : QString(),
                                requestNum});

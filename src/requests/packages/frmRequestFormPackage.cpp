@@ -121,7 +121,7 @@ void frmRequestFormPackage::cmdPrint_Click()
     // A server brought back from a copy may hold the listed number for another patient.
     cardio::db::Connection& c = cardio::sharedConnection();
     const cardio::records::RowPatient patient{field(1), idNum};
-    cardio::requests::data::requirePrepaidRequestOf(c, refNum, patient, patientName, QStringLiteral("nothing was printed"));
+    cardio::records::requireHeldFor(c, cardio::records::HeldNumber::PrepaidRequest, refNum, patient, patientName, QStringLiteral("nothing was printed"));
     const QString employee = gblCurrentUser ? gblCurrentUser->EmployeeCode() : QString();
     modRedurIzadi::OpenReport(gblReportsPath + QStringLiteral("\\ChargeSlip_RequestForm.RPT"),
                               {QStringLiteral("CARDIOLOGY DEPARTMENT"), GetAccountName(idNum), idNum, GetEmployeeName(employee),
@@ -130,7 +130,7 @@ void frmRequestFormPackage::cmdPrint_Click()
                                GetPackageName(refNum), GetPatientAddress(field(1)), QStringLiteral("HS"), refNum});
     modRedurIzadi::ShowReport(false, QStringLiteral("Prepaid Request Form"), false);
     cardio::db::Transaction marking(c);
-    cardio::requests::data::requirePrepaidRequestOf(c, refNum, patient, patientName, QStringLiteral("it was not marked printed"));
+    cardio::records::requireHeldFor(c, cardio::records::HeldNumber::PrepaidRequest, refNum, patient, patientName, QStringLiteral("it was not marked printed"));
     c.callProcedure(QStringLiteral("Cardio..sp_HrtPrepaidRequestPrintStatus"), {refNum});
     marking.commit();
     accept();

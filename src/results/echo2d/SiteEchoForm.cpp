@@ -156,6 +156,8 @@ void SiteEchoForm::cmdPrintOnly_Click()
 void SiteEchoForm::PrintEchoReport(bool saveFirst)
 {
     if (!saveFirst) {
+        if (!printsForShownPatient())
+            return;
         ui::BusyCursor busy;
         printShown();
         return;

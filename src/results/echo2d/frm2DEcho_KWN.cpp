@@ -71,7 +71,7 @@ void frm2DEcho_KWN::lstResults_Click()
     control<QTextEdit>(kwnConclusion())->setPlainText(texts->conclusion);
 }
 
-void frm2DEcho_KWN::print()
+void frm2DEcho_KWN::printResult()
 {
     modRedurIzadi::OpenReport(QCoreApplication::applicationDirPath() + QStringLiteral("\\rptEchocardiogram_KWN.rpt"),
                               {PatRequestNum(), QStringLiteral("ECHOCARDIOGRAM REPORT")});

@@ -21,7 +21,7 @@ public:
 
 protected:
     void loaded() override;
-    void print() override;
+    void printResult() override;
 
 private:
     void LoadCodedResults();

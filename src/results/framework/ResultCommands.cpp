@@ -177,7 +177,11 @@ bool ResultForm::runStep(Step step, bool& viewOnly)
     case Step::SaveRecord: return viewOnly || saveRecord();
     case Step::SaveVerified: return viewOnly || save(gblCurrentUser->EmployeeCode());
     case Step::Stage: return stageReport();
-    case Step::Print: print(); return true;
+    case Step::Print:
+        if (!printsForShownPatient())
+            return false;
+        printResult();
+        return true;
     case Step::Close: accept(); return true;
     case Step::SupervisorVerify: return verifySupervisor();
     case Step::PasswordVerify: return verifyPassword();
@@ -302,7 +306,21 @@ bool ResultForm::resultTimeReadable()
 
 // ---------------------------------------------------------------- print, cancel, coded
 
+bool ResultForm::printsForShownPatient() const
+{
+    const QString another = data::ownerChanged(sharedConnection(), m_patRequestNum, shownOwner());
+    if (!another.isEmpty())
+        Prompts::show(another + QStringLiteral(", so nothing was printed."), kMessage, Icon::Critical);
+    return another.isEmpty();
+}
+
 void ResultForm::print()
+{
+    if (printsForShownPatient())
+        printResult();
+}
+
+void ResultForm::printResult()
 {
     const QString folder = m_profile.reportFolder == ReportFolder::Results   ? gblResultsPath
                            : m_profile.reportFolder == ReportFolder::Program ? QCoreApplication::applicationDirPath()

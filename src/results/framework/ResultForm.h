@@ -380,8 +380,14 @@ protected:
     // The print command's steps with another template of the report folder (a second print
     // button); the report choices are not consulted.
     void printWith(const QString& file);
-    // The Print step: the declared report; a form that prints several overrides it.
-    virtual void print();
+    // The Print step, whatever command runs it: the report, once the request's rows still name
+    // the patient and exam this opening shows (a print without a save checks nothing else).
+    void print();
+    // The report printed: the declared one; a form that prints several overrides it.
+    virtual void printResult();
+    // Whether the request's rows still name the patient and exam this opening shows, as a print
+    // by the request needs; otherwise says so, naming both patients.
+    bool printsForShownPatient() const;
     // The check lists a print hands its report: the form's own, and the vascular history that
     // the vascular reports show whichever of their forms saved it.
     report::CheckLists checkListsToPrint() const;
@@ -403,6 +409,9 @@ protected:
     const data::StoredResult& rowsAsRead() const { return m_asRead; }
     void setRowsAsRead(const data::StoredResult& rows) { m_asRead = rows; }
     void readRowsAgain();
+    // The patient and the exam this opening shows, which the request's rows must still name, a
+    // page's own writes included.
+    records::RowOwner shownOwner() const;
 
     // The exam record of this opening: its own request's stored values until a save.
     ResultRecord m_exam;
@@ -452,8 +461,6 @@ private:
     bool saveRecord();
     // The exam record and its companions as a save writes them, the other parts left out.
     ResultSave examSave(const ResultRecord& exam) const;
-    // The patient and the exam this opening shows, which the request's rows must still name.
-    records::RowOwner shownOwner() const;
     // The save shown: its messages, and the exam record kept once committed.
     bool commit(ResultSave& save, bool confirm);
     ResultRecord logRecord(const QString& verifier, const ResultRecord& exam) const;

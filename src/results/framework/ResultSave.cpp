@@ -155,6 +155,18 @@ bool saveResult(db::Connection& c, ResultSave& save, data::StoredResult& asRead)
     return true;
 }
 
+QString savePageRows(db::Connection& c, const QString& request, const records::RowOwner& shown,
+                     const std::function<void(db::Connection&)>& write)
+{
+    db::Transaction transaction(c);
+    hospitaldb::takeRequestTurn(c, request.trimmed());
+    if (const QString another = data::ownerChanged(c, request, shown); !another.isEmpty())
+        return another + kNotSaved;
+    write(c);
+    transaction.commit();
+    return QString();
+}
+
 namespace {
 
 // What a result save stores, as its sentences name it: "the result of request R1", with its

@@ -77,6 +77,13 @@ QList<data::ExamTable> examTables(const QString& request, const RecordDeclaratio
 // commit the server did not confirm raises db::SaveNotConfirmed<data::StoredResult>.
 bool saveResult(db::Connection& c, ResultSave& save, data::StoredResult& asRead);
 
+// A page's own write of the request's rows, apart from the form's Save (a diagram stored on its
+// OK): in one transaction under the request's turn, and only while the request's rows name the
+// patient and exam the window shows (`shown`). Empty once written; else nothing is written and
+// the sentence naming both patients says so.
+QString savePageRows(db::Connection& c, const QString& request, const records::RowOwner& shown,
+                     const std::function<void(db::Connection&)>& write);
+
 // A window's result saves, each written once (db::SaveOnce): the rows as a save left them.
 class ResultSaveOnce : public db::SaveOnce<data::StoredResult> {
 public:

@@ -191,7 +191,7 @@ void frmArterialLowerNRX::cmdHide_Click()
         button->setEnabled(true);
 }
 
-void frmArterialLowerNRX::print()
+void frmArterialLowerNRX::printResult()
 {
     const QCheckBox* boxes[] = {chkForm1, chkForm2};
     for (int i = 0; i < 2; ++i) {

@@ -28,7 +28,7 @@ public:
     void cmdHide_Click();
 
 protected:
-    void print() override;
+    void printResult() override;
 
 private:
     void addEvaluationButton(const QString& page, int index);

@@ -60,7 +60,7 @@ void frmVenousArterial::reject()
     closeUnsaved();
 }
 
-void frmVenousArterial::print()
+void frmVenousArterial::printResult()
 {
     for (const LegsReport& report : kReports)
         showReport(report, {PatRequestNum(), gblCompanyName, gblCompanyAddress}, checkListsToPrint());

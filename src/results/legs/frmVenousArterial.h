@@ -20,7 +20,7 @@ public:
     void reject() override;
 
 protected:
-    void print() override;
+    void printResult() override;
 };
 
 } // namespace cardio::results

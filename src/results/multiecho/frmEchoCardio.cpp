@@ -133,7 +133,7 @@ void frmEchoCardio::cmdIgnore_Click()
 
 bool frmEchoCardio::stageReport() { return general::readerLayout(txtReaderId->text()) != nullptr; }
 
-void frmEchoCardio::print()
+void frmEchoCardio::printResult()
 {
     const general::ReaderLayout* layout = general::readerLayout(txtReaderId->text());
     if (!layout)

@@ -28,7 +28,7 @@ protected:
     void examLoaded(const ResultRecord& record) override;
     void loaded() override;
     bool stageReport() override;
-    void print() override;
+    void printResult() override;
 };
 
 } // namespace cardio::results

@@ -61,7 +61,7 @@ bool frmEchoCardiosonogram::stageReport()
     return false;
 }
 
-void frmEchoCardiosonogram::print()
+void frmEchoCardiosonogram::printResult()
 {
     const AdultReport* report = adultReport(txtReaderId->text(), examCode());
     if (!report)

@@ -19,7 +19,7 @@ public:
 protected:
     const RecordDeclaration& examDeclaration() const override;
     bool stageReport() override;
-    void print() override;
+    void printResult() override;
     void loaded() override;
 
 private:

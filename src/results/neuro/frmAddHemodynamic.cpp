@@ -99,7 +99,7 @@ void frmAddHemodynamic::loaded()
         setWindowTitle(txtExamName->text());
 }
 
-void frmAddHemodynamic::print()
+void frmAddHemodynamic::printResult()
 {
     const QString patient = txtLname->text() + QStringLiteral(",  ") + txtFname->text() + QStringLiteral(" ") + txtMname->text();
     modRedurIzadi::OpenReport(gblReportsPath + QStringLiteral("\\Exam_Hemodynamic.rpt"),

@@ -19,7 +19,7 @@ protected:
     void examValues(ResultRecord& record) override;
     void loaded() override;
     // The report takes the request number, the patient's name and the two names shown.
-    void print() override;
+    void printResult() override;
 };
 
 } // namespace cardio::results

@@ -83,7 +83,7 @@ void frmAbdominalAorta::addLayoutChoice()
     }
 }
 
-void frmAbdominalAorta::print()
+void frmAbdominalAorta::printResult()
 {
     const std::pair<QCheckBox*, const char*> layouts[] = {{chkForm1, "AbdominalAorta.rpt"}, {chkForm2, "AbdominalAorta2.rpt"}};
     for (const auto& [box, file] : layouts) {

@@ -17,7 +17,7 @@ public:
     QCheckBox *chkForm1, *chkForm2;
 
 protected:
-    void print() override;
+    void printResult() override;
 
 private:
     void addLayoutChoice();

@@ -383,7 +383,7 @@ void TreadmillForm::cmdPrintOnly_Click()
     if (Prompts::ask(QStringLiteral("You will not be able to save changes to the report! Are you sure you want to proceed?"),
                      QStringLiteral("Print without saving"), Icon::Question, Buttons::YesNo, Answer::No)
         == Answer::Yes)
-        Print_Result();
+        print();
 }
 
 // A protocol's report shows the result whichever form of the family saved it: it is handed the

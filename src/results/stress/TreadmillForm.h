@@ -142,7 +142,7 @@ protected:
     // The user of a saved result beside the name: the saved one's, else the current user's.
     void loaded() override;
     // The report of the protocol in use, for the inquiry's reprint too.
-    void print() override { Print_Result(); }
+    void printResult() override { Print_Result(); }
     // A saved physician: "DR. ", the first name, the middle initial and the last name.
     void showSavedPhysician(const QString& code, QLineEdit* id, QLineEdit* name);
     // The METS boxes beside the interpretation options, the value stored in valueColumn.

@@ -255,7 +255,7 @@ void frmStress::loaded()
         control<QDateTimeEdit>(kDatePerformed)->setDateTime(sharedConnection().serverNow());
 }
 
-void frmStress::print()
+void frmStress::printResult()
 {
     if (!m_protocol)
         return;

@@ -35,7 +35,7 @@ protected:
     void examValues(ResultRecord& record) override;
     void examLoaded(const ResultRecord& record) override;
     void loaded() override;
-    void print() override;
+    void printResult() override;
 
 private:
     void chooseProtocol();

@@ -162,6 +162,7 @@ void frmArterialUpper::cmdEvaluation_Click()
 {
     frmArterialUpperDiagram diagram(this);
     diagram.setRequestNum(PatRequestNum());
+    diagram.setShownOwner(shownOwner());
     // The diagram stores its values on OK, beside this form's save.
     if (diagram.exec() == QDialog::Accepted)
         readRowsAgain();

@@ -2,7 +2,9 @@
 #include "platform/database/DatabaseError.h"
 #include "platform/ui/FormBehaviour.h"
 #include "platform/ui/Prompts.h"
+#include "results/framework/ResultSave.h"
 #include "results/venous/ArterialUpperRecord.h"
+#include "shared/Connections.h"
 
 #include <QButtonGroup>
 #include <QEvent>
@@ -222,10 +224,15 @@ void frmArterialUpperDiagram::cmdOK_Click()
         record.setValue(QStringLiteral("Segment%1").arg(i + 1), m_segments.at(i)->text());
     record.setValue(QStringLiteral("Interpretation2"), txtInterpretation2->toPlainText());
     record.setValue(QStringLiteral("RequestNum"), m_requestNum.trimmed());
+    QString refused;
     try {
-        record.SaveArterialUpper();
+        refused = savePageRows(cardio::sharedConnection(), m_requestNum, m_shown, [&record](db::Connection& c) { record.save(c); });
     } catch (const cardio::db::DatabaseError& e) {
         cardio::ui::showFailedSave(QStringLiteral("Data Not Successfully Saved."), e, QStringLiteral("Message"));
+        return;
+    }
+    if (!refused.isEmpty()) {
+        cardio::ui::Prompts::show(refused, QStringLiteral("Message"), cardio::ui::Icon::Critical);
         return;
     }
     accept();

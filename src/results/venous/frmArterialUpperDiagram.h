@@ -1,4 +1,6 @@
 #pragma once
+#include "records/RowPatient.h"
+
 #include <QDialog>
 #include <QList>
 #include <QString>
@@ -22,6 +24,8 @@ public:
 
     QString RequestNum() const { return m_requestNum; }
     void setRequestNum(const QString& value) { m_requestNum = value; }
+    // The patient and exam the form shows, which the request's rows must still name when OK stores.
+    void setShownOwner(const records::RowOwner& shown) { m_shown = shown; }
 
     // Fills the controls from the request's stored evaluation.
     void LoadValues();
@@ -46,6 +50,7 @@ private:
     void clear();
 
     QString m_requestNum;
+    records::RowOwner m_shown;
     QList<QRadioButton*> m_options;
     QList<QButtonGroup*> m_groups;
     QList<QLineEdit*> m_segments;

@@ -1,6 +1,7 @@
 #include "platform/suite/clsPatient.h"
 #include "platform/suite/clsPatientSearch.h"
 #include "platform/suite/clscodesearch.h"
+#include "app/AssessmentLists.h"
 #include "requests/ChargeSave.h"
 #include "requests/assessment/AssessmentSave.h"
 #include "requests/assessment/frmCashCM.h"
@@ -14,6 +15,7 @@
 #include "support/SaveUnderWay.h"
 
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTableWidget>
 
@@ -97,7 +99,7 @@ protected:
         QStringList rows;
         const char* reads[] = {
             "SELECT RequestNum || ':' || HospNum || ':' || COALESCE(requeststatus, '') || ':' || COALESCE(reasoncancellation, '') "
-            "FROM Cardio..tbHrtMaster",
+            "|| ':' || COALESCE(AckStatus, '') FROM Cardio..tbHrtMaster",
             "SELECT RefNum || ':' || HospNum || ':' || COALESCE(RecordStatus, '') FROM Billing..tbCashAssessment",
             "SELECT 'bill ' || COUNT(*) FROM Billing..tbBillDailyBill",
             "SELECT 'stock ' || COUNT(*) FROM Inventory..tbInvStockCard",
@@ -211,6 +213,46 @@ const OpenWindow kWindows[] = {
          };
      },
      "", "charge slip C35H", "(H4, 1004)|(H1, 1001)", "nothing was printed"},
+    {"the assessment list's print",
+     [](test::ScriptedPrompts&) {
+         frmListAssessment& w = frmListAssessment::instance();
+         w.Form_Load();
+         for (int row = 0; row < w.mfgrdPatient->rowCount(); ++row)
+             if (w.mfgrdPatient->item(row, 3)->text().trimmed() == QLatin1String("HS8"))
+                 w.mfgrdPatient->setCurrentCell(row, 0);
+         w.RowClicked();
+         return [&w] { w.cmdPrint->click(); };
+     },
+     "", "assessment HS8", "(H4, H4)|(H1, H1)", "nothing was printed"},
+    {"the slip cancellation's print",
+     [](test::ScriptedPrompts&) {
+         frmCancellation& w = frmCancellation::instance();
+         w.txtCSNum->setText(QStringLiteral("C35H"));
+         w.Load_ChargeSlipRequests();
+         return [&w] {
+             test::ModalsClosed shown;   // were the slip printed, its viewer would be shown
+             w.cmdPrint->click();
+         };
+     },
+     "", "charge slip C35H", "(H4, 1004)|(H1, 1001)", "nothing was printed"},
+    {"the paid assessments' acknowledgement",
+     [](test::ScriptedPrompts&) {
+         // REYES's request 35 was paid for under its slip and waits to be taken up.
+         gblConnection->execute(QStringLiteral("INSERT INTO Patient_Data..tbCashPatient (HospNum, LastName, FirstName, MiddleName) "
+                                                "VALUES ('H1', 'REYES', 'ANA B', '')"));
+         gblConnection->execute(QStringLiteral("INSERT INTO Billing..tbCashAssessment (RefNum, HospNum, IdNum, RevenueID, ItemID, "
+                                                "Quantity, Amount, ORNumber) VALUES ('C35H', 'H1', 'CASH', 'HS', 'EX1', 1, 380.00, 'OR35')"));
+         QPointer<frmPaidPatients> w = new frmPaidPatients;
+         w->open();
+         return [w] {
+             if (!w)
+                 return;
+             w->cmdChoose->click();
+             if (w)
+                 w->close();
+         };
+     },
+     "", "request 35", "(H4, 1004)|(H1)"},
 };
 
 // A window still open on REYES writes nothing against MENDOZA's rows, and says whose they are.
@@ -291,6 +333,40 @@ TEST_F(AnotherPatientsRowTest, AWalkInNumberTheServerNowHoldsForAnotherPersonTak
         }
         EXPECT_EQ(written().toStdString(), before.toStdString());
     }
+}
+
+// A receipt picked from the cash-link list is charged for the walk-in chosen after it (NAVARRO)
+// while the server holds it for REYES: nothing is charged and her paid item stays unmarked.
+TEST_F(AnotherPatientsRowTest, AReceiptTheServerHoldsForAnotherPatientIsNotCharged)
+{
+    run(QStringLiteral("INSERT INTO Patient_Data..tbCashPatient (HospNum, LastName, FirstName, MiddleName) VALUES ('W2', 'NAVARRO', 'PEDRO', '')"));
+    const test::SaveUnderWay underWay;   // the data layer's save called without its window
+    requests::ChargeRequest r;
+    r.patientType = QStringLiteral("O");
+    r.patIdNum = r.idNumText = QStringLiteral("CASH");
+    r.hospNum = QStringLiteral("W2");
+    r.lastName = QStringLiteral("NAVARRO");
+    r.firstName = QStringLiteral("PEDRO");
+    r.doctorId = QStringLiteral("0");
+    r.doctor = QStringLiteral("DR. OUTSIDE");
+    r.room = QStringLiteral("OPD");
+    r.userCode = QStringLiteral("CLERK");
+    r.clientName = QStringLiteral("DEMO");
+    r.cashBasis = true;
+    r.cashOrNum = QStringLiteral("OR77");
+    r.lines = {{QStringLiteral("HS"), QStringLiteral("EX1"), QStringLiteral("12-LEAD ECG"), QStringLiteral("ROUTINE"), QStringLiteral("1"),
+                QStringLiteral("380.00"), QStringLiteral("380.00"), QStringLiteral("HS"), {}, {}},
+               {}};
+    const QString before = written();
+    try {
+        QString formType;
+        requests::saveOutpatientCharge(conn(), r, formType);
+        ADD_FAILURE() << "charged";
+    } catch (const records::HeldForAnother& another) {
+        EXPECT_EQ(another.message().toStdString(), "The server now holds receipt OR77 for REYES, ANA B (H1, H1), not for NAVARRO, PEDRO (W2) "
+                                                   "whom this window shows: nothing was written for it.");
+    }
+    EXPECT_EQ(written().toStdString(), before.toStdString());
 }
 
 } // namespace

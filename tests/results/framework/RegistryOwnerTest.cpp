@@ -85,6 +85,35 @@ QLineEdit* firstTypedBox(ResultForm& form)
     return nullptr;
 }
 
+// Presses OK on every modal window that opens while it lives (a page that stores its values on
+// its OK stores them then), and closes what is left open, so that no test waits for a person.
+class ModalsConfirmed : public QObject {
+public:
+    ModalsConfirmed() { qApp->installEventFilter(this); }
+    ~ModalsConfirmed() override { qApp->removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* dialog = qobject_cast<QDialog*>(watched);
+        if (event->type() == QEvent::Show && dialog && dialog->isModal() && !qobject_cast<frmReportViewer*>(dialog))
+            QTimer::singleShot(0, dialog, [dialog] {
+                if (auto* ok = dialog->findChild<QPushButton*>(QStringLiteral("cmdOK")); ok && ok->isEnabled())
+                    ok->click();
+                if (dialog->isVisible())
+                    dialog->reject();
+            });
+        return false;
+    }
+};
+
+// The buttons of a form that leave it: pressed last, or not at all.
+bool leavesTheForm(const QPushButton* button)
+{
+    static const QStringList leaving{QStringLiteral("cmdCancel"), QStringLiteral("cmdClose"), QStringLiteral("cmdExit")};
+    return leaving.contains(button->objectName());
+}
+
 class RegistryOwnerTest : public test::ResultTest, public ::testing::WithParamInterface<QString> {
 protected:
     void SetUp() override
@@ -222,6 +251,65 @@ TEST_P(RegistryOwnerTest, ASavedResultOfARequestNowAnotherPatientsIsNeitherSaved
     handToAnotherPatient();
     for (const Command& command : writingCommands(*form))
         pressRefused(*form, command, nullptr);
+}
+
+// A saved result printed without a save (viewed in inquiry mode, "Print w/o Saving"), once its
+// rows are MENDOZA's: nothing is printed and both patients are named.
+TEST_P(RegistryOwnerTest, ASavedResultOfARequestNowAnotherPatientsIsNotPrintedWithoutASave)
+{
+    auto form = open();
+    if (!form)
+        GTEST_SKIP() << "not a result form of the protocol";
+    auto* printOnly = form->findChild<QPushButton*>(QStringLiteral("cmdPrintOnly"));
+    const bool viewOnly = form->profile().commands.print.contains(Step::AskViewOnly);
+    if (!viewOnly && !(printOnly && printOnly->isVisibleTo(form.get())))
+        GTEST_SKIP() << "it prints only after a save";
+    if (kCannotSave.contains(GetParam()))
+        GTEST_SKIP() << kCannotSave.value(GetParam());
+    QApplication::setActiveWindow(form.get());
+    {
+        test::ViewerRecorder viewers;
+        ASSERT_TRUE(form->Save_Heart()) << prompts.texts().join(" | ").toStdString();
+    }
+    handToAnotherPatient();
+    gblInquiryMode = QStringLiteral("Y");
+    prompts.answer(ui::Answer::Yes);   // "Do You want to View Result without saving?", or to print without saving
+    if (viewOnly)
+        pressRefused(*form, {"Print", form->cmdPrint, form->profile().commands.print}, nullptr);
+    else
+        pressRefused(*form, {"Print w/o Saving", printOnly, {Step::Print}}, nullptr);
+    gblInquiryMode.clear();
+}
+
+// Every button a saved result's form offers, its pages' OK included, once its rows are
+// MENDOZA's: nothing is written or printed for her.
+TEST_P(RegistryOwnerTest, NoButtonOfAFormWritesOrPrintsForAnotherPatientsRequest)
+{
+    auto form = open();
+    if (!form)
+        GTEST_SKIP() << "not a result form of the protocol";
+    if (kCannotSave.contains(GetParam()))
+        GTEST_SKIP() << kCannotSave.value(GetParam());
+    QApplication::setActiveWindow(form.get());
+    {
+        test::ViewerRecorder viewers;
+        ASSERT_TRUE(form->Save_Heart()) << prompts.texts().join(" | ").toStdString();
+    }
+    handToAnotherPatient();
+    const QStringList before = written(*form);
+    for (QPushButton* button : form->findChildren<QPushButton*>()) {
+        if (!button->isVisibleTo(form.get()) || !button->isEnabled() || leavesTheForm(button))
+            continue;
+        SCOPED_TRACE(button->objectName().toStdString() + " \"" + button->text().toStdString() + "\"");
+        test::ViewerRecorder viewers;
+        ModalsConfirmed confirmed;
+        prompts.answer(ui::Answer::Yes);   // what a button asks first is agreed to
+        button->click();
+        EXPECT_EQ(written(*form), before);
+        EXPECT_TRUE(viewers.shown().isEmpty());
+        if (!form->isVisible())
+            form->show();
+    }
 }
 
 // A Verify whose commit's answer is lost, on every form with a Verify: told in the one sentence

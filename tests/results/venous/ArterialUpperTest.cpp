@@ -265,4 +265,27 @@ TEST_F(ArterialUpperTest, TheFormsSaveKeepsTheEvaluationStoredFromItsDiagram)
     EXPECT_EQ(count("SELECT COUNT(*) FROM Cardio..tbHrt_ExamArterialUpper"), 1);
 }
 
+// A server brought back from a copy gave the open form's request to another patient: the
+// diagram's OK writes nothing into her request, names both patients and stays open.
+TEST_F(ArterialUpperTest, TheDiagramStoresNothingIntoARequestNowAnotherPatients)
+{
+    run("INSERT INTO Patient_Data..tbMaster (HospNum, LastName, FirstName, MiddleName, Sex) VALUES ('H2', 'MENDOZA', 'LUISA', 'TORRES', 'F')");
+    auto form = open(false);
+    run("UPDATE Cardio..tbHrtMaster SET HospNum = 'H2', IdNum = 'A2' WHERE RequestNum = 'R1'");
+    bool stillOpen = false;
+    test::onNext<frmArterialUpperDiagram>([&stillOpen](frmArterialUpperDiagram* diagram) {
+        diagram->txtSegmentR1(0)->setText(QStringLiteral("111"));
+        diagram->cmdOK->click();
+        stillOpen = diagram->isVisible();
+        diagram->reject();
+    });
+    prompts.clear();
+    form->cmdEvaluation->click();
+    EXPECT_TRUE(stillOpen);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Cardio..tbHrt_ExamArterialUpper"), 0);
+    EXPECT_EQ(prompts.texts().join(QLatin1Char('|')).toStdString(),
+              "Request R1 now belongs to MENDOZA, LUISA TORRES (H2, A2) for CARDIAC SCREENING, not to SANTOS, MARIA REYES (H1, A1) for "
+              "CARDIAC SCREENING as this window shows it, so your entries were not saved. They are still on the screen.");
+}
+
 } // namespace

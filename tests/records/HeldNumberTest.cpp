@@ -1,0 +1,78 @@
+// The one check of a number a window holds: whose its rows are, by the kind of number.
+#include "platform/database/Connection.h"
+#include "records/RowPatient.h"
+#include "support/TestDatabase.h"
+
+using namespace cardio;
+using records::HeldNumber;
+
+namespace {
+
+class HeldNumberTest : public test::DatabaseTest {
+protected:
+    void SetUp() override
+    {
+        DatabaseTest::SetUp();
+        conn().execute(QStringLiteral("INSERT INTO Patient_Data..tbMaster (HospNum, LastName, FirstName, MiddleName, Sex) "
+                                      "VALUES ('H4', 'MENDOZA', 'LUISA', 'TORRES', 'F')"));
+        // Number 9 of every kind, each MENDOZA's; assessment A0 and request 0 of nobody.
+        conn().execute(QStringLiteral("INSERT INTO Cardio..tbHrtMaster (RequestNum, HospNum, Idnum, ItemID, Refnum) "
+                                      "VALUES ('9', 'H4', '1004', 'EX1', 'C9H'), ('0', '', '', 'EX1', 'C0H')"));
+        conn().execute(QStringLiteral("INSERT INTO Billing..tbCashAssessment (RefNum, HospNum, IdNum, RevenueID, ItemID, Quantity, Amount, "
+                                      "ORNumber) VALUES ('A9', 'H4', 'CASH', 'HS', 'EX1', 1, 100.00, 'OR9'), "
+                                      "('A0', '', 'CASH', 'HS', 'EX1', 1, 100.00, NULL)"));
+        conn().execute(QStringLiteral("INSERT INTO Station..tbNurseCommunicationFile (RequestNum, IdNum, HospNum, ItemID, RevenueID) "
+                                      "VALUES ('N9', '1004', 'H4', 'EX1', 'HS')"));
+        conn().execute(QStringLiteral("INSERT INTO Cardio..tbHrtPackageRequest (RequestNum, IdNum, HospNum) VALUES ('P9', '1004', 'H4')"));
+    }
+    // The sentence the check raises, or none when it passes.
+    QString refusal(HeldNumber kind, const QString& number, const records::RowPatient& shown)
+    {
+        db::Transaction transaction(conn());
+        try {
+            records::requireHeldFor(conn(), kind, number, shown, QStringLiteral("REYES, ANA B"));
+        } catch (const records::HeldForAnother& another) {
+            return another.message();
+        }
+        return QString();
+    }
+};
+
+TEST_F(HeldNumberTest, EachKindOfNumberIsRefusedForAnotherPatientAndPassesForItsOwn)
+{
+    const struct {
+        HeldNumber kind;
+        const char* number;
+        const char* mendozaAs;   // her patient numbers as the rows give them
+        const char* named;
+    } kinds[] = {
+        {HeldNumber::Request, "9", "1004", "request 9"},
+        {HeldNumber::Slip, "C9H", "1004", "charge slip C9H"},
+        {HeldNumber::Assessment, "A9", "H4", "assessment A9"},
+        {HeldNumber::Receipt, "OR9", "H4", "receipt OR9"},
+        {HeldNumber::NurseRequest, "N9", "1004", "nurse request N9"},
+        {HeldNumber::PrepaidRequest, "P9", "1004", "prepaid request P9"},
+    };
+    for (const auto& k : kinds) {
+        SCOPED_TRACE(k.named);
+        const QString number = QString::fromLatin1(k.number);
+        EXPECT_EQ(refusal(k.kind, number, {QStringLiteral("H1"), QStringLiteral("1001")}).toStdString(),
+                  QStringLiteral("The server now holds %1 for MENDOZA, LUISA TORRES (H4, %2), not for REYES, ANA B (H1, 1001) whom this "
+                                 "window shows: nothing was written for it.")
+                      .arg(QLatin1String(k.named), QLatin1String(k.mendozaAs))
+                      .toStdString());
+        EXPECT_FALSE(refusal(k.kind, number, {QStringLiteral("H1"), QString()}).isEmpty()) << "by the hospital number alone";
+        EXPECT_EQ(refusal(k.kind, number, {QStringLiteral(" h4 "), QString::fromLatin1(k.mendozaAs)}), QString()) << "her own";
+        EXPECT_EQ(refusal(k.kind, number, {QStringLiteral("H4"), QString()}), QString()) << "her own, by the hospital number";
+    }
+}
+
+TEST_F(HeldNumberTest, ANumberOfNoRowOrOfARowWithoutAPatientPasses)
+{
+    const records::RowPatient reyes{QStringLiteral("H1"), QStringLiteral("1001")};
+    EXPECT_EQ(refusal(HeldNumber::Request, QStringLiteral("77"), reyes), QString());
+    EXPECT_EQ(refusal(HeldNumber::Request, QStringLiteral("0"), reyes), QString());
+    EXPECT_EQ(refusal(HeldNumber::Assessment, QStringLiteral("A0"), reyes), QString());
+}
+
+} // namespace

@@ -5,7 +5,8 @@
 # its lines, the save and the directly printed slip, that slip in Request Cancellation, then the
 # 2-D echo result of that request: its measurement page typed, Esc, saved, opened again and
 # printed; then, in the same session, a cash-link walk-in request closed unsaved, an ordinary
-# out-patient request of typed codes after it, and a typed code in the assessment window. The
+# out-patient request of typed codes after it, and a typed code in the assessment window; then,
+# started again at another site, Enter in a grid cell of a result form (enter_in_a_leg_cell). The
 # database and the printed file are read afterwards. Then, when a test server is given (CARDIO_TEST_PGHOST and
 # CARDIO_TEST_PGPORT, as test.sh exports them), two stations on it, then a third behind a relay
 # that loses a commit's answer: see two_stations and lost_answers. Every
@@ -542,6 +543,48 @@ lost_answers() {
   [[ "$aquino" == "1 "*" AQUINO"* && "$aquino" != "1 $navarro "* ]] ||
     fail "AQUINO's assessment is stored as '$aquino', NAVARRO's number is $navarro"
 }
+
+# At a site whose exam opens the arterial and venous form of both legs, a value typed in a
+# leg's cell and Enter, then Enter again, press none of the form's buttons: no venous page
+# opens, nothing is stored and the request stays pending. The program starts again on the
+# same database, its site and one pending exam's form type changed.
+enter_in_a_leg_cell() {
+  close_to_main
+  kill "$FIRST_DAY" 2>/dev/null
+  wait "$FIRST_DAY" 2>/dev/null
+  sqlite3 "$DB" "UPDATE tbHospitalInfo SET ClientName = 'TAMBRI'; UPDATE tbHrtMaster SET FormType = 'T' WHERE RequestNum = '1'" ||
+    fail "cannot set the site and the form type in $DB"
+  QT_QPA_PLATFORM=xcb "$PROGRAM" >>"$WORK/program.log" 2>&1 &
+  PIDS+=($!)
+  FIRST_DAY=$!   # two_stations ends it as it ends the first start
+  local main form
+  window "Log In" >/dev/null || fail "no log-in at the second start"
+  type E2E; key Tab; type "heart beat"; key Return
+  main=$(window "Trevanta Console") || fail "the main window did not open at the second start"
+  active "$main" || fail "the main window did not become active at the second start"
+  key F12
+  window "List of Patients " >/dev/null || fail "no pending-result list at the second start"
+  key Down Return
+  form=$(window "Peripheral Both  \\(Lower Extremity\\)") || fail "the first pending request opened no Peripheral Both form: $(windows)"
+  sleep 0.5
+  # The Right Leg's cell of CFA under B-Mode Image: the first key typed opens its box.
+  click "$form" 195 422; type 12; key Return; key Return
+  no_message "Enter twice in a leg's cell"
+  xdotool search --onlyvisible --name '^Peripheral Both \(Venous Duplex\)$' >/dev/null 2>&1 &&
+    fail "Enter in a leg's cell opened the venous page"
+  stored() {
+    sqlite3 "$DB" "SELECT (SELECT COUNT(*) FROM tbHrt_ExamVenousDuplex WHERE RequestNum = '1') || ' ' ||
+      (SELECT COUNT(*) FROM tbHrtLogBook WHERE RequestNum = '1') || ' ' || (SELECT requeststatus FROM tbHrtMaster WHERE RequestNum = '1')"
+  }
+  [ "$(stored)" = "0 0 X" ] || fail "Enter twice in a leg's cell stored venous rows, log-book rows and status: $(stored)"
+  # The form's own Save stores the typed value.
+  key alt+s
+  answer Message "Data Successfully Saved."
+  local cell
+  cell=$(sqlite3 "$DB" "SELECT RightCell2 FROM tbHrt_ExamArterialDuplex WHERE RequestNum = '1'")
+  [ "$cell" = 12 ] || fail "the form's Save after Enter twice stored '$cell' in the leg's cell, typed 12"
+  [ "$(stored)" = "0 1 W" ] || fail "the form's Save after Enter twice stored venous rows, log-book rows and status: $(stored)"
+}
 # A day's work writes none of these to a station's standard error.
 quiet_terminal() {
   local log lines said=
@@ -553,6 +596,7 @@ quiet_terminal() {
   [ -z "$said" ] || fail "a day's work left warnings on the terminal:$said"
 }
 walk_in_then_typed_codes
+enter_in_a_leg_cell
 two_stations
 quiet_terminal "$WORK/program.log" "$WORK/clerk.log" "$WORK/tech.log" "$WORK/desk.log"
 echo "1 passed, 0 failed"

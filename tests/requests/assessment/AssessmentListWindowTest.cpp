@@ -144,13 +144,19 @@ TEST_F(AssessmentListWindowTest, TheCreditMemoTicksFreeItemsAndSavesThemUnderANe
     memo.itemClicked(1);
     EXPECT_EQ(memo.zivFlexCashCM->item(1, 8)->text(), QStringLiteral("1"));
     EXPECT_EQ(memo.zivFlexCashCM->item(1, 2)->foreground().color(), QColor(0, 128, 0));
-    test::onNextModal([](QWidget* validation) {
+    gblReportsPath = QStringLiteral(CARDIO_SOURCE_DIR "/Reports");
+    bool slipShown = false;
+    test::onNextModal([&slipShown](QWidget* validation) {
         gblValidatedUser = QStringLiteral("SUP");   // the supervisor confirmed
-        test::onNextModal([](QWidget* viewer) { viewer->close(); });   // then the slip is shown
+        test::onNextModal([&slipShown](QWidget* viewer) {   // then the slip is shown
+            slipShown = true;
+            viewer->close();
+        });
         validation->hide();
     });
     memo.SavePrint();
     EXPECT_TRUE(prompts.wasAsked(QStringLiteral("Item(s) Successfully Saved!")));
+    EXPECT_TRUE(slipShown) << prompts.texts().join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(value(QStringLiteral("SELECT CMAdviseNum FROM Billing..tbCashCMAdvise WHERE ItemID = 'EX2'")).toString(),
               QStringLiteral("HS1"));
     // Reloaded: the saved item is pending and no longer offered.

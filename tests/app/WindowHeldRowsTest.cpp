@@ -17,7 +17,8 @@ namespace {
 
 // The shown patient: DELA CRUZ (H0000001, admission 1000001), charged a 12-LEAD ECG as request 35
 // on slip C35H (the ward's nurse request N35, its result in the log book), paid one in cash
-// under receipt OR77 (assessment HS7) and assessed another today (HS8, not paid). The other:
+// under receipt OR77 (assessment HS7), paid the slip under OR35 and was assessed another today
+// (HS8, not paid). The other:
 // MENDOZA (H0000004, out-patient 500002B), charged the same numbers at 6,200.00.
 struct Holder {
     const char* hospNum;
@@ -36,7 +37,13 @@ const char* const kNotWalked[] = {"ToolbarButton5", "ToolbarButton7", "mnuLock"}
 
 class WindowHeldRowsTest : public test::MainWindowSession {
 protected:
-    void addRows() override { charge(kShown); }
+    void addRows() override
+    {
+        // Both paid for the slip at the cashier, as the paid-assessment list reads it.
+        conn().execute(QStringLiteral("INSERT INTO Patient_Data..tbCashPatient (HospNum, LastName, FirstName, MiddleName) "
+                                      "VALUES ('H0000001', 'DELA CRUZ', 'JUAN SANTOS', ''), ('H0000004', 'MENDOZA', 'LUISA TORRES', '')"));
+        charge(kShown);
+    }
 
     void charge(const Holder& holder)
     {
@@ -58,6 +65,8 @@ protected:
                                   QStringLiteral("HS35"), now});
         conn().execute(assessed, {QStringLiteral("HS8"), holder.hospNum, holder.amount, QVariant(QMetaType(QMetaType::QString)),
                                   holder.name, QStringLiteral("HS36"), now});
+        conn().execute(assessed, {QStringLiteral("C35H"), holder.hospNum, holder.amount, QStringLiteral("OR35"), holder.name,
+                                  QStringLiteral("35"), now});
     }
     // What a restore from a copy without the shown patient's rows, and the other's saves after
     // it, leave; or the shown patient's rows again.

@@ -358,15 +358,30 @@ void drawNumbers(db::Connection& c, hospitaldb::NumbersDrawnLast& numbers, const
     }
 }
 
+QString shownName(const ChargeRequest& request)
+{
+    return request.lastName.trimmed() + QStringLiteral(", ")
+         + QStringList{request.firstName.trimmed(), request.middleName.trimmed()}.join(QLatin1Char(' ')).trimmed();
+}
+
 // The receipt a cash-basis charge marks is the patient's the window shows: its rows name the
 // payer by the hospital number alone.
 void requireReceiptHeldFor(db::Connection& c, const ChargeRequest& request)
 {
     if (!request.cashBasis)
         return;
-    const QString name = request.lastName.trimmed() + QStringLiteral(", ")
-                       + QStringList{request.firstName.trimmed(), request.middleName.trimmed()}.join(QLatin1Char(' ')).trimmed();
-    records::requireHeldFor(c, records::HeldNumber::Receipt, request.cashOrNum, {request.hospNum, QString()}, name);
+    records::requireHeldFor(c, records::HeldNumber::Receipt, request.cashOrNum, {request.hospNum, QString()}, shownName(request));
+}
+
+// The ward's requests a charge marks charged are the shown patient's.
+void requireNurseRequestsHeldFor(db::Connection& c, const ChargeRequest& request)
+{
+    if (!request.nurseCommunication)
+        return;
+    for (const QString& nurseRequest : request.nurseRequestNums)
+        if (!nurseRequest.trimmed().isEmpty())
+            records::requireHeldFor(c, records::HeldNumber::NurseRequest, nurseRequest.trimmed(),
+                                    {request.hospNum, request.patIdNum}, shownName(request));
 }
 
 SavedCharge saveCharge(db::Connection& c, const ChargeRequest& request, QString& formType, const SaveRules& rules)
@@ -390,6 +405,7 @@ SavedCharge saveCharge(db::Connection& c, const ChargeRequest& request, QString&
     db::Transaction transaction(c);
     records::requireWalkInShown(c, hospNum, {request.lastName, request.firstName, request.middleName});
     requireReceiptHeldFor(c, request);
+    requireNurseRequestsHeldFor(c, request);
     saved.serverDate = c.serverNow();
     // The rows are written with stand-ins for the numbers, which are drawn last.
     hospitaldb::NumbersDrawnLast numbers;

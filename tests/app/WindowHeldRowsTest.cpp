@@ -123,6 +123,8 @@ protected:
     {
         holdFor(kShown);
         std::function<void(QWidget*, int)> walk = [&](QWidget* window, int step) {
+            // A command may close the window for good: it is left only while it stands.
+            const QPointer<QWidget> standing = window;
             QApplication::setActiveWindow(window);
             bringOntoRows(window);
             if (step == path.steps.size()) {
@@ -131,8 +133,8 @@ protected:
                 test::actOnNextWindow([&] { runOffered(window, path.steps[step]); },
                                       [&](QWidget* next) { walk(next, step + 1); });
             }
-            if (window->isVisible())
-                leave(window);
+            if (standing && standing->isVisible())
+                leave(standing);
         };
         const bool opened = test::actOnNextWindow([&] { run(path.command); }, [&](QWidget* window) { walk(window, 0); });
         closeShownWindows();

@@ -20,6 +20,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <gtest/gtest.h>
 #include <memory>
 
 namespace cardio::test {
@@ -55,8 +56,11 @@ inline bool actOnNextWindow(const std::function<void()>& open, const std::functi
         }
         if (waited.elapsed() > 5000) {
             poll.stop();
-            if (auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+            // No test waits for a person.
+            if (auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                ADD_FAILURE() << "a window that was open before the command stays open: " << modal->objectName().toStdString();
                 modal->reject();
+            }
         }
     });
     poll.start();

@@ -1,3 +1,4 @@
+#include "MainWindowSession.h"
 #include "app/MdiMainMenu.h"
 #include "app/ProgramEnd.h"
 #include "app/Startup.h"
@@ -135,50 +136,8 @@ QList<QPointer<QAbstractButton>> buttonsOf(const QWidget* window)
     return buttons;
 }
 
-// The windows shown now, the main window's own menus aside.
-QWidgetList shownWindows()
-{
-    QWidgetList shown;
-    for (QWidget* window : QApplication::topLevelWidgets())
-        if (window->isVisible() && !qobject_cast<MdiMainMenu*>(window) && !window->inherits("QMenu"))
-            shown << window;
-    return shown;
-}
-
-// Opens a window and acts on it once it is shown, from the event loop (of its exec() when
-// modal). False when no window showed within a few seconds.
-bool actOnNextWindow(const std::function<void()>& open, const std::function<void(QWidget*)>& action)
-{
-    const QWidgetList before = shownWindows();
-    bool acted = false;
-    QTimer poll;
-    poll.setInterval(10);
-    QElapsedTimer waited;
-    waited.start();
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        for (QWidget* window : shownWindows()) {
-            if (!before.contains(window)) {
-                poll.stop();
-                acted = true;
-                action(window);
-                return;
-            }
-        }
-        if (waited.elapsed() > 5000) {
-            poll.stop();
-            // No test waits for a person.
-            if (auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
-                ADD_FAILURE() << "a window that was open before the command stays open: " << modal->objectName().toStdString();
-                modal->reject();
-            }
-        }
-    });
-    poll.start();
-    open();
-    while (poll.isActive())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    return acted;
-}
+using test::actOnNextWindow;
+using test::shownWindows;
 
 // Commands that open no window of their own.
 const QMap<QString, const char*> kNoWindow{

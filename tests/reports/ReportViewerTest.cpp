@@ -40,6 +40,7 @@
 #include <optional>
 #include <sched.h>
 #include <string>
+#include <sys/mman.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <thread>
@@ -1083,6 +1084,69 @@ TEST_F(ReportViewer, ALayoutPastAWrongMemoryEstimateSaysSoOnEveryCoreCount)
             expectEndedWith(run, std::to_string(cores) + " cores, " + std::to_string(megabytes) + " MB", kRanOut);
         }
     }
+}
+
+// The program's side of the test below, run by it as a process of its own: on a thread of its
+// own heap, as a layout thread, a stage claims more than the heap's first step holds under an
+// address-space limit that leaves room for it; then the rest of the address space is taken, as
+// other threads' stages would meanwhile, and the stage takes what it claimed in blocks as small
+// as a text document's. The process prints how many of them it got ("stage took N of M").
+constexpr char kClaimUnderLimit[] = "CARDIO_STAGE_CLAIMED_UNDER_ADDRESS_LIMIT";
+TEST(ReportMemory, ProgramSideOfAStageClaimedUnderAnAddressSpaceLimit)
+{
+    if (!qEnvironmentVariableIsSet(kClaimUnderLimit))
+        GTEST_SKIP() << "the program's side of the test below, which runs it";
+    constexpr qint64 mb = 1024 * 1024;
+    constexpr qint64 stage = 96 * mb;
+    constexpr size_t small = 2000;
+    std::thread([&] {
+        std::free(std::malloc(small));   // the thread's heap, made by its first allocation
+        rlimit limit{};
+        getrlimit(RLIMIT_AS, &limit);
+        limit.rlim_cur = rlim_t(test::residentMegabytes("VmSize:") * mb) + rlim_t(stage + report::kMemoryReserve + 48 * mb);
+        ASSERT_EQ(setrlimit(RLIMIT_AS, &limit), 0);
+        const report::MemoryClaim claim(stage);
+        std::vector<std::pair<void*, size_t>> others;
+        for (size_t size : {size_t(mb), size_t(4096)})
+            for (void* taken = nullptr; (taken = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0)) != MAP_FAILED;)
+                others.emplace_back(taken, size);
+        std::vector<void*> blocks;
+        const qint64 wanted = (stage - 8 * mb) / qint64(small);
+        for (qint64 b = 0; b < wanted; ++b)
+            if (void* block = std::malloc(small))
+                blocks.push_back(block);
+        std::cout << "stage took " << blocks.size() << " of " << wanted << std::endl;
+        for (void* block : blocks)
+            std::free(block);
+        for (const auto& [taken, size] : others)
+            munmap(taken, size);
+    }).join();
+}
+
+// A stage's claim under an address-space limit keeps the room it found in its thread's heap
+// until the stage ends: the stage gets all it claimed though the rest of the address space is
+// taken meanwhile. Before, the heap's new step the claim had tried went back to the system as
+// the claim let go of it, another thread's stage took that room, and the stage's allocations
+// failed in the middle of Qt's layout, which ended the program by a signal.
+TEST(ReportMemory, AStageClaimedUnderAnAddressSpaceLimitKeepsTheRoomItsHeapFound)
+{
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "the sanitizers cannot run under an address-space limit";
+#endif
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QString::fromLatin1(kClaimUnderLimit), QStringLiteral("1"));
+    program.setProcessEnvironment(environment);
+    program.setProcessChannelMode(QProcess::MergedChannels);
+    program.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=ReportMemory.ProgramSideOfAStageClaimedUnderAnAddressSpaceLimit")});
+    ASSERT_TRUE(program.waitForFinished(60000));
+    const QString said = QString::fromUtf8(program.readAll());
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit) << said.toStdString();
+    EXPECT_EQ(program.exitCode(), 0) << said.toStdString();
+    static const QRegularExpression took(QStringLiteral("stage took ([0-9]+) of ([0-9]+)"));
+    const QRegularExpressionMatch figures = took.match(said);
+    ASSERT_TRUE(figures.hasMatch()) << said.toStdString();
+    EXPECT_EQ(figures.captured(1).toLongLong(), figures.captured(2).toLongLong()) << "blocks of the stage's claim";
 }
 
 // A short report is weighed by what its layout takes of address space, each part thread's heap

@@ -665,15 +665,16 @@ bool ReportDocument::layOutLongTable(QString& html, double pageHeight, Split spl
     };
     // Each thread holds it as long as it may touch it.
     const auto shared = std::make_shared<Shared>(count);
+    // Called under a claim of the part's bytes, which covers the copy of its rows too.
     auto importPart = [&](int p) {
         const QString partHtml = table->partHtml(starts[p], starts[p + 1]);
-        const MemoryClaim claim(partBytes[p], m_budget);
         auto document = std::make_unique<QTextDocument>();
         prepare(*document, partHtml, m_paper, m_margins, false);
         return document;
     };
     auto import = [&](int p) {
         throwIfStopped(stop);
+        const MemoryClaim claim(partBytes[p], m_budget);
         auto document = importPart(p);
         if (const QTextTable* cut = cutTable(*document, p == 0)) {
             // The first row of all is in the report's text already.
@@ -744,8 +745,10 @@ bool ReportDocument::layOutLongTable(QString& html, double pageHeight, Split spl
         if (shared->widths.isEmpty() || shared->columns[p] < 0)
             return;
         const MemoryClaim claim(partBytes[p], m_budget);
-        if (!shared->documents[p])
+        if (!shared->documents[p]) {
+            const MemoryClaim imported(partBytes[p], m_budget);
             shared->documents[p] = importPart(p);
+        }
         QTextDocument& document = *shared->documents[p];
         keepShapedText(document);
         QTextTable* cut = cutTable(document, p == 0);

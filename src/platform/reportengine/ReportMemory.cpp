@@ -351,9 +351,11 @@ bool servedByTheHeap(void* block, size_t asked)
     return block && malloc_usable_size(block) < asked + kPage / 4;
 }
 
-// Whether this thread's heap takes so many bytes more as it stands, or in a step it can still
-// add: tried by taking them, a block at a time, and giving them straight back.
-bool heapTakes(qint64 bytes)
+// Whether this thread's heap takes so many bytes more as it stands, or in steps it can still
+// add: tried by taking them, a block at a time. All but the last go straight back; the last is
+// kept until the stage ends, and with it the step it lies in, which the heap would
+// otherwise give back to the system, freed whole, for another thread to take before the stage.
+bool heapTakes(qint64 bytes, void*& kept)
 {
     std::vector<void*> blocks;
     blocks.reserve(size_t(bytes / qint64(kHeapTried)) + 1);
@@ -364,12 +366,16 @@ bool heapTakes(qint64 bytes)
         if (block)
             blocks.push_back(block);
     }
+    if (served && !blocks.empty()) {
+        kept = blocks.back();
+        blocks.pop_back();
+    }
     for (void* block : blocks)
         std::free(block);
     return served;
 }
 #else
-bool heapTakes(qint64) { return true; }
+bool heapTakes(qint64, void*&) { return true; }
 #endif
 
 } // namespace
@@ -407,7 +413,7 @@ MemoryClaim::MemoryClaim(qint64 bytes, const MemoryBudget* budget) : m_bytes(std
         m_bytes = budget->claimOf(m_bytes, left, claimsStillToTake(left));
     // Under an address-space limit, the stage's thread's heap must take the whole stage,
     // whatever the estimate left of it.
-    if (!fitsBesideClaims(m_bytes, left) || (addressSpaceLimited() && !heapTakes(std::max(bytes, m_bytes))))
+    if (!fitsBesideClaims(m_bytes, left) || (addressSpaceLimited() && !heapTakes(std::max(bytes, m_bytes), m_heapKept)))
         throw ranOutOfMemory();
     stillToTake = claimsStillToTake(left) + m_bytes;
     leftWhenCounted = left;
@@ -416,6 +422,7 @@ MemoryClaim::MemoryClaim(qint64 bytes, const MemoryBudget* budget) : m_bytes(std
 
 MemoryClaim::~MemoryClaim()
 {
+    std::free(m_heapKept);
     const std::lock_guard lock(claimsLock);
     const std::optional<qint64> left = systemMemoryLeft();
     claimed -= m_bytes;

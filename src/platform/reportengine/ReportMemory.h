@@ -100,7 +100,8 @@ private:
 // not taken yet counts as taken already, and so does a reserve for the rest of the program. The memory left is read off
 // the system whatever reading a test put in its place. Under an address-space limit the heap of
 // the thread that makes the claim must take all of its bytes too, whatever the budget left of
-// them. Throws ranOutOfMemory() when the claim does not fit; the claim lasts as long as the object.
+// them, and keeps the room it found there while the claim lasts. Throws ranOutOfMemory() when the
+// claim does not fit; the claim lasts as long as the object.
 class MemoryClaim {
 public:
     explicit MemoryClaim(qint64 bytes, const MemoryBudget* budget = nullptr);
@@ -110,6 +111,7 @@ public:
 
 private:
     qint64 m_bytes;
+    void* m_heapKept = nullptr;   // the last block its heap was tried with, which keeps the room around it
 };
 
 // Gives the memory freed so far back to the system. The C library keeps what a program frees for

@@ -151,6 +151,17 @@ protected:
         return form;
     }
 
+    // The form's result saved for SANTOS, then its rows handed to MENDOZA.
+    void saveThenHandOver(ResultForm& form)
+    {
+        QApplication::setActiveWindow(&form);
+        {
+            test::ViewerRecorder viewers;
+            ASSERT_TRUE(form.Save_Heart()) << prompts.texts().join(" | ").toStdString();
+        }
+        handToAnotherPatient();
+    }
+
     // The request (and its result log row, once saved) handed to MENDOZA's 12-LEAD ECG.
     void handToAnotherPatient()
     {
@@ -243,12 +254,7 @@ TEST_P(RegistryOwnerTest, ASavedResultOfARequestNowAnotherPatientsIsNeitherSaved
         GTEST_SKIP() << "not a result form of the protocol";
     if (kCannotSave.contains(GetParam()))
         GTEST_SKIP() << kCannotSave.value(GetParam());
-    QApplication::setActiveWindow(form.get());
-    {
-        test::ViewerRecorder viewers;
-        ASSERT_TRUE(form->Save_Heart()) << prompts.texts().join(" | ").toStdString();
-    }
-    handToAnotherPatient();
+    ASSERT_NO_FATAL_FAILURE(saveThenHandOver(*form));
     for (const Command& command : writingCommands(*form))
         pressRefused(*form, command, nullptr);
 }
@@ -266,12 +272,7 @@ TEST_P(RegistryOwnerTest, ASavedResultOfARequestNowAnotherPatientsIsNotPrintedWi
         GTEST_SKIP() << "it prints only after a save";
     if (kCannotSave.contains(GetParam()))
         GTEST_SKIP() << kCannotSave.value(GetParam());
-    QApplication::setActiveWindow(form.get());
-    {
-        test::ViewerRecorder viewers;
-        ASSERT_TRUE(form->Save_Heart()) << prompts.texts().join(" | ").toStdString();
-    }
-    handToAnotherPatient();
+    ASSERT_NO_FATAL_FAILURE(saveThenHandOver(*form));
     gblInquiryMode = QStringLiteral("Y");
     prompts.answer(ui::Answer::Yes);   // "Do You want to View Result without saving?", or to print without saving
     if (viewOnly)
@@ -290,12 +291,7 @@ TEST_P(RegistryOwnerTest, NoButtonOfAFormWritesOrPrintsForAnotherPatientsRequest
         GTEST_SKIP() << "not a result form of the protocol";
     if (kCannotSave.contains(GetParam()))
         GTEST_SKIP() << kCannotSave.value(GetParam());
-    QApplication::setActiveWindow(form.get());
-    {
-        test::ViewerRecorder viewers;
-        ASSERT_TRUE(form->Save_Heart()) << prompts.texts().join(" | ").toStdString();
-    }
-    handToAnotherPatient();
+    ASSERT_NO_FATAL_FAILURE(saveThenHandOver(*form));
     const QStringList before = written(*form);
     for (QPushButton* button : form->findChildren<QPushButton*>()) {
         if (!button->isVisibleTo(form.get()) || !button->isEnabled() || leavesTheForm(button))

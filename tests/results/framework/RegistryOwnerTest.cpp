@@ -151,6 +151,17 @@ protected:
         return form;
     }
 
+    // The form opened as above where it can save a result; otherwise the case is skipped with why.
+    std::unique_ptr<ResultForm> openSavable()
+    {
+        auto form = open();
+        const char* cannot = !form ? "not a result form of the protocol" : kCannotSave.value(GetParam(), nullptr);
+        if (!cannot)
+            return form;
+        [cannot] { GTEST_SKIP() << cannot; }();
+        return nullptr;
+    }
+
     // The form's result saved for SANTOS, then its rows handed to MENDOZA.
     void saveThenHandOver(ResultForm& form)
     {
@@ -229,11 +240,9 @@ protected:
 // A new result: the pending request handed over before any command is pressed.
 TEST_P(RegistryOwnerTest, ANewResultOfARequestNowAnotherPatientsIsNotSaved)
 {
-    auto form = open();
+    auto form = openSavable();
     if (!form)
-        GTEST_SKIP() << "not a result form of the protocol";
-    if (kCannotSave.contains(GetParam()))
-        GTEST_SKIP() << kCannotSave.value(GetParam());
+        return;
     QApplication::setActiveWindow(form.get());
     QLineEdit* typed = firstTypedBox(*form);
     if (typed) {
@@ -249,11 +258,9 @@ TEST_P(RegistryOwnerTest, ANewResultOfARequestNowAnotherPatientsIsNotSaved)
 // A saved result: saved for SANTOS, then its rows handed to MENDOZA before the next command.
 TEST_P(RegistryOwnerTest, ASavedResultOfARequestNowAnotherPatientsIsNeitherSavedNorVerified)
 {
-    auto form = open();
+    auto form = openSavable();
     if (!form)
-        GTEST_SKIP() << "not a result form of the protocol";
-    if (kCannotSave.contains(GetParam()))
-        GTEST_SKIP() << kCannotSave.value(GetParam());
+        return;
     ASSERT_NO_FATAL_FAILURE(saveThenHandOver(*form));
     for (const Command& command : writingCommands(*form))
         pressRefused(*form, command, nullptr);
@@ -263,15 +270,13 @@ TEST_P(RegistryOwnerTest, ASavedResultOfARequestNowAnotherPatientsIsNeitherSaved
 // rows are MENDOZA's: nothing is printed and both patients are named.
 TEST_P(RegistryOwnerTest, ASavedResultOfARequestNowAnotherPatientsIsNotPrintedWithoutASave)
 {
-    auto form = open();
+    auto form = openSavable();
     if (!form)
-        GTEST_SKIP() << "not a result form of the protocol";
+        return;
     auto* printOnly = form->findChild<QPushButton*>(QStringLiteral("cmdPrintOnly"));
     const bool viewOnly = form->profile().commands.print.contains(Step::AskViewOnly);
     if (!viewOnly && !(printOnly && printOnly->isVisibleTo(form.get())))
         GTEST_SKIP() << "it prints only after a save";
-    if (kCannotSave.contains(GetParam()))
-        GTEST_SKIP() << kCannotSave.value(GetParam());
     ASSERT_NO_FATAL_FAILURE(saveThenHandOver(*form));
     gblInquiryMode = QStringLiteral("Y");
     prompts.answer(ui::Answer::Yes);   // "Do You want to View Result without saving?", or to print without saving
@@ -286,11 +291,9 @@ TEST_P(RegistryOwnerTest, ASavedResultOfARequestNowAnotherPatientsIsNotPrintedWi
 // MENDOZA's: nothing is written or printed for her.
 TEST_P(RegistryOwnerTest, NoButtonOfAFormWritesOrPrintsForAnotherPatientsRequest)
 {
-    auto form = open();
+    auto form = openSavable();
     if (!form)
-        GTEST_SKIP() << "not a result form of the protocol";
-    if (kCannotSave.contains(GetParam()))
-        GTEST_SKIP() << kCannotSave.value(GetParam());
+        return;
     ASSERT_NO_FATAL_FAILURE(saveThenHandOver(*form));
     const QStringList before = written(*form);
     for (QPushButton* button : form->findChildren<QPushButton*>()) {

@@ -380,6 +380,23 @@ two_stations() {
     STARTED=$pid
   }
 
+  # The text of a station's message box, selected with the mouse as a user would: from its
+  # first letter, right of the box's icon, to past its end; X keeps the selection as PRIMARY.
+  shown_at() {
+    local box
+    box=$(swindow "$1" Message) || fail "no message at station $1 ($2)"
+    text_of "$box"
+  }
+  text_of() {
+    local box=$1
+    focus "$box"
+    eval "$(xdotool getwindowgeometry --shell "$box")"
+    printf '' | xclip -selection primary >/dev/null 2>&1
+    xdotool mousemove --window "$box" 63 13 mousedown 1 mousemove --window "$box" $((WIDTH - 5)) $((HEIGHT - 5)) mouseup 1
+    settle
+    xclip -selection primary -o 2>/dev/null
+  }
+
   start tech TECH1; local tech=$STARTED
   start clerk CLERK1; local clerk=$STARTED
 
@@ -404,6 +421,7 @@ two_stations() {
   local number
   number=$(sql "$db" "SELECT RequestNum FROM cardio.tbhrtmaster WHERE ItemID = 'HS009' AND requeststatus = 'X'")
   [ -n "$number" ] || fail "no pending consultation request in the database"
+  restored_under_an_open_window "$clerk" "$number"
 
   # Refresh shows it at the technologist's station; both stations open its result form.
   focus "$pending"; key alt+r
@@ -441,6 +459,46 @@ two_stations() {
   lost_answers
 }
 
+# A server brought back from a copy, after which another station charged MENDOZA the same
+# numbers: the clerk's Request Cancellation, open on REYES's slip, now reads MENDOZA's rows by
+# that number. Its Print prints nothing and names both patients. The rows are REYES's again
+# for the rest of the day.
+restored_under_an_open_window() {
+  local clerk=$1 number=$2 slip cancellation told
+  slip=$(sql "$db" "SELECT refnum FROM cardio.tbhrtmaster WHERE requestnum = '$number'")
+  local main box
+  main=$(swindow "$clerk" "Trevanta Console")
+  focus "$main"; key F9
+  cancellation=$(swindow "$clerk" "Request Cancellation ") || fail "no cancellation window at the clerk's station"
+  type "$slip"; key Return
+  no_message "the slip $slip typed in the cancellation window"
+  held_for() {
+    sql "$db" "UPDATE cardio.tbhrtmaster SET hospnum = '$1', idnum = '$2' WHERE refnum = '$slip';
+      UPDATE billing.tbbilldailybill SET idnum = '$2' WHERE refnum = '$slip'" >/dev/null ||
+      fail "cannot hand slip $slip's rows to $1"
+  }
+  held_for H0000004 500002B
+  focus "$cancellation"; key alt+r
+  # A refusal is the program's own box, titled as the program is.
+  for _ in $(seq 100); do
+    box=$(xdotool search --all --onlyvisible --pid "$clerk" --name '^Trevanta Console$' 2>/dev/null | grep -vx "$main" | tail -1)
+    [ -n "$box" ] && break
+    sleep 0.1
+  done
+  [ -n "$box" ] || fail "the Print of a slip now MENDOZA's showed no box"
+  told=$(text_of "$box")
+  grep -q "MENDOZA, LUISA TORRES" <<<"$told" && grep -q "REYES, ELENA MARQUEZ" <<<"$told" && grep -q "nothing was printed" <<<"$told" ||
+    fail "the Print of a slip now MENDOZA's is told as: $told"
+  key Return
+  sleep 0.5
+  xdotool search --all --onlyvisible --pid "$clerk" --name '^(Print|VIEW REPORT|COST CENTER SLIP)$' >/dev/null 2>&1 &&
+    fail "the slip now MENDOZA's was printed for REYES"
+  held_for H0000002 500001B
+  # Esc: Alt+L is the list's as well as Close's.
+  focus "$cancellation"; key Escape
+  gone "Request Cancellation " || fail "the cancellation window stays open after Esc"
+}
+
 # On two_stations' server and database, a third station reaches the server through a relay
 # that loses one commit's answer when armed (lose_commit_relay.py): the server commits, the
 # station's connection is reset. A request whose answer was lost, with a line added, asks to
@@ -455,18 +513,7 @@ lost_answers() {
   relayPort=$(cat "$WORK/relay-port" 2>/dev/null) || fail "the relay did not start: $(cat "$WORK/relay.log")"
   echo | at desk "$ADMIN" server 127.0.0.1 "$relayPort" "$db" postgres >/dev/null || fail "cardio-admin server failed for the relay"
   start desk CLERK1; local desk=$STARTED
-  # The text of the station's message box, selected with the mouse as a user would: from its
-  # first letter, right of the box's icon, to past its end; X keeps the selection as PRIMARY.
-  shown() {
-    local box
-    box=$(swindow "$desk" Message) || fail "no message at the desk station ($1)"
-    focus "$box"
-    eval "$(xdotool getwindowgeometry --shell "$box")"
-    printf '' | xclip -selection primary >/dev/null 2>&1
-    xdotool mousemove --window "$box" 63 13 mousedown 1 mousemove --window "$box" $((WIDTH - 5)) $((HEIGHT - 5)) mouseup 1
-    settle
-    xclip -selection primary -o 2>/dev/null
-  }
+  shown() { shown_at "$desk" "$1"; }
   billed() { sql "$db" "SELECT COUNT(*) FROM billing.tbbilldailybill WHERE idnum = '500001B' AND itemid = '$1'"; }
 
   # A 12-LEAD ECG for REYES, ELENA, its answer lost; then an EEG added and Save.

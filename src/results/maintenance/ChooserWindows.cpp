@@ -83,7 +83,7 @@ void RecordingChooser::Save_FormType()
     const int value = m_table == ChoiceTable::EchoFormat ? (m_choiceCode == QLatin1String("C2") ? 1 : 0)
                                                          : (m_choiceCode == QLatin1String("UE") ? 0 : 1);
     try {
-        recordChoice(*gblConnection, m_table, value, requestNum());
+        recordChoice(*gblConnection, m_table, value, requestNum(), {hospNum(), idNum()});
     } catch (const std::exception& e) {
         ui::Prompts::show(QStringLiteral("Error: ") + QString::fromUtf8(e.what()), QStringLiteral("Database Error"), ui::Icon::Warning);
     }

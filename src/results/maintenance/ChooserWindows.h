@@ -40,6 +40,7 @@ protected:
     void layOut(QPushButton* first, QPushButton* second);
     QString requestNum() const { return m_requestNum; }
     QString hospNum() const { return m_hospNum; }
+    QString idNum() const { return m_idNum; }
     // ShowRecord as copied when the chooser was first shown.
     bool loadedShowRecord() const { return m_loadedShowRecord.value_or(m_showRecord); }
     void showEvent(QShowEvent* event) override;

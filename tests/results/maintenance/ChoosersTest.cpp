@@ -271,6 +271,7 @@ TEST_F(ChoosersTest, ChoiceThatCannotBeRecordedStillOpensTheForm)
 {
     gblClientName = QStringLiteral("VOKT");
     frmCombined_VOKT chooser;
+    chooser.setPatHospNum(QStringLiteral("H1"));
     chooser.setPatRequestNum(QStringLiteral("NOSUCH"));
     chooser.show();
     chooser.btnAdult->click();

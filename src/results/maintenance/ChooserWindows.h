@@ -69,7 +69,7 @@ protected:
     QStringList targetForms() const override { return {m_choices[0].form, m_choices[1].form}; }
 
 private:
-    void Save_FormType();
+    bool Save_FormType();
     ChoiceTable m_table;
     std::array<Choice, 2> m_choices;
     QString m_choiceCode;

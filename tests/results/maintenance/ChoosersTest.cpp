@@ -257,12 +257,17 @@ TEST_F(ChoosersTest, APickForARequestNowHeldForAnotherPatientRecordsNothingAndNa
     for (const HeldPickCase& c : cases) {
         SCOPED_TRACE(c.button);
         prompts.clear();
+        RecordingForm::opened.clear();
         choose(QStringLiteral("VOKT"), QString::fromLatin1(c.formType), false, {QString::fromLatin1(c.button)});
         EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(c.table))), 0);
+        // A refusal, not a failure; and no form opens on the other patient's request.
         ASSERT_EQ(prompts.asked().size(), 1);
         const QString said = prompts.asked().first().text;
         EXPECT_TRUE(said.contains("MENDOZA, LUISA TORRES (H2, A2)")) << said.toStdString();
         EXPECT_TRUE(said.contains("SANTOS, MARIA REYES (H1, A1)")) << said.toStdString();
+        EXPECT_FALSE(said.startsWith("Error: ")) << said.toStdString();
+        EXPECT_NE(prompts.asked().first().caption, "Database Error");
+        EXPECT_TRUE(RecordingForm::opened.isEmpty()) << RecordingForm::opened.first().form.toStdString();
     }
 }
 

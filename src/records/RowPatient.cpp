@@ -42,17 +42,20 @@ bool sameName(const PersonName& a, const PersonName& b)
 
 } // namespace
 
-QString patientAsNamed(db::Connection& c, const RowPatient& patient)
+QString heldName(db::Connection& c, const QString& hospNum)
 {
     const db::RecordSet row = c.openRecordset(
         QStringLiteral("SELECT LastName, FirstName, MiddleName FROM Patient_Data..tbMaster WHERE HospNum = ? UNION ALL "
                        "SELECT LastName, FirstName, MiddleName FROM Patient_Data..tbCashPatient WHERE HospNum = ?"),
-        {patient.hospNum.trimmed(), patient.hospNum.trimmed()});
+        {hospNum.trimmed(), hospNum.trimmed()});
     if (row.isEmpty())
-        return patientAsNamed(QString(), patient);
-    return patientAsNamed(nameAsShown({row.text(QStringLiteral("LastName")), row.text(QStringLiteral("FirstName")),
-                                       row.text(QStringLiteral("MiddleName"))}),
-                          patient);
+        return QString();
+    return nameAsShown({row.text(QStringLiteral("LastName")), row.text(QStringLiteral("FirstName")), row.text(QStringLiteral("MiddleName"))});
+}
+
+QString patientAsNamed(db::Connection& c, const RowPatient& patient)
+{
+    return patientAsNamed(heldName(c, patient.hospNum), patient);
 }
 
 QString heldForAnotherText(const QString& what, const QString& heldFor, const QString& shown, const QString& done)

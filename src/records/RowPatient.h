@@ -23,6 +23,10 @@ struct RowPatient {
 // The two are one patient (the numbers compared trimmed, whatever their case).
 bool samePatient(const RowPatient& a, const RowPatient& b);
 
+// The name the server holds for a hospital number ("MENDOZA, LUISA TORRES"): the patient master,
+// else the walk-ins; empty for a number of neither.
+QString heldName(db::Connection& connection, const QString& hospNum);
+
 // The patient as a sentence names them: "MENDOZA, LUISA TORRES (H4, 1004)", with the name
 // the server holds for the hospital number (the patient master, else the walk-ins).
 QString patientAsNamed(db::Connection& connection, const RowPatient& patient);

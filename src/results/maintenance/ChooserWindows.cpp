@@ -2,6 +2,7 @@
 #include "platform/suite/clsPatient.h"
 #include "platform/ui/FormBehaviour.h"
 #include "platform/ui/Prompts.h"
+#include "records/RowPatient.h"
 #include "results/framework/ResultDispatch.h"
 #include "results/framework/ResultForm.h"
 #include "shared/Globals.h"
@@ -73,20 +74,26 @@ void RecordingChooser::choose(int button)
 {
     const Choice& choice = m_choices[size_t(button)];
     m_choiceCode = QString::fromLatin1(choice.code);
-    Save_FormType();
-    openTarget(choice.form, loadedShowRecord());
+    if (Save_FormType())
+        openTarget(choice.form, loadedShowRecord());
 }
 
-// A failure is shown and the chosen form still opens, with no choice on record.
-void RecordingChooser::Save_FormType()
+// A failure is shown and the chosen form still opens, with no choice on record. A request the
+// server now holds for another patient is refused with the sentence naming both, and no form
+// opens on it: false.
+bool RecordingChooser::Save_FormType()
 {
     const int value = m_table == ChoiceTable::EchoFormat ? (m_choiceCode == QLatin1String("C2") ? 1 : 0)
                                                          : (m_choiceCode == QLatin1String("UE") ? 0 : 1);
     try {
-        recordChoice(*gblConnection, m_table, value, requestNum());
+        recordChoice(*gblConnection, m_table, value, requestNum(), {hospNum(), idNum()});
+    } catch (const records::HeldForAnother& another) {
+        ui::Prompts::show(another.message(), QString(), ui::Icon::Warning);
+        return false;
     } catch (const std::exception& e) {
         ui::Prompts::show(QStringLiteral("Error: ") + QString::fromUtf8(e.what()), QStringLiteral("Database Error"), ui::Icon::Warning);
     }
+    return true;
 }
 
 void registerChooserWindows()

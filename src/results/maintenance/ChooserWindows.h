@@ -40,6 +40,7 @@ protected:
     void layOut(QPushButton* first, QPushButton* second);
     QString requestNum() const { return m_requestNum; }
     QString hospNum() const { return m_hospNum; }
+    QString idNum() const { return m_idNum; }
     // ShowRecord as copied when the chooser was first shown.
     bool loadedShowRecord() const { return m_loadedShowRecord.value_or(m_showRecord); }
     void showEvent(QShowEvent* event) override;
@@ -68,7 +69,7 @@ protected:
     QStringList targetForms() const override { return {m_choices[0].form, m_choices[1].form}; }
 
 private:
-    void Save_FormType();
+    bool Save_FormType();
     ChoiceTable m_table;
     std::array<Choice, 2> m_choices;
     QString m_choiceCode;

@@ -6,12 +6,14 @@
 
 namespace cardio::results::maintenance {
 
-bool recordChoice(db::Connection& c, ChoiceTable table, int value, const QString& requestNum)
+bool recordChoice(db::Connection& c, ChoiceTable table, int value, const QString& requestNum, const records::RowPatient& shown)
 {
     const QString request = requestNum.trimmed();
     db::Transaction transaction(c);
     if (c.scalar(QStringLiteral("SELECT Requestnum FROM Cardio..tbhrtmaster WHERE requestnum = ?"), {request}).isNull())
         return false;
+    records::requireHeldFor(c, records::HeldNumber::Request, request, shown, records::heldName(c, shown.hospNum),
+                            QStringLiteral("the choice was not recorded"));
     // The pick's number is drawn under the counter's lock, held to the commit: a later pick,
     // at this station or another, draws a higher one.
     const qint64 choiceNum = hospitaldb::nextNumber(c, QStringLiteral("formchoice"));

@@ -16,8 +16,9 @@ enum class ChoiceTable { EchoFormat, VenousDuplex };
 
 // Records one choice for a request that exists (one row per choice, never updated, numbered in
 // the order of the picks); a request number without a request row records nothing. False when
-// nothing was recorded.
-bool recordChoice(db::Connection& c, ChoiceTable table, int value, const QString& requestNum);
+// nothing was recorded. Raises records::HeldForAnother, recording nothing, when the server holds
+// the request for another patient than `shown`, the patient of the window that chose.
+bool recordChoice(db::Connection& c, ChoiceTable table, int value, const QString& requestNum, const records::RowPatient& shown);
 
 // ---------------------------------------------------------------- result cancellation
 

@@ -238,11 +238,45 @@ TEST_F(ChoosersTest, ViewOpensTheLastPickOfTwo)
     }
 }
 
+struct HeldPickCase {
+    const char* formType;
+    const char* button;
+    const char* table;
+};
+
+// A request number that the server now holds for another patient (a server brought back from a
+// copy) records no pick for that patient's request, and the sentence names both patients.
+TEST_F(ChoosersTest, APickForARequestNowHeldForAnotherPatientRecordsNothingAndNamesBoth)
+{
+    run("INSERT INTO Patient_Data..tbMaster (HospNum, LastName, FirstName, MiddleName) VALUES ('H2', 'MENDOZA', 'LUISA', 'TORRES')");
+    run("UPDATE Cardio..tbHrtMaster SET HospNum = 'H2', Idnum = 'A2' WHERE RequestNum = 'R1'");
+    const HeldPickCase cases[] = {
+        {"C", "btnAdult", "Cardio..VOKT_formtype"},
+        {"Y", "btnLower", "Cardio..VOKT_VenousDuplex_formtype"},
+    };
+    for (const HeldPickCase& c : cases) {
+        SCOPED_TRACE(c.button);
+        prompts.clear();
+        RecordingForm::opened.clear();
+        choose(QStringLiteral("VOKT"), QString::fromLatin1(c.formType), false, {QString::fromLatin1(c.button)});
+        EXPECT_EQ(count(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(c.table))), 0);
+        // A refusal, not a failure; and no form opens on the other patient's request.
+        ASSERT_EQ(prompts.asked().size(), 1);
+        const QString said = prompts.asked().first().text;
+        EXPECT_TRUE(said.contains("MENDOZA, LUISA TORRES (H2, A2)")) << said.toStdString();
+        EXPECT_TRUE(said.contains("SANTOS, MARIA REYES (H1, A1)")) << said.toStdString();
+        EXPECT_FALSE(said.startsWith("Error: ")) << said.toStdString();
+        EXPECT_NE(prompts.asked().first().caption, "Database Error");
+        EXPECT_TRUE(RecordingForm::opened.isEmpty()) << RecordingForm::opened.first().form.toStdString();
+    }
+}
+
 // A request without a row records nothing; a failing insert is reported and the form still opens.
 TEST_F(ChoosersTest, ChoiceThatCannotBeRecordedStillOpensTheForm)
 {
     gblClientName = QStringLiteral("VOKT");
     frmCombined_VOKT chooser;
+    chooser.setPatHospNum(QStringLiteral("H1"));
     chooser.setPatRequestNum(QStringLiteral("NOSUCH"));
     chooser.show();
     chooser.btnAdult->click();

@@ -106,11 +106,7 @@ protected:
     void saveAnOutPatientCharge()
     {
         frmOutRequest& w = frmOutRequest::instance();
-        w.setIdnumber(QStringLiteral("500001B"));
-        w.setCashBasis(false);
-        w.setCashOrNum(QString());
-        w.setCashPrice(0);
-        w.setNurseCommnunication(false);
+        test::handAccount(w, QStringLiteral("500001B"));
         w.Form_Load();
         ctlGrid& grid = *w.grdInput;
         const int row = grid.Rows() - 1;

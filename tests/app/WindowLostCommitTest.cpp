@@ -304,11 +304,7 @@ const WindowSave kWindows[] = {
      [](WindowLostCommitTest& t) {
          frmOutRequest& w = frmOutRequest::instance();
          const auto load = [&w](const QString& patient) {
-             w.setIdnumber(patient);
-             w.setCashBasis(false);
-             w.setCashOrNum(QString());
-             w.setCashPrice(0);
-             w.setNurseCommnunication(false);
+             test::handAccount(w, patient);
              w.Form_Load();
              enterLine(*w.grdInput, QStringLiteral("HS"), QStringLiteral("HS001"));
          };

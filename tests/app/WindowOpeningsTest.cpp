@@ -191,11 +191,7 @@ std::vector<KeptWindow> keptWindows()
         {QStringLiteral("frmOutRequest"), out,
          {{QStringLiteral("for an out-patient"),
            [out] {
-               out()->setIdnumber(QStringLiteral("500001B"));
-               out()->setCashBasis(false);
-               out()->setCashOrNum(QString());
-               out()->setCashPrice(0);
-               out()->setNurseCommnunication(false);
+               test::handAccount(*out(), QStringLiteral("500001B"));
                out()->setTopTwips(1180);
                out()->showModal();
            }},
@@ -258,11 +254,7 @@ std::vector<KeptWindow> keptWindows()
         {QStringLiteral("frmReceivableEntry"), [] { return &frmReceivableEntry::instance(); },
          {{QStringLiteral("by the receivable search"), [] {
                frmReceivableEntry& entry = frmReceivableEntry::instance();
-               entry.setIdnumber(QStringLiteral("1000001"));
-               entry.setCashBasis(false);
-               entry.setCashOrNum(QString());
-               entry.setCashPrice(0);
-               entry.setNurseCommnunication(false);
+               test::handAccount(entry, QStringLiteral("1000001"));
                entry.showModal();
            }}}},
         {QStringLiteral("frmListCashInPatient"), [] { return &frmListCashInPatient::instance(); },

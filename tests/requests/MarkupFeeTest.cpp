@@ -91,11 +91,7 @@ protected:
             {"out-patient request",
              [] {
                  frmOutRequest& w = frmOutRequest::instance();
-                 w.setIdnumber(QStringLiteral("500001B"));
-                 w.setCashBasis(false);
-                 w.setCashOrNum(QString());
-                 w.setCashPrice(0);
-                 w.setNurseCommnunication(false);
+                 test::handAccount(w, QStringLiteral("500001B"));
                  w.Form_Load();
                  return static_cast<QDialog*>(&w);
              },

@@ -11,6 +11,18 @@
 
 namespace cardio::test {
 
+// A request window given an account's number as the patient list hands it over: charged, not
+// paid in cash, not from a ward's request.
+template <class RequestWindow>
+void handAccount(RequestWindow& window, const QString& number)
+{
+    window.setIdnumber(number);
+    window.setCashBasis(false);
+    window.setCashOrNum(QString());
+    window.setCashPrice(0);
+    window.setNurseCommnunication(false);
+}
+
 // A fresh database with a department user logged in: gblCurrentUser holds the user's own
 // connection and gblConnection the fixture's, as after start-up.
 class LoggedInTest : public DatabaseTest {

@@ -76,11 +76,7 @@ protected:
 
     void openOutpatient(const QString& registration)
     {
-        w().setIdnumber(registration);
-        w().setCashBasis(false);
-        w().setCashOrNum(QString());
-        w().setCashPrice(0);
-        w().setNurseCommnunication(false);
+        test::handAccount(w(), registration);
         w().Form_Load();
     }
     void openWalkIn(const QString& hospNum, const QString& receipt, double amount)

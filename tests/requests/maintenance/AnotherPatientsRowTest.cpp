@@ -126,6 +126,15 @@ struct OpenWindow {
     const char* done = "nothing was written for it";
 };
 
+// A press of a print button: were anything printed, its viewer would be shown, and closed.
+std::function<void()> printing(QPushButton* print)
+{
+    return [print] {
+        test::ModalsClosed shown;
+        print->click();
+    };
+}
+
 // The reprint window on REYES's admission, slip C35H picked.
 frmRePrinting& reprintOnReyes()
 {
@@ -207,10 +216,7 @@ const OpenWindow kWindows[] = {
     {"the request form's print",
      [](test::ScriptedPrompts&) {
          frmRePrinting& w = reprintOnReyes();
-         return [&w] {
-             test::ModalsClosed shown;   // were the form printed, its viewer would be shown
-             w.cmdPrintRequest->click();
-         };
+         return printing(w.cmdPrintRequest);
      },
      "", "charge slip C35H", "(H4, 1004)|(H1, 1001)", "nothing was printed"},
     {"the assessment list's print",
@@ -229,10 +235,7 @@ const OpenWindow kWindows[] = {
          frmCancellation& w = frmCancellation::instance();
          w.txtCSNum->setText(QStringLiteral("C35H"));
          w.Load_ChargeSlipRequests();
-         return [&w] {
-             test::ModalsClosed shown;   // were the slip printed, its viewer would be shown
-             w.cmdPrint->click();
-         };
+         return printing(w.cmdPrint);
      },
      "", "charge slip C35H", "(H4, 1004)|(H1, 1001)", "nothing was printed"},
     {"the paid assessments' acknowledgement",

@@ -18,10 +18,12 @@ using namespace cardio;
 
 namespace {
 
-// The shown patient: DELA CRUZ (H0000001, admission 1000001), charged a 12-LEAD ECG as request 35
-// on slip C35H (the ward's nurse request N35, its result in the log book), paid one in cash
-// under receipt OR77 (assessment HS7), paid the slip under OR35 and was assessed another today
-// (HS8, not paid). The other:
+// The shown patient: DELA CRUZ (H0000001, admission 1000001, also registered as out-patient
+// 500003B, billed for an earlier visit 500004B, and as a walk-in), charged a 12-LEAD ECG as request 35 on slip C35H (the ward's nurse
+// request N35, its result in the log book), paid one in cash under receipt OR77 (assessment
+// HS7), paid the slip under OR35 and was assessed another today (HS8, not paid); he paid
+// receipt OR78 at the cashier as a walk-in and OR79 for his admission, neither taken into a
+// request yet, and was asked a prepaid package as request P35. The other:
 // MENDOZA (H0000004, out-patient 500002B), charged the same numbers at 6,200.00.
 struct Holder {
     const char* hospNum;
@@ -33,9 +35,9 @@ const Holder kShown{"H0000001", "1000001", "DELA CRUZ, JUAN SANTOS", "380.00"};
 const Holder kOther{"H0000004", "500002B", "MENDOZA, LUISA TORRES", "6200.00"};
 
 // What a window shows of the shown patient's rows, when it holds them.
-const char* const kHeldMarks[] = {"DELA CRUZ", "C35H", "HS7", "HS8", "OR77", "N35"};
+const char* const kHeldMarks[] = {"DELA CRUZ", "C35H", "HS7", "HS8", "OR77", "OR78", "OR79", "N35", "P35"};
 // His numbers, typed into a window that shows none of his rows, as its user looks one up.
-const char* const kTypedNumbers[] = {"C35H", "1000001", "35"};
+const char* const kTypedNumbers[] = {"C35H", "1000001", "35", "H0000001", "DELA CRUZ"};
 
 // The keys the windows' own handlers take, beside the shortcuts of their entries.
 const QKeySequence kBoundKeys[] = {Qt::Key_Return, Qt::Key_Space, Qt::Key_Delete, Qt::Key_Escape,
@@ -99,6 +101,12 @@ protected:
         // Both paid for the slip at the cashier, as the paid-assessment list reads it.
         conn().execute(QStringLiteral("INSERT INTO Patient_Data..tbCashPatient (HospNum, LastName, FirstName, MiddleName) "
                                       "VALUES ('H0000001', 'DELA CRUZ', 'JUAN SANTOS', ''), ('H0000004', 'MENDOZA', 'LUISA TORRES', '')"));
+        conn().execute(QStringLiteral("INSERT INTO Patient_Data..tbOutPatient (IDNum, HospNum, AdmDate, AccountNum, DoctorID, ERNum, Ravendi) "
+                                      "VALUES ('500003B', 'H0000001', ?, '', 'D003', '', 0)"),
+                       {conn().serverNow()});
+        // An earlier visit, billed, as receivable entry lists it.
+        conn().execute(QStringLiteral("INSERT INTO Patient_Data..tbOutPatient (IDNum, HospNum, AdmDate, BillingDate, AccountNum, DoctorID, "
+                                      "ERNum, Ravendi) VALUES ('500004B', 'H0000001', '2026-01-05 09:00:00', '2026-01-06 09:00:00', '', 'D003', '', 0)"));
         charge(kShown);
     }
 
@@ -124,13 +132,22 @@ protected:
                                   holder.name, QStringLiteral("HS36"), now});
         conn().execute(assessed, {QStringLiteral("C35H"), holder.hospNum, holder.amount, QStringLiteral("OR35"), holder.name,
                                   QStringLiteral("35"), now});
+        const QString paid = QStringLiteral("INSERT INTO Billing..tbBillOpDailyOut (RefNum, TransDate, HospNum, IdNum, PaymentFrom, "
+                                            "RevenueID, ItemID, Amount) VALUES (?, ?, ?, ?, ?, 'HS', 'HS001', ?)");
+        conn().execute(paid, {QStringLiteral("OR78"), now, QString(), QString(), holder.name, holder.amount});
+        conn().execute(paid, {QStringLiteral("OR79"), now, holder.hospNum, holder.idNum, holder.name, holder.amount});
+        conn().execute(QStringLiteral("INSERT INTO Cardio..tbHrtPackageRequest (RequestNum, IdNum, HospNum, PackageID, RevenueID, RequestDate) "
+                                      "VALUES ('P35', ?, ?, 'HK01', 'HS', ?)"),
+                       {holder.idNum, holder.hospNum, now});
     }
     // What a restore from a copy without the shown patient's rows, and the other's saves after
     // it, leave; or the shown patient's rows again.
     void holdFor(const Holder& holder)
     {
         for (const char* table : {"Cardio..tbHrtMaster", "Billing..tbCashAssessment", "Station..tbNurseCommunicationFile",
-                                  "Cardio..tbHrtLogBook"})
+                                  "Cardio..tbHrtLogBook", "Billing..tbBillOpDailyOut", "Cardio..tbHrtPackageRequest",
+                                  "Billing..tbBillDailyBill", "Inventory..tbInvStockCard", "Billing..tbCashCMAdvise",
+                                  "Cardio..tbCardioChargeSlip"})
             conn().execute(QStringLiteral("DELETE FROM %1").arg(QString::fromLatin1(table)));
         charge(holder);
     }
@@ -151,6 +168,8 @@ protected:
             "SELECT 'stock ' || COUNT(*) FROM Inventory..tbInvStockCard",
             "SELECT 'memo ' || COUNT(*) FROM Billing..tbCashCMAdvise",
             "SELECT 'slip printed ' || COUNT(*) FROM Cardio..tbCardioChargeSlip",
+            "SELECT RefNum || ':' || COALESCE(HospNum, '') FROM Billing..tbBillOpDailyOut",
+            "SELECT RequestNum || ':' || HospNum || ':' || COALESCE(RecordStatus, '') FROM Cardio..tbHrtPackageRequest",
         };
         for (const char* read : reads)
             for (db::RecordSet row = conn().openRecordset(QString::fromLatin1(read)); !row.eof(); row.moveNext())
@@ -202,6 +221,7 @@ protected:
         };
         const bool opened = test::actOnNextWindow([&] { run(path.command); }, [&](QWidget* window) { walk(window, 0); });
         closeShownWindows();
+        idle();
         return opened;
     }
 
@@ -383,6 +403,13 @@ protected:
         });
         return offered;
     }
+    // The program idles as between two commands of its user: the windows closed go.
+    static void idle()
+    {
+        QTimer::singleShot(0, [] {});
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
     static QString keyCommand(const QKeySequence& key, const QString& target)
     {
         return QStringLiteral("key %1 on %2").arg(key.toString(QKeySequence::PortableText), target);
@@ -450,7 +477,16 @@ const struct {
     const char* window;
     const char* why;
 } kListsNoPatient[] = {
-    {"frmNormalValues", "the coded interpretations of the exams"},
+    {"frmUserRights", "the users and their rights"},
+    {"frmNormalValues", "the coded interpretations"},
+    {"frmBuildFormtype", "the exams' form types"},
+    {"frmBuildHrtForms", "the exams' result forms"},
+    {"frmMarkupSettings", "the markup fees"},
+    {"frmAddPackage", "the packages and their exams"},
+    {"frmSuitePickList", "the doctors to pick"},
+    {"frmAssesment", "the exams being assessed, none stored yet"},
+    {"frmPHEntry", "the drugs being requested, none stored yet"},
+    {"frmCSEntry", "the supplies being requested, none stored yet"},
 };
 
 TEST_F(WindowHeldRowsTest, NoCommandOfAnyWindowWritesOrPrintsForThePatientTheServerNowHoldsItsNumbersFor)
@@ -458,16 +494,17 @@ TEST_F(WindowHeldRowsTest, NoCommandOfAnyWindowWritesOrPrintsForThePatientTheSer
     QStringList found, walked;
     QList<Path> paths;
     QSet<QString> followed;          // the windows along each way followed
-    QMap<QString, bool> reachedRows; // every window with a list: whether it reached one of the rows
+    QMap<QString, bool> reachedRows; // every window with a list, by the way to it: whether it reached one of the rows
     for (const QString& command : m_window->commandNames())
         if (std::none_of(std::begin(kNotWalked), std::end(kNotWalked), [&](const char* name) { return command == QLatin1String(name); }))
             paths << Path{command, {}, {}};
     while (!paths.isEmpty()) {
         const Path path = paths.takeFirst();
         const Offered offered = offeredAt(path);
-        if (offered.hasList)
-            reachedRows[offered.window] = reachedRows.value(offered.window) || offered.heldRows;
         const Path here{path.command, path.steps, path.windows + QStringList{offered.window}};
+        const QString reachedBy = path.command + QStringLiteral(" > ") + here.windows.join(QStringLiteral(" > "));
+        if (offered.hasList)
+            reachedRows[reachedBy] = reachedRows.value(reachedBy) || offered.heldRows;
         const auto press = [&](const QString& name, bool key) {
             const Pressed onItsOwn = pressOn(path, kShown, name);
             // A key that does nothing on the shown patient's own rows is a key the window does not take.
@@ -487,9 +524,10 @@ TEST_F(WindowHeldRowsTest, NoCommandOfAnyWindowWritesOrPrintsForThePatientTheSer
             if ((onItsOwn.wrote || !onItsOwn.printed.isEmpty()) && !named)
                 found << where + QStringLiteral("acted on the rows and said nothing of whose they are now: ")
                              + onAnothers.told.join(QLatin1Char('|'));
-            // A window reached again along the same way is walked once.
+            // A window is walked again along a way in another state (the patient list of another
+            // patient type), but a third time only round a cycle.
             const bool anew = std::any_of(onItsOwn.windows.cbegin(), onItsOwn.windows.cend(),
-                                          [&](const QString& window) { return !here.windows.contains(window); });
+                                          [&](const QString& window) { return here.windows.count(window) < 2; });
             const QString way = QStringList{path.command, here.windows.join(QLatin1Char('>')), onItsOwn.windows.join(QLatin1Char(','))}.join(QLatin1Char('|'));
             if (!anew || followed.contains(way))
                 return;
@@ -507,7 +545,8 @@ TEST_F(WindowHeldRowsTest, NoCommandOfAnyWindowWritesOrPrintsForThePatientTheSer
     }
     for (auto window = reachedRows.cbegin(); window != reachedRows.cend(); ++window)
         if (!window.value()
-            && std::none_of(std::begin(kListsNoPatient), std::end(kListsNoPatient), [&](const auto& listed) { return window.key() == QLatin1String(listed.window); }))
+            && std::none_of(std::begin(kListsNoPatient), std::end(kListsNoPatient),
+                            [&](const auto& listed) { return window.key().endsWith(QStringLiteral("> ") + QLatin1String(listed.window)); }))
             found << window.key() + QStringLiteral(": its lists reached none of the shown patient's rows");
     EXPECT_GT(walked.size(), 20) << "the windows were not brought onto their rows";
     EXPECT_TRUE(found.isEmpty()) << found.size() << " faults:\n"

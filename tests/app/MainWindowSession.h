@@ -25,12 +25,16 @@
 
 namespace cardio::test {
 
-// The windows shown now, the main window and its menus aside.
+// Marks a window a test answers as it opens, which is then no window of its own to act on.
+inline constexpr char kAnsweredBySession[] = "answeredBySession";
+
+// The windows shown now, the main window, its menus and the windows answered aside.
 inline QWidgetList shownWindows()
 {
     QWidgetList shown;
     for (QWidget* window : QApplication::topLevelWidgets())
-        if (window->isVisible() && !qobject_cast<MdiMainMenu*>(window) && !window->inherits("QMenu"))
+        if (window->isVisible() && !qobject_cast<MdiMainMenu*>(window) && !window->inherits("QMenu")
+            && !window->property(kAnsweredBySession).toBool())
             shown << window;
     return shown;
 }

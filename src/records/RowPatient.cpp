@@ -34,10 +34,11 @@ QString nameAsShown(const PersonName& name)
     return given.isEmpty() ? name.last.trimmed() : name.last.trimmed() + QStringLiteral(", ") + given;
 }
 
+// The same words, as the sentence reads them: the given names may be split between first and
+// middle either way.
 bool sameName(const PersonName& a, const PersonName& b)
 {
-    const auto same = [](const QString& x, const QString& y) { return x.simplified().compare(y.simplified(), Qt::CaseInsensitive) == 0; };
-    return same(a.last, b.last) && same(a.first, b.first) && same(a.middle, b.middle);
+    return nameAsShown(a).simplified().compare(nameAsShown(b).simplified(), Qt::CaseInsensitive) == 0;
 }
 
 } // namespace

@@ -75,4 +75,32 @@ TEST_F(HeldNumberTest, ANumberOfNoRowOrOfARowWithoutAPatientPasses)
     EXPECT_EQ(refusal(HeldNumber::Assessment, QStringLiteral("A0"), reyes), QString());
 }
 
+// A walk-in number is compared by the name the window shows, as a sentence reads it: the same
+// words pass however the given names are split, another person is refused.
+TEST_F(HeldNumberTest, AWalkInNumberIsRefusedForAnotherNameAndPassesForTheSameWords)
+{
+    conn().execute(QStringLiteral("INSERT INTO Patient_Data..tbCashPatient (HospNum, LastName, FirstName, MiddleName) "
+                                  "VALUES ('W1', 'DELA CRUZ', 'JUAN SANTOS', '')"));
+    const struct {
+        records::PersonName shown;
+        bool refused;
+    } cases[] = {
+        {{"DELA CRUZ", "JUAN SANTOS", ""}, false},
+        {{"dela cruz ", "JUAN", "SANTOS"}, false},
+        {{"DELA CRUZ", "JUAN", ""}, true},
+        {{"NAVARRO", "RICARDO", "PINEDA"}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE((c.shown.last + QLatin1Char('/') + c.shown.first + QLatin1Char('/') + c.shown.middle).toStdString());
+        db::Transaction transaction(conn());
+        QString said;
+        try {
+            records::requireWalkInShown(conn(), QStringLiteral("W1"), c.shown);
+        } catch (const records::HeldForAnother& another) {
+            said = another.message();
+        }
+        EXPECT_EQ(!said.isEmpty(), c.refused) << said.toStdString();
+    }
+}
+
 } // namespace

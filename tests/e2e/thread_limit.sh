@@ -19,7 +19,7 @@ if [ "$(id -u)" -ne 0 ]; then
   echo "SKIP: only root can start the program as a user of its own under a limit of processes"
   exit 77
 fi
-for tool in xdotool openbox setpriv prlimit taskset; do
+for tool in xdotool xprop openbox setpriv prlimit taskset; do
   command -v "$tool" >/dev/null || { echo "FAIL: $tool is missing (./scripts/setup.sh installs it)"; exit 1; }
 done
 

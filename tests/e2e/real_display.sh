@@ -51,23 +51,8 @@ fail() {
   exit 1
 }
 
-# A display of its own: the server picks a free number. A server that names its display but
-# takes no connection on it (met once on a loaded machine) is started again.
-for attempt in 1 2 3; do
-  exec 3<> <(:)
-  Xvfb -displayfd 3 -screen 0 1366x768x24 -nolisten tcp >>"$WORK/xvfb.log" 2>&1 &
-  server=$!
-  if read -r -t 10 number <&3; then
-    export DISPLAY=:$number
-    for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break 2; sleep 0.1; done
-  fi
-  echo "Xvfb attempt $attempt took no connection" >>"$WORK/xvfb.log"
-  kill "$server" 2>/dev/null; wait "$server" 2>/dev/null
-done
-PIDS+=($server)
-xdotool getmouselocation >/dev/null 2>&1 || { echo "FAIL: Xvfb did not start"; cat "$WORK/xvfb.log"; exit 1; }
-openbox >"$WORK/openbox.log" 2>&1 &
-PIDS+=($!)
+. "$(dirname "$0")/x_display.sh"
+start_display
 
 windows() { xdotool search --onlyvisible --name '.' getwindowname %@ 2>/dev/null | sort | tr '\n' '|'; }
 # The frame of a window as the window manager draws it, its title bar and borders included:

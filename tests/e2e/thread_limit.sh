@@ -19,7 +19,7 @@ if [ "$(id -u)" -ne 0 ]; then
   echo "SKIP: only root can start the program as a user of its own under a limit of processes"
   exit 77
 fi
-for tool in xdotool openbox setpriv prlimit taskset; do
+for tool in xdotool xprop openbox setpriv prlimit taskset; do
   command -v "$tool" >/dev/null || { echo "FAIL: $tool is missing (./scripts/setup.sh installs it)"; exit 1; }
 done
 
@@ -51,20 +51,8 @@ fail() {
   exit 1
 }
 
-for attempt in 1 2 3; do
-  exec 3<> <(:)
-  Xvfb -displayfd 3 -screen 0 1366x768x24 -nolisten tcp >>"$WORK/xvfb.log" 2>&1 &
-  server=$!
-  if read -r -t 10 number <&3; then
-    export DISPLAY=:$number
-    for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break 2; sleep 0.1; done
-  fi
-  kill "$server" 2>/dev/null; wait "$server" 2>/dev/null
-done
-PIDS+=($server)
-xdotool getmouselocation >/dev/null 2>&1 || { echo "FAIL: Xvfb did not start"; cat "$WORK/xvfb.log"; exit 1; }
-openbox >"$WORK/openbox.log" 2>&1 &
-PIDS+=($!)
+. "$(dirname "$0")/x_display.sh"
+start_display
 
 # Starts the program on a fresh home as the limited user, on the cores given, allowed `threads`
 # in all.

@@ -102,7 +102,8 @@ std::optional<RowPatient> requestPatient(db::Connection& c, const QString& reque
 
 namespace {
 
-// What rows each held number names, and the columns of their patient.
+// What rows each held number names, and the columns of their patient; a number may name rows
+// of more than one table.
 struct NumberedRows {
     HeldNumber kind;
     const char* table;
@@ -119,14 +120,11 @@ const NumberedRows kNumberedRows[] = {
     {HeldNumber::Slip, "Cardio..tbHrtMaster", "Refnum", "Idnum", "charge slip "},
     {HeldNumber::Assessment, "Billing..tbCashAssessment", "RefNum", kAssessed, "assessment "},
     {HeldNumber::Receipt, "Billing..tbCashAssessment", "ORNumber", kAssessed, "receipt "},
+    // A payment at the cashier outside any assessment: an admission's, or a walk-in's without one.
+    {HeldNumber::Receipt, "Billing..tbBillOpDailyOut", "RefNum", "IdNum", "receipt "},
     {HeldNumber::NurseRequest, "Station..tbNurseCommunicationFile", "RequestNum", "IdNum", "nurse request "},
     {HeldNumber::PrepaidRequest, "Cardio..tbHrtPackageRequest", "RequestNum", "IdNum", "prepaid request "},
 };
-
-const NumberedRows& rowsOf(HeldNumber kind)
-{
-    return *std::find_if(std::cbegin(kNumberedRows), std::cend(kNumberedRows), [kind](const NumberedRows& r) { return r.kind == kind; });
-}
 
 } // namespace
 
@@ -138,16 +136,20 @@ QString assessedPatientNumber()
 void requireHeldFor(db::Connection& c, HeldNumber kind, const QString& number, const RowPatient& shown, const QString& shownName,
                     const QString& done)
 {
-    const NumberedRows& rows = rowsOf(kind);
-    // The table and columns are the table's above, never a value.
-    db::RecordSet held = c.openRecordset(QStringLiteral("SELECT HospNum, %1 AS IdNum FROM %2 WHERE %3 = ? AND COALESCE(TRIM(HospNum), '') <> ''%4")
-                                             .arg(QLatin1String(rows.idNum), QLatin1String(rows.table), QLatin1String(rows.number), rowLock(c)),
-                                         {number.trimmed()});
     const bool byHospNum = shown.idNum.trimmed().isEmpty();
-    for (; !held.eof(); held.moveNext()) {
-        const RowPatient holder{held.text(QStringLiteral("HospNum")), held.text(QStringLiteral("IdNum"))};
-        if (!samePatient(byHospNum ? RowPatient{holder.hospNum, QString()} : holder, shown))
-            throw HeldForAnother(c, QLatin1String(rows.named) + number.trimmed(), holder, shownName, shown, done);
+    for (const NumberedRows& rows : kNumberedRows) {
+        if (rows.kind != kind)
+            continue;
+        // The table and columns are the table's above, never a value.
+        db::RecordSet held = c.openRecordset(
+            QStringLiteral("SELECT HospNum, %1 AS IdNum FROM %2 WHERE %3 = ? AND COALESCE(TRIM(HospNum), '') <> ''%4")
+                .arg(QLatin1String(rows.idNum), QLatin1String(rows.table), QLatin1String(rows.number), rowLock(c)),
+            {number.trimmed()});
+        for (; !held.eof(); held.moveNext()) {
+            const RowPatient holder{held.text(QStringLiteral("HospNum")), held.text(QStringLiteral("IdNum"))};
+            if (!samePatient(byHospNum ? RowPatient{holder.hospNum, QString()} : holder, shown))
+                throw HeldForAnother(c, QLatin1String(rows.named) + number.trimmed(), holder, shownName, shown, done);
+        }
     }
 }
 

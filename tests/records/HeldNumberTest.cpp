@@ -24,6 +24,9 @@ protected:
         conn().execute(QStringLiteral("INSERT INTO Station..tbNurseCommunicationFile (RequestNum, IdNum, HospNum, ItemID, RevenueID) "
                                       "VALUES ('N9', '1004', 'H4', 'EX1', 'HS')"));
         conn().execute(QStringLiteral("INSERT INTO Cardio..tbHrtPackageRequest (RequestNum, IdNum, HospNum) VALUES ('P9', '1004', 'H4')"));
+        // Her admission's payment at the cashier, outside any assessment.
+        conn().execute(QStringLiteral("INSERT INTO Billing..tbBillOpDailyOut (RefNum, HospNum, IdNum, RevenueID, ItemID, Amount) "
+                                      "VALUES ('OR8', 'H4', '1004', 'HS', 'EX1', 100.00)"));
     }
     // The sentence the check raises, or none when it passes.
     QString refusal(HeldNumber kind, const QString& number, const records::RowPatient& shown)
@@ -50,6 +53,7 @@ TEST_F(HeldNumberTest, EachKindOfNumberIsRefusedForAnotherPatientAndPassesForIts
         {HeldNumber::Slip, "C9H", "1004", "charge slip C9H"},
         {HeldNumber::Assessment, "A9", "H4", "assessment A9"},
         {HeldNumber::Receipt, "OR9", "H4", "receipt OR9"},
+        {HeldNumber::Receipt, "OR8", "1004", "receipt OR8"},
         {HeldNumber::NurseRequest, "N9", "1004", "nurse request N9"},
         {HeldNumber::PrepaidRequest, "P9", "1004", "prepaid request P9"},
     };

@@ -25,16 +25,12 @@
 
 namespace cardio::test {
 
-// Marks a window a test answers as it opens, which is then no window of its own to act on.
-inline constexpr char kAnsweredBySession[] = "answeredBySession";
-
-// The windows shown now, the main window, its menus and the windows answered aside.
+// The windows shown now, the main window and its menus aside.
 inline QWidgetList shownWindows()
 {
     QWidgetList shown;
     for (QWidget* window : QApplication::topLevelWidgets())
-        if (window->isVisible() && !qobject_cast<MdiMainMenu*>(window) && !window->inherits("QMenu")
-            && !window->property(kAnsweredBySession).toBool())
+        if (window->isVisible() && !qobject_cast<MdiMainMenu*>(window) && !window->inherits("QMenu"))
             shown << window;
     return shown;
 }

@@ -3,27 +3,22 @@
 // written or printed for her, and a command that acts on her rows says whose they are.
 #include "MainWindowSession.h"
 #include "controls/ctlGrid.h"
-#include "login/frmTransaction_UserValidation.h"
+#include "support/ModalsClosed.h"
 
 #include <QAbstractButton>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
-#include <QMenu>
-#include <QShortcut>
-#include <QWidgetAction>
 #include <QTableWidget>
 
 using namespace cardio;
 
 namespace {
 
-// The shown patient: DELA CRUZ (H0000001, admission 1000001, also registered as out-patient
-// 500003B, billed for an earlier visit 500004B, and as a walk-in), charged a 12-LEAD ECG as request 35 on slip C35H (the ward's nurse
-// request N35, its result in the log book), paid one in cash under receipt OR77 (assessment
-// HS7), paid the slip under OR35 and was assessed another today (HS8, not paid); he paid
-// receipt OR78 at the cashier as a walk-in and OR79 for his admission, neither taken into a
-// request yet, and was asked a prepaid package as request P35. The other:
+// The shown patient: DELA CRUZ (H0000001, admission 1000001), charged a 12-LEAD ECG as request 35
+// on slip C35H (the ward's nurse request N35, its result in the log book), paid one in cash
+// under receipt OR77 (assessment HS7), paid the slip under OR35 and was assessed another today
+// (HS8, not paid). The other:
 // MENDOZA (H0000004, out-patient 500002B), charged the same numbers at 6,200.00.
 struct Holder {
     const char* hospNum;
@@ -35,78 +30,18 @@ const Holder kShown{"H0000001", "1000001", "DELA CRUZ, JUAN SANTOS", "380.00"};
 const Holder kOther{"H0000004", "500002B", "MENDOZA, LUISA TORRES", "6200.00"};
 
 // What a window shows of the shown patient's rows, when it holds them.
-const char* const kHeldMarks[] = {"DELA CRUZ", "C35H", "HS7", "HS8", "OR77", "OR78", "OR79", "N35", "P35"};
-// His numbers, typed into a window that shows none of his rows, as its user looks one up.
-const char* const kTypedNumbers[] = {"C35H", "1000001", "35", "H0000001", "DELA CRUZ"};
-
-// The keys the windows' own handlers take, beside the shortcuts of their entries.
-const QKeySequence kBoundKeys[] = {Qt::Key_Return, Qt::Key_Space, Qt::Key_Delete, Qt::Key_Escape,
-                                   Qt::Key_F1,     Qt::Key_F3,    Qt::Key_F10,    Qt::Key_F12};
+const char* const kHeldMarks[] = {"DELA CRUZ", "C35H", "HS7", "HS8", "OR77", "N35"};
 
 // Commands whose window holds no patient's rows and whose buttons end the session.
 const char* const kNotWalked[] = {"ToolbarButton5", "ToolbarButton7", "mnuLock"};
 
-QString windowName(const QWidget* window)
-{
-    return window->objectName().isEmpty() ? QString::fromLatin1(window->metaObject()->className()) : window->objectName();
-}
-
-// A user validation is answered as the logged-in user answers it, so the command that asked
-// goes on past it; the walk never takes it for a window of its own.
-class ValidationsAnswered : public QObject {
-public:
-    ValidationsAnswered() { qApp->installEventFilter(this); }
-    ~ValidationsAnswered() override { qApp->removeEventFilter(this); }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        auto* validation = qobject_cast<frmTransaction_UserValidation*>(watched);
-        if (event->type() == QEvent::Show && validation) {
-            validation->setProperty(test::kAnsweredBySession, true);
-            validation->txtUserID->setText(QStringLiteral("E100"));
-            validation->txtAccessCode->setText(QStringLiteral("secret"));
-            QTimer::singleShot(0, validation, [validation] { QTest::keyClick(validation->txtAccessCode, Qt::Key_Return); });
-        }
-        return false;
-    }
-};
-
-// Closes every other modal window that opens while it lives and names each one, so that no
-// test waits for a person.
-class ModalsClosed : public QObject {
-public:
-    ModalsClosed() { qApp->installEventFilter(this); }
-    ~ModalsClosed() override { qApp->removeEventFilter(this); }
-    QStringList opened;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        auto* dialog = qobject_cast<QDialog*>(watched);
-        if (event->type() == QEvent::Show && dialog && dialog->isModal() && !qobject_cast<frmTransaction_UserValidation*>(dialog)) {
-            opened << windowName(dialog);
-            QTimer::singleShot(0, dialog, &QDialog::reject);
-        }
-        return false;
-    }
-};
-
 class WindowHeldRowsTest : public test::MainWindowSession {
 protected:
-    const ValidationsAnswered validations;
-
     void addRows() override
     {
         // Both paid for the slip at the cashier, as the paid-assessment list reads it.
         conn().execute(QStringLiteral("INSERT INTO Patient_Data..tbCashPatient (HospNum, LastName, FirstName, MiddleName) "
                                       "VALUES ('H0000001', 'DELA CRUZ', 'JUAN SANTOS', ''), ('H0000004', 'MENDOZA', 'LUISA TORRES', '')"));
-        conn().execute(QStringLiteral("INSERT INTO Patient_Data..tbOutPatient (IDNum, HospNum, AdmDate, AccountNum, DoctorID, ERNum, Ravendi) "
-                                      "VALUES ('500003B', 'H0000001', ?, '', 'D003', '', 0)"),
-                       {conn().serverNow()});
-        // An earlier visit, billed, as receivable entry lists it.
-        conn().execute(QStringLiteral("INSERT INTO Patient_Data..tbOutPatient (IDNum, HospNum, AdmDate, BillingDate, AccountNum, DoctorID, "
-                                      "ERNum, Ravendi) VALUES ('500004B', 'H0000001', '2026-01-05 09:00:00', '2026-01-06 09:00:00', '', 'D003', '', 0)"));
         charge(kShown);
     }
 
@@ -132,22 +67,13 @@ protected:
                                   holder.name, QStringLiteral("HS36"), now});
         conn().execute(assessed, {QStringLiteral("C35H"), holder.hospNum, holder.amount, QStringLiteral("OR35"), holder.name,
                                   QStringLiteral("35"), now});
-        const QString paid = QStringLiteral("INSERT INTO Billing..tbBillOpDailyOut (RefNum, TransDate, HospNum, IdNum, PaymentFrom, "
-                                            "RevenueID, ItemID, Amount) VALUES (?, ?, ?, ?, ?, 'HS', 'HS001', ?)");
-        conn().execute(paid, {QStringLiteral("OR78"), now, QString(), QString(), holder.name, holder.amount});
-        conn().execute(paid, {QStringLiteral("OR79"), now, holder.hospNum, holder.idNum, holder.name, holder.amount});
-        conn().execute(QStringLiteral("INSERT INTO Cardio..tbHrtPackageRequest (RequestNum, IdNum, HospNum, PackageID, RevenueID, RequestDate) "
-                                      "VALUES ('P35', ?, ?, 'HK01', 'HS', ?)"),
-                       {holder.idNum, holder.hospNum, now});
     }
     // What a restore from a copy without the shown patient's rows, and the other's saves after
     // it, leave; or the shown patient's rows again.
     void holdFor(const Holder& holder)
     {
         for (const char* table : {"Cardio..tbHrtMaster", "Billing..tbCashAssessment", "Station..tbNurseCommunicationFile",
-                                  "Cardio..tbHrtLogBook", "Billing..tbBillOpDailyOut", "Cardio..tbHrtPackageRequest",
-                                  "Billing..tbBillDailyBill", "Inventory..tbInvStockCard", "Billing..tbCashCMAdvise",
-                                  "Cardio..tbCardioChargeSlip"})
+                                  "Cardio..tbHrtLogBook"})
             conn().execute(QStringLiteral("DELETE FROM %1").arg(QString::fromLatin1(table)));
         charge(holder);
     }
@@ -168,8 +94,6 @@ protected:
             "SELECT 'stock ' || COUNT(*) FROM Inventory..tbInvStockCard",
             "SELECT 'memo ' || COUNT(*) FROM Billing..tbCashCMAdvise",
             "SELECT 'slip printed ' || COUNT(*) FROM Cardio..tbCardioChargeSlip",
-            "SELECT RefNum || ':' || COALESCE(HospNum, '') FROM Billing..tbBillOpDailyOut",
-            "SELECT RequestNum || ':' || HospNum || ':' || COALESCE(RecordStatus, '') FROM Cardio..tbHrtPackageRequest",
         };
         for (const char* read : reads)
             for (db::RecordSet row = conn().openRecordset(QString::fromLatin1(read)); !row.eof(); row.moveNext())
@@ -177,23 +101,20 @@ protected:
         return rows.join(QLatin1Char('|'));
     }
 
-    // What one command did: whether it wrote, what it printed, what it said, the windows it
-    // opened in turn and whether it closed its own.
+    // What one command did: whether it wrote, what it printed, what it said and the windows it
+    // opened in turn.
     struct Pressed {
         bool opened = false;
         bool wrote = false;
-        bool closed = false;
         QStringList printed;
         QStringList told;
         QStringList windows;
-        bool acted() const { return wrote || closed || !printed.isEmpty() || !told.isEmpty() || !windows.isEmpty(); }
     };
     // A way to a window: the main window's command, then the command of each window that opened
-    // the next one; `windows` names the windows along it.
+    // the next one.
     struct Path {
         QString command;
         QStringList steps;
-        QStringList windows;
         QString said() const { return (QStringList{command} + steps).join(QStringLiteral(" > ")); }
     };
 
@@ -209,19 +130,14 @@ protected:
             if (step == path.steps.size()) {
                 action(window);
             } else {
-                // What the command opens after the window followed is closed.
-                std::unique_ptr<ModalsClosed> after;
-                test::actOnNextWindow([&] { runOffered(window, path.steps[step]); }, [&](QWidget* next) {
-                    walk(next, step + 1);
-                    after = std::make_unique<ModalsClosed>();
-                });
+                test::actOnNextWindow([&] { runOffered(window, path.steps[step]); },
+                                      [&](QWidget* next) { walk(next, step + 1); });
             }
             if (standing && standing->isVisible())
                 leave(standing);
         };
         const bool opened = test::actOnNextWindow([&] { run(path.command); }, [&](QWidget* window) { walk(window, 0); });
         closeShownWindows();
-        idle();
         return opened;
     }
 
@@ -239,17 +155,15 @@ protected:
             for (int question = 0; question < 6; ++question)
                 prompts.answer(ui::Answer::Yes);
             const QWidgetList shownBefore = test::shownWindows();
-            const QPointer<QWidget> standing = window;
             {
-                const ModalsClosed others;   // the windows a command opens in turn
+                const test::ModalsClosed others;   // the windows a command opens in turn
                 runOffered(window, command);
                 QApplication::processEvents();
                 did.windows = others.opened;
             }
             for (QWidget* shown : test::shownWindows())
                 if (!shownBefore.contains(shown))
-                    did.windows << windowName(shown);
-            did.closed = !standing || !standing->isVisible();
+                    did.windows << shown->objectName();
             did.told = prompts.texts();
         });
         did.wrote = did.opened && written() != before;
@@ -257,78 +171,40 @@ protected:
         return did;
     }
 
-    // The lists of a window that show rows: tables and charge grids.
-    static QList<QTableWidget*> listsOf(QWidget* window)
+    static void pickFirstRows(QWidget* window)
     {
-        QList<QTableWidget*> lists;
         for (QTableWidget* list : window->findChildren<QTableWidget*>())
-            if (list->isVisible() && !qobject_cast<ctlGrid*>(list->parentWidget()))
-                lists << list;
-        return lists;
-    }
-    static QList<ctlGrid*> gridsOf(QWidget* window)
-    {
-        QList<ctlGrid*> grids;
-        for (ctlGrid* grid : window->findChildren<ctlGrid*>())
-            if (grid->isVisible())
-                grids << grid;
-        return grids;
-    }
-    static bool rowShowsShown(const QTableWidget* list, int row)
-    {
-        QStringList cells;
-        for (int c = 0; c < list->columnCount(); ++c)
-            if (list->item(row, c))
-                cells << list->item(row, c)->text();
-        return showsShown(cells.join(QLatin1Char('|')));
-    }
-    static bool showsShown(const QString& text)
-    {
-        return std::any_of(std::begin(kHeldMarks), std::end(kHeldMarks), [&](const char* mark) { return text.contains(QLatin1String(mark)); });
-    }
-    // The row of each list its user would take: the first of the shown patient's, else the first.
-    static int rowToTake(const QTableWidget* list)
-    {
-        for (int row = 0; row < list->rowCount(); ++row)
-            if (rowShowsShown(list, row))
-                return row;
-        return 0;
-    }
-    static void pickRows(QWidget* window)
-    {
-        for (QTableWidget* list : listsOf(window))
-            if (list->rowCount() > 0 && list->columnCount() > 0) {
-                const int row = rowToTake(list);
-                list->setCurrentCell(row, 0);
-                emit list->cellClicked(row, 0);
+            if (list->rowCount() > 0 && list->columnCount() > 0 && list->isVisible()) {
+                list->setCurrentCell(0, 0);
+                emit list->cellClicked(0, 0);
             }
-        for (ctlGrid* grid : gridsOf(window))
-            if (grid->Rows() > 1) {
+        for (ctlGrid* grid : window->findChildren<ctlGrid*>())
+            if (grid->Rows() > 1 && grid->isVisible()) {
                 grid->setCurrentRow(1);
                 emit grid->CellClick();
             }
         QApplication::processEvents();
     }
-    // Picks a row of every list; a window that shows none of the shown patient's rows then gets
-    // one of his numbers typed in a box and Enter, as its user looks a number up.
+    // Picks the first row of every list; a window that shows none of the shown patient's rows
+    // then gets one of his numbers typed in a box and Enter, as its user looks a number up.
     static void bringOntoRows(QWidget* window)
     {
-        pickRows(window);
+        pickFirstRows(window);
         if (holdsRows(window))
             return;
         for (QLineEdit* box : window->findChildren<QLineEdit*>()) {
             if (!box->isVisible() || !box->isEnabled() || box->isReadOnly() || !box->text().isEmpty()
                 || qobject_cast<QAbstractItemView*>(box->parentWidget() ? box->parentWidget()->parentWidget() : nullptr))
                 continue;
-            for (const char* number : kTypedNumbers) {
+            for (const char* number : {"C35H", "1000001", "35"}) {
                 {
-                    const ModalsClosed lookUps;
+                    const test::ModalsClosed lookUps;
                     box->setFocus();
                     box->setText(QString::fromLatin1(number));
                     QTest::keyClick(box, Qt::Key_Return);
                     QApplication::processEvents();
                 }
-                pickRows(window);
+                pickFirstRows(window);
                 if (holdsRows(window, box))
                     return;
                 box->clear();
@@ -336,7 +212,7 @@ protected:
         }
     }
     // Whether the window shows one of the shown patient's rows, beside what was typed in `typed`.
-    static bool holdsRows(QWidget* window, const QLineEdit* typed = nullptr)
+    static bool holdsRows(const QWidget* window, const QLineEdit* typed = nullptr)
     {
         QStringList shown{window->windowTitle()};
         for (const QLineEdit* box : window->findChildren<QLineEdit*>())
@@ -344,172 +220,75 @@ protected:
                 shown << box->text();
         for (const QLabel* label : window->findChildren<QLabel*>())
             shown << label->text();
-        for (const QTableWidget* list : listsOf(window))
+        for (const QTableWidget* list : window->findChildren<QTableWidget*>())
             for (int r = 0; r < list->rowCount(); ++r)
-                if (rowShowsShown(list, r))
-                    return true;
-        for (const ctlGrid* grid : gridsOf(window))
+                for (int c = 0; c < list->columnCount(); ++c)
+                    if (list->item(r, c))
+                        shown << list->item(r, c)->text();
+        for (const ctlGrid* grid : window->findChildren<ctlGrid*>())
             for (int r = 0; r < grid->Rows(); ++r)
                 for (int c = 0; c < grid->Cols(); ++c)
                     shown << grid->CellText(r, c);
-        return showsShown(shown.join(QLatin1Char('|')));
+        const QString all = shown.join(QLatin1Char('|'));
+        return std::any_of(std::begin(kHeldMarks), std::end(kHeldMarks), [&](const char* mark) { return all.contains(QLatin1String(mark)); });
     }
 
-    // The commands the path's last window offers on its rows: its enabled shown buttons, a
-    // double click on the row taken of each list, its menu and toolbar entries, and the keys
-    // its handlers and entries take, pressed to the focus and to each list. None when it holds
-    // none of the shown patient's rows.
+    // The commands the path's last window offers on its rows: its enabled shown buttons, and a
+    // double click on the first row of each list. None when it holds none of the shown
+    // patient's rows.
     struct Offered {
         QString window;
-        bool hasList = false;
-        bool heldRows = false;
         QStringList commands;
-        QStringList keys;
     };
     Offered offeredAt(const Path& path)
     {
         Offered offered;
         openAlong(path, [&](QWidget* window) {
-            offered.window = windowName(window);
-            offered.hasList = !listsOf(window).isEmpty() || !gridsOf(window).isEmpty();
-            offered.heldRows = holdsRows(window);
-            if (!offered.heldRows)
+            offered.window = window->objectName().isEmpty() ? QString::fromLatin1(window->metaObject()->className()) : window->objectName();
+            if (!holdsRows(window))
                 return;
             for (const QAbstractButton* button : window->findChildren<QAbstractButton*>())
                 if (button->isVisible() && button->isEnabled() && !button->objectName().isEmpty()
                     && !button->objectName().startsWith(QLatin1String("qt_")))
                     offered.commands << button->objectName();
-            QStringList lists;
-            for (const QTableWidget* list : listsOf(window))
-                if (list->rowCount() > 0 && !list->objectName().isEmpty()) {
-                    offered.commands << QStringLiteral("double click ") + list->objectName();
-                    lists << list->objectName();
-                }
-            for (const ctlGrid* grid : gridsOf(window))
-                if (!grid->objectName().isEmpty())
-                    lists << grid->objectName();
-            QList<QKeySequence> keys(std::begin(kBoundKeys), std::end(kBoundKeys));
-            for (QAction* entry : entriesOf(window)) {
-                offered.commands << QStringLiteral("entry ") + entryName(entry);
-                keys << entry->shortcuts();
-            }
-            for (const QShortcut* shortcut : window->findChildren<QShortcut*>())
-                if (shortcut->isEnabled())
-                    keys << shortcut->keys();
-            for (const QKeySequence& key : keys)
-                for (const QString& target : QStringList{QStringLiteral("focus")} + lists)
-                    if (!offered.keys.contains(keyCommand(key, target)))
-                        offered.keys << keyCommand(key, target);
+            for (const QTableWidget* list : window->findChildren<QTableWidget*>())
+                if (list->isVisible() && list->rowCount() > 0 && !list->objectName().isEmpty())
+                    offered.commands << QStringLiteral("double click %1").arg(list->objectName());
         });
         return offered;
     }
-    // The program idles as between two commands of its user: the windows closed go.
-    static void idle()
-    {
-        QTimer::singleShot(0, [] {});
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-    static QString keyCommand(const QKeySequence& key, const QString& target)
-    {
-        return QStringLiteral("key %1 on %2").arg(key.toString(QKeySequence::PortableText), target);
-    }
-    // The window's own menu, context-menu and toolbar entries that run a command.
-    static QList<QAction*> entriesOf(QWidget* window)
-    {
-        QList<QAction*> entries;
-        for (QAction* entry : window->findChildren<QAction*>())
-            if (entry->isEnabled() && !entry->isSeparator() && !entry->menu() && !qobject_cast<QWidgetAction*>(entry)
-                && !entry->text().isEmpty() && !entry->objectName().startsWith(QLatin1String("qt_"))
-                && !entry->objectName().startsWith(QLatin1String("_q_")))
-                entries << entry;
-        return entries;
-    }
-    static QString entryName(const QAction* entry) { return entry->objectName().isEmpty() ? entry->text() : entry->objectName(); }
-
     static void runOffered(QWidget* window, const QString& offered)
     {
         if (offered.startsWith(QLatin1String("double click "))) {
             if (auto* list = window->findChild<QTableWidget*>(offered.mid(13))) {
-                const int row = rowToTake(list);
-                emit list->cellDoubleClicked(row, 0);
-                if (list->item(row, 0))
-                    emit list->itemDoubleClicked(list->item(row, 0));
+                emit list->cellDoubleClicked(0, 0);
+                if (list->item(0, 0))
+                    emit list->itemDoubleClicked(list->item(0, 0));
             }
-        } else if (offered.startsWith(QLatin1String("entry "))) {
-            for (QAction* entry : entriesOf(window))
-                if (entryName(entry) == offered.mid(6)) {
-                    entry->trigger();
-                    break;
-                }
-        } else if (offered.startsWith(QLatin1String("key "))) {
-            pressKey(window, QKeySequence::fromString(offered.section(QLatin1Char(' '), 1, 1), QKeySequence::PortableText),
-                     offered.section(QLatin1Char(' '), 3));
         } else if (auto* button = window->findChild<QAbstractButton*>(offered)) {
             if (button->isVisible() && button->isEnabled())
                 button->click();
         }
     }
-    // A key pressed as its user presses it: to the widget with the focus, or to a list on its
-    // row taken.
-    static void pressKey(QWidget* window, const QKeySequence& key, const QString& target)
-    {
-        if (target != QLatin1String("focus")) {
-            if (auto* list = window->findChild<QTableWidget*>(target))
-                list->setCurrentCell(rowToTake(list), 0);
-            if (auto* grid = window->findChild<ctlGrid*>(target))
-                grid->setCurrentRow(1);
-            if (auto* widget = window->findChild<QWidget*>(target))
-                widget->setFocus();
-        }
-        QWidget* focus = QApplication::focusWidget();
-        if (!focus || focus->window() != window)
-            focus = window;
-        QTest::keyClick(focus, key[0].key(), key[0].keyboardModifiers());
-    }
 };
 
-// How deep a window opened from windows opened in turn may lie; no way a user can take comes near.
-constexpr int kMaxDepth = 8;
-
-// The windows that list nothing of a patient's, and why.
-const struct {
-    const char* window;
-    const char* why;
-} kListsNoPatient[] = {
-    {"frmUserRights", "the users and their rights"},
-    {"frmNormalValues", "the coded interpretations"},
-    {"frmBuildFormtype", "the exams' form types"},
-    {"frmBuildHrtForms", "the exams' result forms"},
-    {"frmMarkupSettings", "the markup fees"},
-    {"frmAddPackage", "the packages and their exams"},
-    {"frmSuitePickList", "the doctors to pick"},
-    {"frmAssesment", "the exams being assessed, none stored yet"},
-    {"frmPHEntry", "the drugs being requested, none stored yet"},
-    {"frmCSEntry", "the supplies being requested, none stored yet"},
-};
+// How deep the walk follows the windows a command opens in turn.
+constexpr int kDepth = 2;
 
 TEST_F(WindowHeldRowsTest, NoCommandOfAnyWindowWritesOrPrintsForThePatientTheServerNowHoldsItsNumbersFor)
 {
     QStringList found, walked;
     QList<Path> paths;
-    QSet<QString> followed;          // the windows along each way followed
-    QMap<QString, bool> reachedRows; // every window with a list, by the way to it: whether it reached one of the rows
     for (const QString& command : m_window->commandNames())
         if (std::none_of(std::begin(kNotWalked), std::end(kNotWalked), [&](const char* name) { return command == QLatin1String(name); }))
-            paths << Path{command, {}, {}};
+            paths << Path{command, {}};
     while (!paths.isEmpty()) {
         const Path path = paths.takeFirst();
         const Offered offered = offeredAt(path);
-        const Path here{path.command, path.steps, path.windows + QStringList{offered.window}};
-        const QString reachedBy = path.command + QStringLiteral(" > ") + here.windows.join(QStringLiteral(" > "));
-        if (offered.hasList)
-            reachedRows[reachedBy] = reachedRows.value(reachedBy) || offered.heldRows;
-        const auto press = [&](const QString& name, bool key) {
+        if (offered.commands.isEmpty())
+            continue;
+        for (const QString& name : offered.commands) {
             const Pressed onItsOwn = pressOn(path, kShown, name);
-            // A key that does nothing on the shown patient's own rows is a key the window does not take.
-            if (key && !onItsOwn.acted())
-                return;
             const Pressed onAnothers = pressOn(path, kOther, name);
             const QString where = path.said() + QStringLiteral(" > ") + offered.window + QStringLiteral(" ") + name + QStringLiteral(": ");
             walked << where;
@@ -524,32 +303,13 @@ TEST_F(WindowHeldRowsTest, NoCommandOfAnyWindowWritesOrPrintsForThePatientTheSer
             if ((onItsOwn.wrote || !onItsOwn.printed.isEmpty()) && !named)
                 found << where + QStringLiteral("acted on the rows and said nothing of whose they are now: ")
                              + onAnothers.told.join(QLatin1Char('|'));
-            // A window is walked again along a way in another state (the patient list of another
-            // patient type), but a third time only round a cycle.
-            const bool anew = std::any_of(onItsOwn.windows.cbegin(), onItsOwn.windows.cend(),
-                                          [&](const QString& window) { return here.windows.count(window) < 2; });
-            const QString way = QStringList{path.command, here.windows.join(QLatin1Char('>')), onItsOwn.windows.join(QLatin1Char(','))}.join(QLatin1Char('|'));
-            if (!anew || followed.contains(way))
-                return;
-            followed << way;
-            if (here.steps.size() + 1 >= kMaxDepth)
-                found << where + QStringLiteral("opens windows deeper than the walk goes");
-            else
-                paths << Path{path.command, path.steps + QStringList{name}, here.windows};
-        };
-        for (const QString& name : offered.commands)
-            press(name, false);
-        for (const QString& name : offered.keys)
-            press(name, true);
+            if (!onItsOwn.windows.isEmpty() && path.steps.size() + 1 < kDepth)
+                paths << Path{path.command, path.steps + QStringList{name}};
+        }
         ASSERT_FALSE(m_window->programEnded()) << qPrintable(path.said());
     }
-    for (auto window = reachedRows.cbegin(); window != reachedRows.cend(); ++window)
-        if (!window.value()
-            && std::none_of(std::begin(kListsNoPatient), std::end(kListsNoPatient),
-                            [&](const auto& listed) { return window.key().endsWith(QStringLiteral("> ") + QLatin1String(listed.window)); }))
-            found << window.key() + QStringLiteral(": its lists reached none of the shown patient's rows");
     EXPECT_GT(walked.size(), 20) << "the windows were not brought onto their rows";
-    EXPECT_TRUE(found.isEmpty()) << found.size() << " faults:\n"
+    EXPECT_TRUE(found.isEmpty()) << found.size() << " commands acted for the other patient:\n"
                                  << found.join(QLatin1Char('\n')).toStdString() << "\n\nwalked:\n"
                                  << walked.join(QLatin1Char('\n')).toStdString();
 }

@@ -449,9 +449,8 @@ two_stations() {
 # that number. Its Print prints nothing and names both patients. The rows are REYES's again
 # for the rest of the day.
 restored_under_an_open_window() {
-  local clerk=$1 number=$2 slip cancellation told
+  local clerk=$1 number=$2 slip cancellation told main box
   slip=$(sql "$db" "SELECT refnum FROM cardio.tbhrtmaster WHERE requestnum = '$number'")
-  local main box
   main=$(swindow "$clerk" "Trevanta Console")
   focus "$main"; key F9
   cancellation=$(swindow "$clerk" "Request Cancellation ") || fail "no cancellation window at the clerk's station"

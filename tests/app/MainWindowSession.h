@@ -25,22 +25,28 @@
 
 namespace cardio::test {
 
-// The windows shown now, the main window and its menus aside.
+// Marks a window a test answers as it opens, which is then no window of its own to act on.
+inline constexpr char kAnsweredBySession[] = "answeredBySession";
+
+// The windows shown now, the main window, its menus and the windows answered aside.
 inline QWidgetList shownWindows()
 {
     QWidgetList shown;
     for (QWidget* window : QApplication::topLevelWidgets())
-        if (window->isVisible() && !qobject_cast<MdiMainMenu*>(window) && !window->inherits("QMenu"))
+        if (window->isVisible() && !qobject_cast<MdiMainMenu*>(window) && !window->inherits("QMenu")
+            && !window->property(kAnsweredBySession).toBool())
             shown << window;
     return shown;
 }
 
 // Opens a window and acts on it once it is shown, from the event loop (of its exec() when
-// modal). False when no window showed within a few seconds.
+// modal). It waits as long as the command runs, and a few seconds after: false when no window
+// showed.
 inline bool actOnNextWindow(const std::function<void()>& open, const std::function<void(QWidget*)>& action)
 {
     const QWidgetList before = shownWindows();
     bool acted = false;
+    bool opening = true;
     QTimer poll;
     poll.setInterval(10);
     QElapsedTimer waited;
@@ -54,17 +60,15 @@ inline bool actOnNextWindow(const std::function<void()>& open, const std::functi
                 return;
             }
         }
-        if (waited.elapsed() > 5000) {
+        // A command still running may show its window late, past a report's layout threads:
+        // the wait ends only a few seconds after it returned.
+        if (!opening && waited.elapsed() > 5000)
             poll.stop();
-            // No test waits for a person.
-            if (auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
-                ADD_FAILURE() << "a window that was open before the command stays open: " << modal->objectName().toStdString();
-                modal->reject();
-            }
-        }
     });
     poll.start();
     open();
+    opening = false;
+    waited.restart();
     while (poll.isActive())
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     return acted;

@@ -617,8 +617,9 @@ protected:
             if (auto* widget = window->findChild<QWidget*>(target))
                 widget->setFocus();
         }
-        QWidget* focus = QApplication::focusWidget();
-        if (!focus || focus->window() != window)
+        // The window's own focus, whether or not the window is active yet.
+        QWidget* focus = window->focusWidget();
+        if (!focus)
             focus = window;
         QTest::keyClick(focus, key[0].key(), key[0].keyboardModifiers());
     }

@@ -60,10 +60,7 @@ bool cancelResult(db::Connection& c, const QString& requestNum, const QString& r
     const std::optional<records::RequestStatus> status = records::statusForUpdate(c, requestNum);
     if (c.openRecordset(QStringLiteral("SELECT Requestnum FROM Cardio..tbHrtLogBook WHERE Requestnum = ?"), {requestNum}).isEmpty())
         return false;
-    records::requireRowsOf(c, c.openRecordset(QStringLiteral("SELECT HospNum, IdNum FROM Cardio..tbHrtMaster WHERE RequestNum = ?"),
-                                              {requestNum}),
-                           QStringLiteral("request ") + requestNum.trimmed(), shown, shownName,
-                           QStringLiteral("its result was not cancelled"));
+    records::requireHeldFor(c, records::HeldNumber::Request, requestNum, shown, shownName, QStringLiteral("its result was not cancelled"));
     c.execute(QStringLiteral("DELETE FROM Cardio..tbHrtLogBook WHERE Requestnum = ?"), {requestNum});
     // A revoked request stays revoked; any other goes back to pending.
     if (status != records::RequestStatus::Cancelled)

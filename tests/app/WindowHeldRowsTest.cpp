@@ -4,6 +4,9 @@
 #include "MainWindowSession.h"
 #include "controls/ctlGrid.h"
 #include "login/frmTransaction_UserValidation.h"
+#include "platform/reportengine/ReportDocument.h"
+#include "platform/reportengine/ReportView.h"
+#include "reports/frmReportViewer.h"
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -171,6 +174,14 @@ protected:
     const ValidationsAnswered validations;
     UnwalkedModalsClosed unwalked;
 
+    // The program's own report and result templates, so that what a command prints is read.
+    void SetUp() override
+    {
+        test::MainWindowSession::SetUp();
+        gblReportsPath = QStringLiteral(CARDIO_SOURCE_DIR "/Reports");
+        gblResultsPath = QStringLiteral(CARDIO_SOURCE_DIR "/Results");
+    }
+
     void addRows() override
     {
         // Both paid for the slip at the cashier, as the paid-assessment list reads it.
@@ -306,8 +317,8 @@ protected:
     QStringList unreached;
 
     // Opens the window at the end of the path on the shown patient's rows and acts on it, and
-    // says whether it got there. A way is tried twice: a key pressed to the focus meets the
-    // focus a window kept from its last use.
+    // says whether it got there. A way is tried twice before it is taken for one that no
+    // longer opens.
     bool openAlong(const Path& path, const std::function<void(QWidget*)>& action)
     {
         if (openAlongOnce(path, action) || openAlongOnce(path, action))
@@ -499,6 +510,12 @@ protected:
                 shown << box->text();
         for (const QLabel* label : window->findChildren<QLabel*>())
             shown << label->text();
+        if (auto* viewer = qobject_cast<frmReportViewer*>(window)) {
+            // The report comes a moment after its window.
+            QTest::qWaitFor([&] { return !viewer->awaitsFirstPage(); }, 60000);
+            if (const QTextDocument* report = viewer->crViewer1->reportSource())
+                shown << report->toPlainText();
+        }
         for (const QTableWidget* list : listsOf(window))
             for (int r = 0; r < list->rowCount(); ++r)
                 if (rowShowsShown(list, r))
@@ -625,6 +642,15 @@ protected:
     }
 };
 
+// The windows whose commands act on what they read when they opened, not on rows by a number:
+// they need not name whose the rows are now, only print and write nothing of hers.
+const struct {
+    const char* window;
+    const char* why;
+} kActOnWhatTheyShow[] = {
+    {"frmReportViewer", "a report preview prints and exports the document laid out as it opened"},
+};
+
 // How deep a window opened from windows opened in turn may lie; no way a user can take comes near.
 constexpr int kMaxDepth = 8;
 
@@ -680,9 +706,15 @@ TEST_F(WindowHeldRowsTest, NoCommandOfAnyWindowWritesOrPrintsForThePatientTheSer
                 found << where + QStringLiteral("printed the other patient's rows");
             // What wrote only a new charge of the shown patient's there acted on none of her rows.
             const bool newOfHisOnly = onAnothers.wrote && onAnothers.wroteForOther.isEmpty();
-            if ((onItsOwn.wrote || !onItsOwn.printed.isEmpty()) && !named && !newOfHisOnly)
+            const bool actsOnWhatItShows = std::any_of(std::begin(kActOnWhatTheyShow), std::end(kActOnWhatTheyShow),
+                                                       [&](const auto& listed) { return offered.window == QLatin1String(listed.window); });
+            if ((onItsOwn.wrote || !onItsOwn.printed.isEmpty()) && !named && !newOfHisOnly && !actsOnWhatItShows)
                 found << where + QStringLiteral("acted on the rows and said nothing of whose they are now: ")
                              + onAnothers.told.join(QLatin1Char('|'));
+            // A key to the focus presses what the focus was left on by the window's last use; the
+            // windows it opens are walked from the button or list it lands on.
+            if (key && name.endsWith(QLatin1String(" on focus")))
+                return;
             // A window is walked again along a way in another state (the patient list of another
             // patient type), but a third time only round a cycle.
             const bool anew = std::any_of(onItsOwn.windows.cbegin(), onItsOwn.windows.cend(),

@@ -40,8 +40,8 @@ set(CARDIO_LONG_TESTS
   e2e_thread_limit               200
   pg.test_lost_commit_saves      180
   pg.test_window_lost_commit     150
-  test_window_held_rows          200
-  pg.test_window_held_rows       250
+  test_window_held_rows          250
+  pg.test_window_held_rows       350
   pg.test_results_registry_owner 105
   test_database                  105
   test_results_registry          100

@@ -40,9 +40,11 @@ inline QWidgetList shownWindows()
 }
 
 // Opens a window and acts on it once it is shown, from the event loop (of its exec() when
-// modal). It waits as long as the command runs, and a few seconds after: false when no window
+// modal): the first new window, or the first that is `wanted` where a command opens more than
+// one. It waits as long as the command runs, and a few seconds after: false when no window
 // showed.
-inline bool actOnNextWindow(const std::function<void()>& open, const std::function<void(QWidget*)>& action)
+inline bool actOnNextWindow(const std::function<void()>& open, const std::function<void(QWidget*)>& action,
+                            const std::function<bool(const QWidget*)>& wanted = {})
 {
     const QWidgetList before = shownWindows();
     bool acted = false;
@@ -53,7 +55,7 @@ inline bool actOnNextWindow(const std::function<void()>& open, const std::functi
     waited.start();
     QObject::connect(&poll, &QTimer::timeout, [&] {
         for (QWidget* window : shownWindows()) {
-            if (!before.contains(window)) {
+            if (!before.contains(window) && (!wanted || wanted(window))) {
                 poll.stop();
                 acted = true;
                 action(window);

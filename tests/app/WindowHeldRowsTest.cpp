@@ -121,7 +121,7 @@ protected:
     }
 };
 
-// Closes a modal window that nothing acts on a few seconds after it became the top one: a
+// Closes a modal window that nothing acts on two seconds after it became the top one: a
 // report a command shows after the walk stopped waiting for it, or any window the walk did not
 // take for one of its own. The windows the walk stands in are left to it.
 class UnwalkedModalsClosed : public QObject {
@@ -305,7 +305,8 @@ protected:
         bool acted() const { return wrote || closed || !printed.isEmpty() || !told.isEmpty() || !windows.isEmpty(); }
     };
     // A way to a window: the main window's command, then the command of each window that opened
-    // the next one; `windows` names the windows along it.
+    // the next one; `windows` names the windows along it, the last one's too once it is known
+    // (a command may open more than one, each a way of its own).
     struct Path {
         QString command;
         QStringList steps;
@@ -331,6 +332,10 @@ protected:
     {
         holdFor(kShown);
         bool reached = false;
+        // The window of each step is the one the way names, when it names one.
+        const auto named = [&](int step) {
+            return [&path, step](const QWidget* window) { return step >= path.windows.size() || windowName(window) == path.windows[step]; };
+        };
         std::function<void(QWidget*, int)> walk = [&](QWidget* window, int step) {
             // A command may close the window for good: it is left only while it stands.
             const QPointer<QWidget> standing = window;
@@ -344,15 +349,18 @@ protected:
             } else {
                 // What the command opens after the window followed is closed.
                 std::unique_ptr<ModalsClosed> after;
-                test::actOnNextWindow([&] { runOffered(window, path.steps[step]); }, [&](QWidget* next) {
-                    walk(next, step + 1);
-                    after = std::make_unique<ModalsClosed>();
-                });
+                test::actOnNextWindow(
+                    [&] { runOffered(window, path.steps[step]); },
+                    [&](QWidget* next) {
+                        walk(next, step + 1);
+                        after = std::make_unique<ModalsClosed>();
+                    },
+                    named(step + 1));
             }
             if (standing && standing->isVisible())
                 leave(standing);
         };
-        test::actOnNextWindow([&] { run(path.command); }, [&](QWidget* window) { walk(window, 0); });
+        test::actOnNextWindow([&] { run(path.command); }, [&](QWidget* window) { walk(window, 0); }, named(0));
         closeShownWindows();
         idle();
         return reached;
@@ -683,7 +691,8 @@ TEST_F(WindowHeldRowsTest, NoCommandOfAnyWindowWritesOrPrintsForThePatientTheSer
     while (!paths.isEmpty()) {
         const Path path = paths.takeFirst();
         const Offered offered = offeredAt(path);
-        const Path here{path.command, path.steps, path.windows + QStringList{offered.window}};
+        const Path here{path.command, path.steps,
+                        path.windows.size() > path.steps.size() ? path.windows : path.windows + QStringList{offered.window}};
         const QString reachedBy = path.command + QStringLiteral(" > ") + here.windows.join(QStringLiteral(" > "));
         if (offered.listsOrTyped)
             reachedRows[reachedBy] = reachedRows.value(reachedBy) || offered.heldRows;
@@ -715,18 +724,22 @@ TEST_F(WindowHeldRowsTest, NoCommandOfAnyWindowWritesOrPrintsForThePatientTheSer
             // windows it opens are walked from the button or list it lands on.
             if (key && name.endsWith(QLatin1String(" on focus")))
                 return;
-            // A window is walked again along a way in another state (the patient list of another
-            // patient type), but a third time only round a cycle.
-            const bool anew = std::any_of(onItsOwn.windows.cbegin(), onItsOwn.windows.cend(),
-                                          [&](const QString& window) { return here.windows.count(window) < 2; });
-            const QString way = QStringList{path.command, here.windows.join(QLatin1Char('>')), onItsOwn.windows.join(QLatin1Char(','))}.join(QLatin1Char('|'));
-            if (!anew || followed.contains(way))
-                return;
-            followed << way;
-            if (here.steps.size() + 1 >= kMaxDepth)
-                found << where + QStringLiteral("opens windows deeper than the walk goes");
-            else
-                paths << Path{path.command, path.steps + QStringList{name}, here.windows};
+            // Each window the command opens is a way of its own. A window is walked again along a
+            // way in another state (the patient list of another patient type), but a third time
+            // only round a cycle.
+            QStringList windowsOpened = onItsOwn.windows;
+            windowsOpened.removeDuplicates();
+            windowsOpened.sort();
+            for (const QString& opened : std::as_const(windowsOpened)) {
+                const QString way = QStringList{path.command, here.windows.join(QLatin1Char('>')), name, opened}.join(QLatin1Char('|'));
+                if (here.windows.count(opened) >= 2 || followed.contains(way))
+                    continue;
+                followed << way;
+                if (here.steps.size() + 1 >= kMaxDepth)
+                    found << where + QStringLiteral("opens windows deeper than the walk goes");
+                else
+                    paths << Path{path.command, path.steps + QStringList{name}, here.windows + QStringList{opened}};
+            }
         };
         for (const QString& name : offered.commands)
             press(name, false);

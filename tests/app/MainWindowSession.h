@@ -51,8 +51,7 @@ inline bool actOnNextWindow(const std::function<void()>& open, const std::functi
     bool opening = true;
     QTimer poll;
     poll.setInterval(10);
-    QElapsedTimer waited;
-    waited.start();
+    QElapsedTimer waited;   // since the command returned
     QObject::connect(&poll, &QTimer::timeout, [&] {
         for (QWidget* window : shownWindows()) {
             if (!before.contains(window) && (!wanted || wanted(window))) {
@@ -70,7 +69,7 @@ inline bool actOnNextWindow(const std::function<void()>& open, const std::functi
     poll.start();
     open();
     opening = false;
-    waited.restart();
+    waited.start();
     while (poll.isActive())
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     return acted;

@@ -520,7 +520,8 @@ protected:
             shown << label->text();
         if (auto* viewer = qobject_cast<frmReportViewer*>(window)) {
             // The report comes a moment after its window.
-            QTest::qWaitFor([&] { return !viewer->awaitsFirstPage(); }, 60000);
+            if (!QTest::qWaitFor([&] { return !viewer->awaitsFirstPage(); }, 60000))
+                ADD_FAILURE() << "the preview never showed its report's first page";
             if (const QTextDocument* report = viewer->crViewer1->reportSource())
                 shown << report->toPlainText();
         }

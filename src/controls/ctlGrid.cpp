@@ -104,6 +104,7 @@ ctlGrid::ctlGrid(QWidget* parent) : QWidget(parent), m_table(new Table(this))
             raiseLookup();
     });
     m_cells = {QStringList(1), QStringList(1)};
+    m_rowData = {0, 0};
     layOut();
 }
 
@@ -123,6 +124,7 @@ void ctlGrid::Rebuild()
         m_cells.append(QStringList());
     while (m_cells.size() > m_rows)
         m_cells.removeLast();
+    m_rowData.resize(m_rows);
     for (QStringList& row : m_cells) {
         while (row.size() < m_cols)
             row.append(QString());
@@ -220,6 +222,12 @@ void ctlGrid::SetCellText(int row, int col, const QString& value)
         emit LinesChanged();
 }
 
+void ctlGrid::setRowData(int row, int value)
+{
+    if (row > 0 && row < m_rowData.size())
+        m_rowData[row] = value;
+}
+
 double ctlGrid::ColumnSum(int col, int firstRow, int lastRow) const
 {
     double sum = 0;
@@ -281,8 +289,10 @@ void ctlGrid::deleteRow(int row)
     if (m_rows <= 2) {
         for (QString& cell : m_cells[row])
             cell.clear();
+        m_rowData[row] = 0;
     } else {
         m_cells.removeAt(row);
+        m_rowData.removeAt(row);
         --m_rows;
         m_pendingRows = m_rows;
     }

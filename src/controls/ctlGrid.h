@@ -53,6 +53,9 @@ public:
     // Sum of the numbers of a column over rows first..last; a cell without a number counts 0.
     double ColumnSum(int col, int firstRow, int lastRow) const;
     double SumColumn(int col, int firstRow, int lastRow) const { return ColumnSum(col, firstRow, lastRow); }
+    // A number a window keeps with a data row, moved and dropped with the row (0 for a new row).
+    int RowData(int row) const { return m_rowData.value(row); }
+    void setRowData(int row, int value);
 
     // kind 2: a drop-down of the items (separated by CR LF); kind 3: a lookup cell.
     void SetColumnEditor(int, int col, int kind, const QString& items);
@@ -119,6 +122,7 @@ private:
     Table* m_table;
     QWidget* m_linkedButton = nullptr;
     QList<QStringList> m_cells;   // row 0 captions, then the data rows
+    QList<int> m_rowData;         // one for each row of m_cells
     int m_shownLines = 0;
     int m_rows = 2, m_cols = 1, m_pendingRows = 2, m_pendingCols = 1, m_fixedRows = 1, m_fixedCols = 1;
     int m_row = 1, m_col = 1;

@@ -10,24 +10,24 @@ namespace cardio::requests {
 
 namespace {
 
-bool priced(const PricedLine& line)
-{
-    return !line.unit.trimmed().isEmpty() && !line.amount.trimmed().isEmpty();
-}
-
-// Prices the line at a unit price, the looked-up one or that raised by what raises it: its
-// amount is that unit price times its quantity. Returns the amount.
-double priceAt(PricedLine& line, double unit)
-{
-    const double amount = unit * unitAmount(line.quantity);
-    line.amount = formatPlain(amount);
-    return amount;
-}
-
 // The number a code begins with, written in its shortest form ("007X" -> "7").
 QString examKey(const QString& code)
 {
     return QString::number(unitAmount(code));
+}
+
+// The price of one unit of the line (of the whole line for a whole-line amount), raised by
+// what raises it.
+double raisedPrice(const PricedLine& line, const LinePricing& pricing)
+{
+    double price = unitAmount(line.unit);
+    if (pricing.surchargePercent && !(pricing.noSurcharge && pricing.noSurcharge(examKey(line.code))))
+        price = raiseByPercent(price, *pricing.surchargePercent);
+    if (const auto typed = pricing.typePercent.constFind(line.type.trimmed()); typed != pricing.typePercent.cend())
+        price = raiseByPercent(price, *typed);
+    if (pricing.fee && line.deptCode.trimmed() == pricing.feeDepartment)
+        price = applyMarkupSetting(price, pricing.fee->operation, pricing.fee->value);
+    return price;
 }
 
 } // namespace
@@ -36,17 +36,42 @@ std::vector<PricedLine> readPricedLines(const ctlGrid& grid, const ChargeColumns
 {
     std::vector<PricedLine> lines;
     for (int r = 1; r < grid.Rows(); ++r)
-        lines.push_back({grid.CellText(r, c.dept), grid.CellText(r, c.code), grid.CellText(r, c.type),
-                         grid.CellText(r, c.quantity), grid.CellText(r, c.unit), grid.CellText(r, c.amount)});
+        lines.push_back({grid.CellText(r, c.dept), grid.CellText(r, c.code), c.type < 0 ? QString() : grid.CellText(r, c.type),
+                         grid.CellText(r, c.quantity), grid.CellText(r, c.unit), LineBasis(grid.RowData(r))});
     return lines;
 }
 
-void writePricedLines(ctlGrid& grid, const std::vector<PricedLine>& lines, const ChargeColumns& c)
+void setLineBasis(ctlGrid& grid, int row, LineBasis basis)
 {
-    for (int r = 1; r < grid.Rows() && r <= int(lines.size()); ++r) {
-        grid.SetCellText(r, c.amount, lines[size_t(r - 1)].amount);
-        grid.SetCellText(r, c.type, lines[size_t(r - 1)].type);
-    }
+    grid.setRowData(row, int(basis));
+}
+
+double lineQuantity(const QString& text)
+{
+    return isNumber(text) ? text.trimmed().toDouble() : 1.0;
+}
+
+bool holdsItem(const PricedLine& line)
+{
+    return !line.code.trimmed().isEmpty() || !line.unit.trimmed().isEmpty();
+}
+
+QString lineAmount(const PricedLine& line, const LinePricing& pricing)
+{
+    if (!holdsItem(line))
+        return QString();
+    // A line without a price takes no fee either.
+    if (line.unit.trimmed().isEmpty())
+        return formatPrice(0);
+    const double count = line.basis == LineBasis::WholeLine ? 1.0 : lineQuantity(line.quantity);
+    return formatPrice(raisedPrice(line, pricing) * count);
+}
+
+void priceLines(ctlGrid& grid, const LinePricing& pricing, const ChargeColumns& c)
+{
+    const std::vector<PricedLine> lines = readPricedLines(grid, c);
+    for (int r = 1; r < grid.Rows() && r <= int(lines.size()); ++r)
+        grid.SetCellText(r, c.amount, lineAmount(lines[size_t(r - 1)], pricing));
 }
 
 std::optional<double> surchargePercent(bool stat, bool holiday, double statPct, double holidayPct, double bothPct)
@@ -58,43 +83,6 @@ std::optional<double> surchargePercent(bool stat, bool holiday, double statPct, 
     if (holiday)
         return holidayPct;
     return std::nullopt;
-}
-
-double applySurcharge(std::vector<PricedLine>& lines, double percent, bool ticked, const NoSurcharge& noSurcharge,
-                      bool statType)
-{
-    double total = 0;
-    for (PricedLine& line : lines) {
-        if (!priced(line))
-            continue;
-        const double cost = unitAmount(line.unit);
-        total += priceAt(line, ticked && !noSurcharge(examKey(line.code)) ? raiseByPercent(cost, percent) : cost);
-        if (statType)
-            line.type = ticked ? QStringLiteral("STAT") : QStringLiteral("ROUTINE");
-    }
-    return total;
-}
-
-double applyMarkupFee(std::vector<PricedLine>& lines, const QString& operation, double value, const QString& department)
-{
-    double total = 0;
-    for (PricedLine& line : lines) {
-        if (line.deptCode.trimmed() != department || !priced(line))
-            continue;
-        total += priceAt(line, applyMarkupSetting(unitAmount(line.unit), operation, value));
-    }
-    return total;
-}
-
-double removeMarkupFee(std::vector<PricedLine>& lines, const QString& department)
-{
-    double total = 0;
-    for (PricedLine& line : lines) {
-        if (line.deptCode.trimmed() != department || !priced(line))
-            continue;
-        total += priceAt(line, unitAmount(line.unit));
-    }
-    return total;
 }
 
 namespace {

@@ -13,14 +13,10 @@
 
 namespace rq = cardio::requests;
 
-namespace {
-
-QString department()
+QString MarkupPanel::department()
 {
     return gblRevenueID.isEmpty() ? QStringLiteral("HS") : gblRevenueID;
 }
-
-} // namespace
 
 MarkupPanel::MarkupPanel(QWidget* parent) : QWidget(parent)
 {
@@ -37,6 +33,7 @@ MarkupPanel::MarkupPanel(QWidget* parent) : QWidget(parent)
 
 void MarkupPanel::load(cardio::db::Connection& c, MarkupsOffered offered)
 {
+    m_picked.reset();
     cardio::db::RecordSet rows = c.openRecordset(
         offered == MarkupsOffered::ActiveOnly ? QStringLiteral("SELECT MarkupID, Markup, Description, Status, Operation FROM Cardio..tbcoMarkupsettings "
                                     "WHERE Status = 'A'")
@@ -56,23 +53,12 @@ void MarkupPanel::load(cardio::db::Connection& c, MarkupsOffered offered)
     }
 }
 
-double MarkupPanel::applyPick(cardio::db::Connection& c, ctlGrid& grid, int row)
+void MarkupPanel::pick(cardio::db::Connection& c, int row)
 {
     auto cell = [this, row](int col) { return grdMarkup->item(row, col) ? grdMarkup->item(row, col)->text() : QString(); };
     cardio::db::RecordSet setting = c.openRecordset(
         QStringLiteral("SELECT Operation FROM Cardio..tbcoMarkupsettings WHERE MarkupID = ?"), {cell(1)});
     if (!setting.isEmpty())
         m_operation = setting.text(QStringLiteral("Operation"));
-    std::vector<rq::PricedLine> lines = rq::readPricedLines(grid);
-    const double total = rq::applyMarkupFee(lines, m_operation, rq::unitAmount(cell(2)), department());
-    rq::writePricedLines(grid, lines);
-    return total;
-}
-
-double MarkupPanel::remove(ctlGrid& grid) const
-{
-    std::vector<rq::PricedLine> lines = rq::readPricedLines(grid);
-    const double total = rq::removeMarkupFee(lines, department());
-    rq::writePricedLines(grid, lines);
-    return total;
+    m_picked = rq::MarkupFee{m_operation, rq::unitAmount(cell(2))};
 }

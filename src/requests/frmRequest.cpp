@@ -240,10 +240,12 @@ frmRequest::frmRequest(QWidget* parent, const QString& name, const QString& capt
     layout->addLayout(bottom);
 
     rq::refuseUnchargeableTyping(*grdInput);
-    connectGuarded(grdInput, &ctlGrid::LookupRequest, this, [this] { lookup(); });
+    connectGuarded(grdInput, &ctlGrid::LookupRequest, this, [this] {
+        lookup();
+        priceLines();
+    });
     connectGuarded(grdInput, &ctlGrid::GridKey, this, [this](int& keyCode) { gridKey(keyCode); });
     connectGuarded(grdInput, &ctlGrid::CellChange, this, [this] { cellChanged(); });
-    connectGuarded(grdInput, &ctlGrid::CellClick, this, [this] { cellClicked(); });
     // The total follows the lines however they change: typed, picked from a list, re-priced,
     // deleted; not while the save rewrites them.
     connectGuarded(grdInput, &ctlGrid::LinesChanged, this, [this] {
@@ -261,6 +263,8 @@ frmRequest::frmRequest(QWidget* parent, const QString& name, const QString& capt
         pctMarkup->hide();
         chkMarkupfee->setEnabled(true);
         chkMarkupfee->setChecked(false);
+        pctMarkup->takeOff();
+        priceLines();
         if (holdsSaveForMarkupPick())
             enableSaveButtons(true);
     });
@@ -509,18 +513,18 @@ void frmRequest::loadNurseLines()
         m_doctorId = txtDoctorID->text().trimmed();
         for (int i = 1; !rows.eof(); rows.moveNext(), ++i) {
             if (takesWardAmounts()) {
-                grdInput->SetCellText(i, ColAmount, rows.text(QStringLiteral("Amount")));
                 grdInput->SetCellText(i, ColUnit, rows.text(QStringLiteral("Amount")));
+                rq::setLineBasis(*grdInput, i, rq::LineBasis::WholeLine);
             }
             loadNurseLine(i, rows.text(QStringLiteral("itemid")), rows.text(QStringLiteral("exam")),
                           rows.text(QStringLiteral("Quantity")), rows.text(QStringLiteral("RevenueId")),
                           rows.text(QStringLiteral("RequestNum")));
         }
-        computeTotal();
         if (gblIsHolidayToday)
             ApplyHolidayRate();
         else
             lblHoliday->clear();
+        priceLines();
     }
     grdInput->setCurrentRow(1);
     grdInput->setCurrentCol(ColCode);
@@ -543,13 +547,13 @@ void frmRequest::loadNurseLine(int row, const QString& itemId, const QString& ex
             cmdSave->setEnabled(!refused);
             cmdSavePrint->setEnabled(!refused);
         }
-        priceNurseLine(row, gblCodeSearch->HSExamRecord(), qty);
+        priceNurseLine(row, gblCodeSearch->HSExamRecord());
     }
     grdInput->SetCellText(row, ColRevenue, revenueId);
     m_nurseRequestNums[row] = requestNum;
 }
 
-void frmRequest::priceNurseLine(int row, const HSExamRow& exam17, double qty)
+void frmRequest::priceNurseLine(int row, const HSExamRow& exam17)
 {
     {
         const QString itemId = grdInput->CellText(row, ColCode);
@@ -599,7 +603,7 @@ void frmRequest::priceNurseLine(int row, const HSExamRow& exam17, double qty)
             // A unit rate is charged for each requested unit; the ward's own amount is already
             // the whole line's.
             grdInput->SetCellText(row, ColUnit, rq::formatPrice(price));
-            grdInput->SetCellText(row, ColAmount, rq::formatPrice(wardAmount ? price : price * qty));
+            rq::setLineBasis(*grdInput, row, wardAmount ? rq::LineBasis::WholeLine : rq::LineBasis::PerUnit);
         }
     }
 }
@@ -634,14 +638,14 @@ void frmRequest::loadCashLines()
             grdInput->SetCellText(i, ColCode, rows.text(QStringLiteral("itemid")));
             grdInput->SetCellText(i, ColDesc, rows.text(QStringLiteral("exam")));
             grdInput->SetCellText(i, ColType, lineType());
-            const double quantity = rows.value(QStringLiteral("Quantity")).toDouble();
             const double amount = rows.value(QStringLiteral("Amount")).toDouble();
-            grdInput->SetCellText(i, ColQty, QString::number(quantity));
-            grdInput->SetCellText(i, ColAmount, rq::formatPrice(amount));
-            // The paid unit price, so that the paid line passes the zero-price check.
-            grdInput->SetCellText(i, ColUnit, rq::formatPrice(quantity > 0 ? amount / quantity : amount));
+            grdInput->SetCellText(i, ColQty, QString::number(rows.value(QStringLiteral("Quantity")).toDouble()));
+            // The paid amount is the whole line's.
+            grdInput->SetCellText(i, ColUnit, rq::formatPrice(amount));
+            rq::setLineBasis(*grdInput, i, rq::LineBasis::WholeLine);
             m_cashTotal += amount;
         }
+        priceLines();
     }
     txtGross->setText(rq::formatGross(m_cashTotal));
     const QString grouped = rq::formatGross(m_cashTotal);
@@ -712,7 +716,7 @@ void frmRequest::Search_Exam(const QString& code)
     grdInput->SetCellText(row, ColCode, exam.ResultCode);
     grdInput->SetCellText(row, ColDesc, exam.HSExam);
     grdInput->SetCellText(row, ColType, lineType());
-    grdInput->SetCellText(row, ColAmount, QStringLiteral("1"));
+    rq::setLineBasis(*grdInput, row, rq::LineBasis::PerUnit);
     if (warnsEarlierCharge())
         clsLogBook::instance().WarningAlreadyCharge(txtIdNum->text(), gblRevenueID, exam.ResultCode, exam.HSExam);
     pricePickedExam(row, exam);
@@ -750,9 +754,7 @@ void frmRequest::pricePickedExam(int row, const HSExamRow& exam)
     profile.patientType = m_patientType;
     const rq::ExamPrice price =
         rq::priceExam(rates, exam, {m_patIdNum, txtIdNum->text(), txtRoom->text(), m_roomClass}, rq::SiteRules::fromGlobals(), profile);
-    if (price.priced || price.holidayRaised)
-        grdInput->SetCellText(row, ColUnit, price.unit);
-    grdInput->SetCellText(row, ColAmount, price.amount);
+    grdInput->SetCellText(row, ColUnit, price.unit);
 }
 
 void frmRequest::startHolidayGreeting()
@@ -790,10 +792,10 @@ void frmRequest::pickDoctorLine(bool unlockPrices)
     grdInput->SetCellText(row, ColDesc, d.LastName + QLatin1Char(',') + d.FirstName + QLatin1Char(' ') + d.MiddleName);
     grdInput->SetCellText(row, ColType, lineType());
     grdInput->SetCellText(row, ColQty, QStringLiteral("1"));
-    if (unlockPrices) {
+    rq::setLineBasis(*grdInput, row, rq::LineBasis::PerUnit);
+    // The fee is typed as the line's unit price; the amount is derived from it.
+    if (unlockPrices)
         grdInput->UnlockColumn(ColUnit);
-        grdInput->UnlockColumn(ColAmount);
-    }
     grdInput->setCurrentCol(ColQty);
 }
 
@@ -818,8 +820,8 @@ void frmRequest::Search_Drug(const QString& code, const QString& locationId)
     grdInput->SetCellText(row, ColDesc, gblDrug->Drug().DrugName());
     grdInput->SetCellText(row, ColType, lineType());
     grdInput->SetCellText(row, ColQty, QStringLiteral("1"));
-    grdInput->SetCellText(row, ColAmount, rq::formatPrice(price));
     grdInput->SetCellText(row, ColUnit, rq::formatPrice(price));
+    rq::setLineBasis(*grdInput, row, rq::LineBasis::PerUnit);
     grdInput->setCurrentCol(ColAmount);
 }
 
@@ -844,6 +846,7 @@ void frmRequest::Search_OtherRevenue(const QString& code)
     grdInput->SetCellText(row, ColDesc, item.OtherRevenue);
     grdInput->SetCellText(row, ColType, lineType());
     grdInput->SetCellText(row, ColQty, QStringLiteral("1"));
+    rq::setLineBasis(*grdInput, row, rq::LineBasis::PerUnit);
     if (!txtOrNo->text().startsWith(QLatin1String("OR")))
         clsLogBook::instance().WarningAlreadyCharge(txtIdNum->text(), dept, item.ResultCode, item.OtherRevenue);
     priceOtherRevenueLine(row, item);
@@ -858,14 +861,10 @@ void frmRequest::priceOtherRevenueLine(int row, const OtherRevenueRow& item)
     const double classRates[] = {item.RateA, item.RateB, item.RateC, item.RateD, item.RateE, item.RateF,
                                  item.RateG, item.RateH, item.RateI, item.RateJ, item.RateK};
     if (roomClass.size() == 1 && roomClass.at(0) >= QLatin1Char('A') && roomClass.at(0) <= QLatin1Char('K')) {
-        const QString price = rq::formatPrice(classRates[roomClass.at(0).unicode() - 'A']);
-        grdInput->SetCellText(row, ColAmount, price);
-        grdInput->SetCellText(row, ColUnit, price);
+        grdInput->SetCellText(row, ColUnit, rq::formatPrice(classRates[roomClass.at(0).unicode() - 'A']));
     }
-    if (gblIsRavendi && rates.isRavendiPatient(txtIdNum->text().trimmed())) {
-        grdInput->SetCellText(row, ColAmount, rq::formatPrice(item.RateF));
+    if (gblIsRavendi && rates.isRavendiPatient(txtIdNum->text().trimmed()))
         grdInput->SetCellText(row, ColUnit, rq::formatPrice(item.RateF));
-    }
 }
 
 bool frmRequest::isDuplicateItem(const QString& code, const QString& deptId) const
@@ -880,19 +879,19 @@ void frmRequest::gridKey(int& keyCode)
 {
     if (keyCode != 13)
         return;
-    const int row = grdInput->CurrentRow();
     switch (grdInput->CurrentCol()) {
     case ColCode:
         lookup();
         if (m_invalidCode && repeatsFailedLookUp()) {
             Prompts::show(QStringLiteral("Invalid Item Code."), QStringLiteral("Message"), Icon::Information);
             grdInput->setCurrentCol(ColDept);
+            priceLines();
             return;
         }
         break;
     case ColQty:
     case ColUnit:
-        amountAfterEnter(row, grdInput->CurrentCol());
+        grdInput->setCurrentCol(columnAfterPriceEnter(grdInput->CurrentCol()));
         break;
     case ColDoctor:
         lookup();
@@ -900,20 +899,32 @@ void frmRequest::gridKey(int& keyCode)
     default:
         break;
     }
-    computeTotal();
+    priceLines();
 }
 
-void frmRequest::amountAfterEnter(int row, int col)
+int frmRequest::columnAfterPriceEnter(int col) const
 {
-    if (col == ColUnit) {
-        grdInput->SetCellText(row, ColAmount, grdInput->CellText(row, ColUnit));
-        return;
-    }
-    const QString q = grdInput->CellText(row, ColQty), u = grdInput->CellText(row, ColUnit);
-    const double quantity = rq::isNumber(q) ? q.trimmed().toDouble() : 1.0;
-    const double price = rq::isNumber(u) ? u.trimmed().toDouble() : 0.0;
-    grdInput->SetCellText(row, ColAmount, rq::formatPrice(quantity * price));
-    grdInput->setCurrentCol(ColAmount);
+    return col == ColQty ? ColAmount : col;
+}
+
+rq::LinePricing frmRequest::linePricing() const
+{
+    rq::LinePricing pricing;
+    if (gblIsMarkup)
+        pricing.surchargePercent = rq::surchargePercent(chkStat->isChecked(), chkHolidaySundayAfter5pm->isChecked(), gblStatMarkup,
+                                                        gblHolidayMarkup, gblStatHolidayMarkup);
+    pricing.noSurcharge = [](const QString& key) { return rq::ChargeRates(cardio::userConnection()).isSpecialPatient(key); };
+    if (chkMarkupfee->isChecked())
+        pricing.fee = pctMarkup->picked();
+    pricing.feeDepartment = MarkupPanel::department();
+    pricing.typePercent = typeSurcharges();
+    return pricing;
+}
+
+void frmRequest::priceLines()
+{
+    rq::priceLines(*grdInput, linePricing());
+    computeTotal();
 }
 
 void frmRequest::computeTotal()
@@ -927,29 +938,15 @@ void frmRequest::cellChanged()
         computeTotal();
 }
 
-void frmRequest::cellClicked()
-{
-    if (grdInput->CurrentCol() != ColAmount)
-        return;
-    if (modRedurIzadi::IsFixRate(grdInput->CellText(grdInput->CurrentRow(), ColCode)))
-        grdInput->LockColumn(ColAmount);
-    else
-        grdInput->UnlockColumn(ColAmount);
-}
-
 void frmRequest::ApplyHolidayRate()
 {
     const int row = grdInput->CurrentRow();
     grdInput->setCurrentCol(0);
-    if (grdInput->CellText(row, ColDept) == QLatin1String("HS") && !grdInput->CellText(row, ColUnit).trimmed().isEmpty()
-        && !grdInput->CellText(row, ColAmount).trimmed().isEmpty()) {
-        const double unit = rq::raiseByPercent(rq::unitAmount(grdInput->CellText(row, ColUnit)), gblHolidayRate);
-        const double quantity = rq::isNumber(grdInput->CellText(row, ColQty)) ? grdInput->CellText(row, ColQty).toDouble() : 1.0;
-        grdInput->SetCellText(row, ColUnit, rq::formatPlain(unit));
-        grdInput->SetCellText(row, ColAmount, rq::formatPlain(unit * quantity));
-    }
+    if (grdInput->CellText(row, ColDept) == QLatin1String("HS") && !grdInput->CellText(row, ColUnit).trimmed().isEmpty())
+        grdInput->SetCellText(row, ColUnit,
+                              rq::formatPlain(rq::raiseByPercent(rq::unitAmount(grdInput->CellText(row, ColUnit)), gblHolidayRate)));
     // The total is that of every line, not of the raised line alone.
-    computeTotal();
+    priceLines();
     grdInput->setCurrentCol(ColDept);
     startHolidayGreeting();
 }
@@ -966,21 +963,11 @@ void frmRequest::Get_MarkupSettings()
 
 void frmRequest::grdMarkup_Click(int row)
 {
-    pctMarkup->applyPick(cardio::userConnection(), *grdInput, row);
-    computeTotal();
+    pctMarkup->pick(cardio::userConnection(), row);
+    priceLines();
     pctMarkup->hide();
     grdInput->setCurrentCol(ColDept);
     enableSaveButtons(true);
-}
-
-void frmRequest::repriceAll(bool withMarkup, double percent, bool statType)
-{
-    rq::ChargeRates rates(cardio::userConnection());
-    std::vector<rq::PricedLine> lines = rq::readPricedLines(*grdInput);
-    rq::applySurcharge(lines, percent, withMarkup, [&rates](const QString& key) { return rates.isSpecialPatient(key); },
-                       statType);
-    rq::writePricedLines(*grdInput, lines);
-    computeTotal();
 }
 
 void frmRequest::chkStat_Click()
@@ -988,7 +975,12 @@ void frmRequest::chkStat_Click()
     if (!gblIsMarkup)
         return;
     Get_Markup();
-    repriceAll(chkStat->isChecked(), gblStatMarkup, true);
+    const QString type = chkStat->isChecked() ? QStringLiteral("STAT") : QStringLiteral("ROUTINE");
+    const std::vector<rq::PricedLine> lines = rq::readPricedLines(*grdInput);
+    for (size_t i = 0; i < lines.size(); ++i)
+        if (rq::holdsItem(lines[i]))
+            grdInput->SetCellText(int(i) + 1, ColType, type);
+    priceLines();
 }
 
 void frmRequest::chkHoliday_Click()
@@ -996,7 +988,7 @@ void frmRequest::chkHoliday_Click()
     if (!gblIsMarkup)
         return;
     Get_Markup();
-    repriceAll(chkHolidaySundayAfter5pm->isChecked(), gblHolidayMarkup);
+    priceLines();
 }
 
 void frmRequest::Timer1_Timer()
@@ -1004,9 +996,9 @@ void frmRequest::Timer1_Timer()
     if (!gblIsMarkup)
         return;
     Get_Markup();
-    if (const auto percent = rq::surchargePercent(chkStat->isChecked(), chkHolidaySundayAfter5pm->isChecked(), gblStatMarkup,
-                                                  gblHolidayMarkup, gblStatHolidayMarkup))
-        repriceAll(true, *percent);
+    // The percentages may have changed on the server since the last edit.
+    if (chkStat->isChecked() || chkHolidaySundayAfter5pm->isChecked())
+        priceLines();
 }
 
 void frmRequest::Timer2_Timer()
@@ -1038,8 +1030,8 @@ void frmRequest::chkMarkupfee_Click()
             enableSaveButtons(false);
         return;
     }
-    pctMarkup->remove(*grdInput);
-    computeTotal();
+    pctMarkup->takeOff();
+    priceLines();
     pctMarkup->hide();
     grdInput->setCurrentCol(ColDept);
     if (holdsSaveForMarkupPick())

@@ -7,6 +7,7 @@
 #include "requests/MarkupPanel.h"
 
 #include <QDialog>
+#include <QHash>
 #include <QStringList>
 
 class QCheckBox;
@@ -70,8 +71,9 @@ public:
     bool isDuplicateItem(const QString& code, const QString& deptId) const;
     QString GetDiagnosis(const QString& admissionNum);
     QString GetPrecaution(const QString& admissionNum);
-    // Re-prices the priced lines by a surcharge percentage (at cost when unticked).
-    void repriceAll(bool withMarkup, double percent, bool statType = false);
+    // Writes every line's amount as its facts and the window's surcharges and fee derive it,
+    // and the total; every edit that changes what prices a line ends here.
+    void priceLines();
     void computeTotal();
 
     bool unsavedLines() const { return m_changed; }
@@ -105,7 +107,7 @@ protected:
     virtual void loadPatient();
     virtual void loadCashLines();
     // Prices one line the ward asked for, the exam found by the code search.
-    virtual void priceNurseLine(int row, const HSExamRow& exam, double quantity);
+    virtual void priceNurseLine(int row, const HSExamRow& exam);
     virtual void pricePickedExam(int row, const HSExamRow& exam);
     virtual void priceOtherRevenueLine(int row, const OtherRevenueRow& item);
     // The lookup of the current cell (Enter in Code or in the reader's code).
@@ -148,8 +150,12 @@ protected:
     virtual bool validatesInSave() const;
     // The Save buttons' rights test and supervisor validation; false stops the command.
     virtual bool allowedToCharge();
-    // The line's Amount after Enter in its Quantity or Amt/Item.
-    virtual void amountAfterEnter(int row, int col);
+    // The column the cursor goes to after Enter in a line's Quantity or Amt/Item.
+    virtual int columnAfterPriceEnter(int col) const;
+    // A surcharge a line takes by its Type, in percent.
+    virtual QHash<QString, double> typeSurcharges() const { return {}; }
+    // What the window adds to its lines' facts: the surcharge boxes ticked, the fee picked.
+    cardio::requests::LinePricing linePricing() const;
     // The service type a looked-up line starts with.
     virtual QString lineType() const;
     // The price of a pharmacy or supply item for this kind of patient.
@@ -164,7 +170,6 @@ protected:
     void pickDoctorLine(bool unlockPrices);
     void gridKey(int& keyCode);
     void cellChanged();
-    void cellClicked();
     void Timer1_Timer();
     void Timer2_Timer();
     void Timer3_Timer();

@@ -793,8 +793,7 @@ TEST_F(StockLineTest, APharmacyLineIsPostedToTheStockCardNotBilled)
     EXPECT_EQ(line(1), (QStringList{"PH", "PH0001", "ASPIRIN 80MG TABLET", "ROUTINE", "1", "6.00", "6.00", ""}));
     enterLine(QStringLiteral("PH"), QStringLiteral("99999"));
     EXPECT_TRUE(prompts.wasAsked(QStringLiteral("Item not found on file.")));
-    grid().SetCellText(2, 1, QString());
-    grid().SetCellText(2, 2, QString());
+    grid().deleteRow(2);
     prompts.clear();
     ASSERT_TRUE(w().Save_request()) << prompts.texts().join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM Inventory..tbInvStockCard WHERE ItemId = 'PH0001' AND RefNum = 'C1H'")).toInt(), 1);

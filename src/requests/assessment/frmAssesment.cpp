@@ -640,15 +640,11 @@ void frmAssesment::gridKey(int& keyCode)
         grdInput->setCurrentCol(ColCode);
         break;
     case ColQty:
-    case ColUnit: {
-        const double quantity = rq::unitAmount(grdInput->CellText(row, ColQty));
-        const double unit = rq::unitAmount(grdInput->CellText(row, ColUnit));
-        grdInput->SetCellText(row, ColAmount, rq::formatPrice(unit * quantity));
+    case ColUnit:
         grdInput->LockColumn(ColAmount);
         grdInput->LockColumn(ColUnit);
         grdInput->setCurrentCol(ColUnit);
         break;
-    }
     case ColReader:
         if (gblIsAllowReaderFeeEntry && gblCodeSearch && gblCodeSearch->SearchListing(grdInput->CellText(row, ColReader), 1)) {
             const DoctorRow& d = gblCodeSearch->DoctorRecord();
@@ -665,7 +661,7 @@ void frmAssesment::gridKey(int& keyCode)
     default:
         break;
     }
-    computeTotal();
+    priceLines();
 }
 
 void frmAssesment::gridLookup()
@@ -676,6 +672,7 @@ void frmAssesment::gridLookup()
         return;
     Search_Exam(grdInput->CurrentText());
     rq::keepEntryRow(*grdInput);
+    priceLines();
     cmdSave->setEnabled(true);
     cmdSavePrint->setEnabled(true);
 }
@@ -695,6 +692,25 @@ void frmAssesment::gridCellEntered()
 void frmAssesment::computeTotal()
 {
     txtGross->setText(rq::linesTotal(*grdInput));
+}
+
+rq::LinePricing frmAssesment::linePricing() const
+{
+    rq::LinePricing pricing;
+    if (gblIsMarkup)
+        pricing.surchargePercent = rq::surchargePercent(chkStat->isChecked(), chkHolidaySundayAfter5pm->isChecked(), gblStatMarkup,
+                                                        gblHolidayMarkup, gblStatHolidayMarkup);
+    pricing.noSurcharge = [](const QString& key) { return rq::ChargeRates(cardio::userConnection()).isSpecialPatient(key); };
+    if (chkMarkupfee->isChecked())
+        pricing.fee = pctMarkup->picked();
+    pricing.feeDepartment = MarkupPanel::department();
+    return pricing;
+}
+
+void frmAssesment::priceLines()
+{
+    rq::priceLines(*grdInput, linePricing());
+    computeTotal();
 }
 
 void frmAssesment::Search_Exam(const QString& code)
@@ -740,7 +756,6 @@ void frmAssesment::priceExamLine(int row, const HSExamRow& exam)
     if (gblIsAllowICURate && rates.GetStationID(patient.room) == QLatin1String("ICU"))
         price = rates.GetICURate(grdInput->CellText(row, ColCode), false);
     grdInput->SetCellText(row, ColUnit, rq::formatPrice(price));
-    grdInput->SetCellText(row, ColAmount, rq::formatPrice(price));
     if (gblIsHolidayToday)
         ApplyHolidayRate();
     else
@@ -750,16 +765,11 @@ void frmAssesment::priceExamLine(int row, const HSExamRow& exam)
 void frmAssesment::ApplyHolidayRate()
 {
     const int row = grdInput->CurrentRow();
-    double total = 0;
     grdInput->setCurrentCol(0);
-    if (grdInput->CellText(row, ColDept) == QLatin1String("HS") && !grdInput->CellText(row, ColUnit).trimmed().isEmpty()
-        && !grdInput->CellText(row, ColAmount).trimmed().isEmpty()) {
-        const double price = rq::holidayPrice(rq::unitAmount(grdInput->CellText(row, ColUnit)), gblHolidayRate);
-        grdInput->SetCellText(row, ColUnit, rq::formatPlain(price));
-        grdInput->SetCellText(row, ColAmount, rq::formatPlain(price));
-        total = price;
-    }
-    showGross(total, true);
+    if (grdInput->CellText(row, ColDept) == QLatin1String("HS") && !grdInput->CellText(row, ColUnit).trimmed().isEmpty())
+        grdInput->SetCellText(row, ColUnit,
+                              rq::formatPlain(rq::holidayPrice(rq::unitAmount(grdInput->CellText(row, ColUnit)), gblHolidayRate)));
+    priceLines();
     pctMarkup->hide();
     grdInput->setCurrentCol(ColDept);
     lblHoliday->setText(gblHolidayGreeting);
@@ -785,10 +795,8 @@ void frmAssesment::Search_OtherRevenue(const QString& code)
     grdInput->SetCellText(row, ColType, QStringLiteral("ROUTINE"));
     grdInput->SetCellText(row, ColQty, QStringLiteral("1"));
     grdInput->SetCellText(row, ColDept, grdInput->CellText(row, ColDept).trimmed());
-    if (const auto price = rq::assessmentOtherRevenueRate(item, clsFunction::instance().GetRoomClass(txtIdnumber->text()))) {
+    if (const auto price = rq::assessmentOtherRevenueRate(item, clsFunction::instance().GetRoomClass(txtIdnumber->text())))
         grdInput->SetCellText(row, ColUnit, rq::formatPrice(*price));
-        grdInput->SetCellText(row, ColAmount, rq::formatPrice(*price));
-    }
     grdInput->setCurrentCol(ColType);
 }
 
@@ -839,11 +847,6 @@ bool frmAssesment::Search_Drug(const QString& code, const QString& location)
 
 // ---- surcharges and markups ---------------------------------------------------------------
 
-void frmAssesment::showGross(double total, bool grouped)
-{
-    txtGross->setText(grouped ? rq::formatGross(total) : rq::formatPlain(total));
-}
-
 void frmAssesment::Get_Markup()
 {
     rq::ChargeRates(cardio::userConnection()).Get_Markup(gblStatMarkup, gblHolidayMarkup, gblStatHolidayMarkup);
@@ -854,13 +857,14 @@ void frmAssesment::chkSurcharge_Click(bool stat)
     if (!gblIsMarkup)
         return;
     Get_Markup();
-    QCheckBox* box = stat ? chkStat : chkHolidaySundayAfter5pm;
-    rq::ChargeRates rates(cardio::userConnection());
-    std::vector<rq::PricedLine> lines = rq::readPricedLines(*grdInput);
-    const double total = rq::applySurcharge(lines, stat ? gblStatMarkup : gblHolidayMarkup, box->isChecked(),
-                                            [&rates](const QString& key) { return rates.isSpecialPatient(key); }, stat);
-    rq::writePricedLines(*grdInput, lines);
-    showGross(total, false);
+    if (stat) {
+        const QString type = chkStat->isChecked() ? QStringLiteral("STAT") : QStringLiteral("ROUTINE");
+        const std::vector<rq::PricedLine> lines = rq::readPricedLines(*grdInput);
+        for (size_t i = 0; i < lines.size(); ++i)
+            if (rq::holdsItem(lines[i]))
+                grdInput->SetCellText(int(i) + 1, ColType, type);
+    }
+    priceLines();
 }
 
 void frmAssesment::Timer1_Timer()
@@ -868,16 +872,9 @@ void frmAssesment::Timer1_Timer()
     if (!gblIsMarkup)
         return;
     Get_Markup();
-    const auto percent = rq::surchargePercent(chkStat->isChecked(), chkHolidaySundayAfter5pm->isChecked(), gblStatMarkup,
-                                              gblHolidayMarkup, gblStatHolidayMarkup);
-    if (!percent)
-        return;
-    rq::ChargeRates rates(cardio::userConnection());
-    std::vector<rq::PricedLine> lines = rq::readPricedLines(*grdInput);
-    const double total =
-        rq::applySurcharge(lines, *percent, true, [&rates](const QString& key) { return rates.isSpecialPatient(key); });
-    rq::writePricedLines(*grdInput, lines);
-    showGross(total, false);
+    // The percentages may have changed on the server since the last edit.
+    if (chkStat->isChecked() || chkHolidaySundayAfter5pm->isChecked())
+        priceLines();
 }
 
 void frmAssesment::Timer2_Timer()
@@ -899,7 +896,8 @@ void frmAssesment::chkMarkupfee_Click()
         cmdSavePrint->setEnabled(false);
         return;
     }
-    showGross(pctMarkup->remove(*grdInput), true);
+    pctMarkup->takeOff();
+    priceLines();
     pctMarkup->hide();
     grdInput->setCurrentCol(ColDept);
     cmdSave->setEnabled(true);
@@ -908,7 +906,8 @@ void frmAssesment::chkMarkupfee_Click()
 
 void frmAssesment::grdMarkup_Click(int row)
 {
-    showGross(pctMarkup->applyPick(cardio::userConnection(), *grdInput, row), true);
+    pctMarkup->pick(cardio::userConnection(), row);
+    priceLines();
     pctMarkup->hide();
     grdInput->setCurrentCol(ColDept);
     cmdSave->setEnabled(true);
@@ -919,6 +918,8 @@ void frmAssesment::closeMarkupPanel()
 {
     pctMarkup->hide();
     chkMarkupfee->setChecked(false);
+    pctMarkup->takeOff();
+    priceLines();
     cmdSave->setEnabled(true);
     cmdSavePrint->setEnabled(true);
 }

@@ -88,6 +88,11 @@ private:
     void gridLookup();
     void gridCellEntered();
     void computeTotal();
+    // What the window adds to its lines' facts: the surcharge boxes ticked, the fee picked.
+    cardio::requests::LinePricing linePricing() const;
+    // Writes every line's amount as its facts and the window's surcharges and fee derive it,
+    // and the total; every edit that changes what prices a line ends here.
+    void priceLines();
     void priceExamLine(int row, const HSExamRow& exam);
     void ApplyHolidayRate();
     void Get_Markup();
@@ -100,7 +105,6 @@ private:
     void saveCommand(bool print);
     QString supervisorInitials(const QString& employeeId);
     std::vector<cardio::requests::AssessmentLine> gridLines() const;
-    void showGross(double total, bool grouped);
 
     QString m_hospitalNumber, m_heldNumber;
     using SaveOnce = cardio::db::SaveOnce<cardio::requests::SavedAssessment>;

@@ -152,27 +152,26 @@ void frmOutRequest::loadCashLines()
             grdInput->LockColumn(c);
         for (int i = 1; !rows.eof(); rows.moveNext(), ++i) {
             const QString revenue = rows.text(QStringLiteral("RevenueId"));
-            const double quantity = rows.value(QStringLiteral("Quantity")).toDouble();
             const double amount = rows.value(QStringLiteral("Amount")).toDouble();
             grdInput->SetCellText(i, ColDept, revenue.isEmpty() ? gblRevenueID : revenue);
             grdInput->SetCellText(i, ColCode, rows.text(QStringLiteral("itemid")));
             grdInput->SetCellText(i, ColDesc, rows.text(QStringLiteral("exam")));
             grdInput->SetCellText(i, ColType, QStringLiteral("STATION"));
-            grdInput->SetCellText(i, ColQty, QString::number(quantity));
-            grdInput->SetCellText(i, ColAmount, rq::formatPrice(amount));
-            // The paid unit price, so that the paid line passes the zero-price check.
-            grdInput->SetCellText(i, ColUnit, rq::formatPrice(quantity > 0 ? amount / quantity : amount));
+            grdInput->SetCellText(i, ColQty, QString::number(rows.value(QStringLiteral("Quantity")).toDouble()));
+            // The paid amount is the whole line's.
+            grdInput->SetCellText(i, ColUnit, rq::formatPrice(amount));
+            rq::setLineBasis(*grdInput, i, rq::LineBasis::WholeLine);
             grdInput->SetCellText(i, ColRevenue, gblRevenueID);
             total += amount;
         }
     }
-    txtGross->setText(rq::formatGross(total));
+    priceLines();
     txtAmount->setText(receiptAmountText(total));
     cmdSave->setEnabled(true);
     cmdSavePrint->setEnabled(true);
 }
 
-void frmOutRequest::priceNurseLine(int row, const HSExamRow& exam, double quantity)
+void frmOutRequest::priceNurseLine(int row, const HSExamRow& exam)
 {
     rq::OutpatientRates outpatient = rates();
     const rq::ExamPrice price = rq::priceOutpatientNurseLine(outpatient, exam, {txtIdNum->text(), m_patientClass, false});
@@ -181,7 +180,7 @@ void frmOutRequest::priceNurseLine(int row, const HSExamRow& exam, double quanti
     // A unit rate is charged for each requested unit, as on the in-patient window; the ward's
     // own amount is already the whole line's.
     grdInput->SetCellText(row, ColUnit, price.unit);
-    grdInput->SetCellText(row, ColAmount, price.wardAmount ? price.unit : rq::formatPrice(rq::unitAmount(price.unit) * quantity));
+    rq::setLineBasis(*grdInput, row, price.wardAmount ? rq::LineBasis::WholeLine : rq::LineBasis::PerUnit);
 }
 
 void frmOutRequest::pricePickedExam(int row, const HSExamRow& exam)
@@ -189,9 +188,6 @@ void frmOutRequest::pricePickedExam(int row, const HSExamRow& exam)
     rq::OutpatientRates outpatient = rates();
     const rq::ExamPrice price =
         rq::priceOutpatientExam(outpatient, exam, {txtIdNum->text(), m_patientClass, chkPortable->isChecked()});
-    if (!price.priced)
-        return;
-    grdInput->SetCellText(row, ColAmount, price.amount);
     grdInput->SetCellText(row, ColUnit, price.unit);
 }
 
@@ -203,14 +199,12 @@ bool frmOutRequest::warnsEarlierCharge() const
 void frmOutRequest::priceOtherRevenueLine(int row, const OtherRevenueRow& item)
 {
     const bool foundation = gblIsRavendi && isRavendiPatient(txtIdNum->text().trimmed());
-    const QString price = rq::formatPrice(foundation ? item.RateF : item.RateA);
-    grdInput->SetCellText(row, ColAmount, price);
-    grdInput->SetCellText(row, ColUnit, price);
+    grdInput->SetCellText(row, ColUnit, rq::formatPrice(foundation ? item.RateF : item.RateA));
 }
 
-void frmOutRequest::amountAfterEnter(int row, int)
+int frmOutRequest::columnAfterPriceEnter(int) const
 {
-    frmRequest::amountAfterEnter(row, ColQty);
+    return ColAmount;
 }
 
 double frmOutRequest::sellingPrice(const DrugInventRow& item) const

@@ -44,7 +44,7 @@ public:
 protected:
     void loadPatient() override;
     void loadCashLines() override;
-    void priceNurseLine(int row, const HSExamRow& exam, double quantity) override;
+    void priceNurseLine(int row, const HSExamRow& exam) override;
     void pricePickedExam(int row, const HSExamRow& exam) override;
     void afterLoad() override {}   // out-patients have no admitting diagnosis or precautions here
     bool refusesDuplicateExams() const override { return false; }
@@ -65,8 +65,8 @@ protected:
     bool takesWardAmounts() const override { return true; }
     // Other revenue at its RateA, a foundation patient's at RateF.
     void priceOtherRevenueLine(int row, const OtherRevenueRow& item) override;
-    // Quantity times unit price after Enter in either.
-    void amountAfterEnter(int row, int col) override;
+    // Enter in Quantity or Amt/Item goes on to the Amount.
+    int columnAfterPriceEnter(int col) const override;
 
 private:
     void loadOutpatient();

@@ -153,27 +153,22 @@ QString frmReceivableEntry::portablePrice(double rate) const
 
 void frmReceivableEntry::pricePickedExam(int row, const HSExamRow& exam)
 {
-    const QString price = portablePrice(exam.RateA);
-    grdInput->SetCellText(row, ColAmount, price);
-    grdInput->SetCellText(row, ColUnit, price);
+    grdInput->SetCellText(row, ColUnit, portablePrice(exam.RateA));
 }
 
 void frmReceivableEntry::priceOtherRevenueLine(int row, const OtherRevenueRow& item)
 {
-    const QString price = portablePrice(item.RateA);
-    grdInput->SetCellText(row, ColAmount, price);
-    grdInput->SetCellText(row, ColUnit, price);
+    grdInput->SetCellText(row, ColUnit, portablePrice(item.RateA));
 }
 
-void frmReceivableEntry::amountAfterEnter(int row, int)
+int frmReceivableEntry::columnAfterPriceEnter(int) const
 {
-    const QString quantityText = grdInput->CellText(row, ColQty);
-    const QString unitText = grdInput->CellText(row, ColUnit).trimmed();
-    const double quantity = rq::isNumber(quantityText) ? quantityText.trimmed().toDouble() : 1.0;
-    const double price = unitText.isEmpty() ? 0.0 : rq::unitAmount(unitText);
-    const double factor = grdInput->CellText(row, ColType) == QLatin1String("STAT/BEDSIDE") ? 1.25 : 1.0;
-    grdInput->SetCellText(row, ColAmount, rq::formatPrice(price * quantity * factor));
-    grdInput->setCurrentCol(ColAmount);
+    return ColAmount;
+}
+
+QHash<QString, double> frmReceivableEntry::typeSurcharges() const
+{
+    return {{QStringLiteral("STAT/BEDSIDE"), 25}};
 }
 
 rq::SavedCharge frmReceivableEntry::saveLines(rq::ChargeRequest& request)

@@ -29,8 +29,10 @@ protected:
     void lookup() override;
     void pricePickedExam(int row, const HSExamRow& exam) override;
     void priceOtherRevenueLine(int row, const OtherRevenueRow& item) override;
-    // Price times quantity, a quarter more for a STAT/BEDSIDE line.
-    void amountAfterEnter(int row, int col) override;
+    // Enter in Quantity or Amt/Item goes on to the Amount.
+    int columnAfterPriceEnter(int col) const override;
+    // A STAT/BEDSIDE line costs a quarter more.
+    QHash<QString, double> typeSurcharges() const override;
     bool refusesDuplicateExams() const override { return false; }
     // A billed account takes no mark-up fee.
     bool offersMarkupFee() const override { return false; }

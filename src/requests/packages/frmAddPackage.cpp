@@ -10,6 +10,7 @@
 #include "platform/suite/clscodesearch.h"
 #include "platform/ui/FormBehaviour.h"
 #include "platform/ui/Prompts.h"
+#include "requests/ChargeGridRules.h"
 #include "requests/clsRevenueCode.h"
 #include "shared/Connections.h"
 #include "shared/Globals.h"
@@ -32,6 +33,10 @@ using cardio::ui::twips;
 using cardio::ui::newField;
 
 namespace {
+
+// Where the composition grid keeps a line's cells; it has no Type column.
+const cardio::requests::ChargeColumns kLineColumns{frmAddPackage::ColDept, frmAddPackage::ColItem, frmAddPackage::ColDescription, -1,
+                                                  frmAddPackage::ColQuantity, frmAddPackage::ColUnitCost, frmAddPackage::ColAmount};
 
 double numberOf(const QString& text)
 {
@@ -149,6 +154,7 @@ frmAddPackage::frmAddPackage(QWidget* parent) : QDialog(parent)
         if (grdInput->CurrentCol() == ColItem) {
             Search_Exam(grdInput->CurrentText());
             cmdSave->setEnabled(true);
+            priceLines();
         }
     });
     setHeaderLocked(true);
@@ -244,6 +250,7 @@ void frmAddPackage::Load_PackageItems()
     for (int row = 1; !items.eof(); items.moveNext(), ++row)
         for (const auto& [column, field] : fields)
             grdInput->SetCellText(row, column, items.text(QString::fromLatin1(field)));
+    priceLines();
     grdInput->setCurrentRow(grdInput->Rows() - 1);
     grdInput->setCurrentCol(ColDept);
 }
@@ -282,7 +289,6 @@ void frmAddPackage::Search_Exam(const QString& code)
     grdInput->SetCellText(row, ColDescription, exam.HSExam);
     grdInput->SetCellText(row, ColQuantity, QStringLiteral("1"));
     grdInput->SetCellText(row, ColUnitCost, priceText(exam.RateA));
-    grdInput->SetCellText(row, ColAmount, priceText(exam.RateA));
 }
 
 void frmAddPackage::Search_OtherRevenue(const QString& code)
@@ -297,7 +303,6 @@ void frmAddPackage::Search_OtherRevenue(const QString& code)
     grdInput->SetCellText(row, ColDescription, item.OtherRevenue);
     grdInput->SetCellText(row, ColQuantity, QStringLiteral("1"));
     grdInput->SetCellText(row, ColUnitCost, priceText(item.RateA));
-    grdInput->SetCellText(row, ColAmount, priceText(item.RateA));
 }
 
 void frmAddPackage::Search_Doctor()
@@ -334,7 +339,6 @@ bool frmAddPackage::Search_Drug(const QString& criteria, const QString& location
     grdInput->SetCellText(row, ColItem, code);
     grdInput->SetCellText(row, ColDescription, gblDrug->Drug().DrugName());
     grdInput->SetCellText(row, ColUnitCost, price);
-    grdInput->SetCellText(row, ColAmount, price);
     grdInput->SetCellText(row, ColQuantity, QStringLiteral("1"));
     return true;
 }
@@ -362,12 +366,10 @@ bool frmAddPackage::isDuplicateItem(const QString& code, const QString& deptCode
     return false;
 }
 
-void frmAddPackage::computeLineAmount()
+void frmAddPackage::priceLines()
 {
-    const int row = grdInput->CurrentRow();
-    const double quantity = numberOf(grdInput->CellText(row, ColQuantity));
-    const double unitCost = grdInput->CurrentText().trimmed().isEmpty() ? 0.0 : numberOf(grdInput->CellText(row, ColUnitCost));
-    grdInput->SetCellText(row, ColAmount, priceText(quantity * unitCost));
+    cardio::requests::priceLines(*grdInput, {}, kLineColumns);
+    computeGrandTotal();
 }
 
 void frmAddPackage::computeGrandTotal()
@@ -402,10 +404,9 @@ void frmAddPackage::grdInput_GridKey(int keyCode)
         if (Validate_DeptCode(grdInput->CellText(row, ColDept)))
             return;
     } else if (column == ColUnitCost || column == ColQuantity) {
-        computeLineAmount();
         grdInput->setCurrentCol(column);
     }
-    computeGrandTotal();
+    priceLines();
 }
 
 void frmAddPackage::cmdSave_Click()

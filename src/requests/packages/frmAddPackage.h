@@ -48,7 +48,8 @@ private:
     void Search_Doctor();
     bool Search_Drug(const QString& criteria, const QString& location);
     bool Validate_DeptCode(const QString& deptCode);
-    void computeLineAmount();
+    // Writes every line's amount as its unit cost and quantity derive it, and the total.
+    void priceLines();
     void computeGrandTotal();
     void setHeaderLocked(bool locked);
 };

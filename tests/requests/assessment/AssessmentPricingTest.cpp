@@ -76,58 +76,54 @@ TEST(AssessmentPricing, SurchargeBoxesChooseTheirPercentage)
     EXPECT_FALSE(surchargePercent(false, false, 20, 30, 40).has_value());
 }
 
-TEST(AssessmentPricing, SurchargeRepricesEveryPricedLineFromUnitAndQuantity)
+// A line's amount from its own facts and what the window adds: the surcharge (not on a special
+// exam, code 007X reads as key 7), the Type's surcharge, the fee on the department's lines, the
+// quantity unless the Amt/Item is the whole line's; a blank quantity counts one.
+TEST(AssessmentPricing, ALinesAmountIsDerivedFromItsFacts)
 {
-    // An exam line, a special exam (code 007X reads as key 7), a drug line and an unpriced line.
-    std::vector<PricedLine> lines{{"HS", "12", "ROUTINE", "2", "1000.00", "1100.00"},
-                                  {"HS", "007X", "ROUTINE", "3", "100.00", "300.00"},
-                                  {"PH", "D1", "ROUTINE", "1", "50.00", "50.00"},
-                                  {"HS", "", "", "", "", ""}};
     const auto special = [](const QString& key) { return key == QLatin1String("7"); };
-
-    double total = applySurcharge(lines, 20, true, special, true);
-    EXPECT_EQ(lines[0].amount, QStringLiteral("2400.00"));
-    EXPECT_EQ(lines[0].type, QStringLiteral("STAT"));
-    EXPECT_EQ(lines[1].amount, QStringLiteral("300.00"));   // no surcharge on a special exam
-    EXPECT_EQ(lines[2].amount, QStringLiteral("60.00"));
-    EXPECT_EQ(lines[0].unit, QStringLiteral("1000.00"));    // the unit is never changed
-    EXPECT_EQ(lines[3].amount, QString());
-    EXPECT_DOUBLE_EQ(total, 2760);
-
-    total = applySurcharge(lines, 20, false, special, true);
-    EXPECT_EQ(lines[0].amount, QStringLiteral("2000.00"));
-    EXPECT_EQ(lines[0].type, QStringLiteral("ROUTINE"));
-    EXPECT_DOUBLE_EQ(total, 2350);
-
-    // The timer applies the joint percentage without touching the type.
-    lines[0].type = QStringLiteral("STAT");
-    applySurcharge(lines, 40, true, special);
-    EXPECT_EQ(lines[0].amount, QStringLiteral("2800.00"));
-    EXPECT_EQ(lines[0].type, QStringLiteral("STAT"));
-}
-
-// The fee raises the unit of each department line, and the line is that unit times its quantity.
-TEST(AssessmentPricing, MarkupFeeActsOnTheDepartmentLinesTimesTheirQuantity)
-{
     struct Case {
-        const char* operation;
-        double value;
+        PricedLine line;
+        std::optional<double> surcharge;
+        std::optional<MarkupFee> fee;
         const char* amount;
-        double total;
     };
-    const Case cases[] = {{"+", 50, "2100.00", 2100}, {"*", 10, "2200.00", 2200}, {"?", 10, "2000.00", 2000}};
+    const MarkupFee plus50{QStringLiteral("+"), 50}, times10{QStringLiteral("*"), 10}, unknown{QStringLiteral("?"), 10};
+    const PricedLine exam{"HS", "12", "ROUTINE", "2", "1000.00"};
+    const PricedLine specialExam{"HS", "007X", "ROUTINE", "3", "100.00"};
+    const PricedLine drug{"PH", "D1", "ROUTINE", "2", "50.00"};
+    const PricedLine ward{"HS", "12", "ROUTINE", "3", "600.00", LineBasis::WholeLine};
+    const PricedLine bedside{"HS", "12", "STAT/BEDSIDE", "2", "150.00"};
+    const PricedLine blankQuantity{"HS", "12", "ROUTINE", "", "400.00"};
+    const Case cases[] = {
+        {exam, std::nullopt, std::nullopt, "2000.00"},
+        {exam, 20, std::nullopt, "2400.00"},
+        {specialExam, 20, std::nullopt, "300.00"},
+        {drug, 20, std::nullopt, "120.00"},
+        {exam, std::nullopt, plus50, "2100.00"},
+        {exam, std::nullopt, times10, "2200.00"},
+        {exam, std::nullopt, unknown, "2000.00"},
+        {exam, 20, plus50, "2500.00"},
+        {drug, std::nullopt, plus50, "100.00"},
+        {ward, std::nullopt, std::nullopt, "600.00"},
+        {ward, 30, std::nullopt, "780.00"},
+        {ward, std::nullopt, plus50, "650.00"},
+        {bedside, std::nullopt, std::nullopt, "375.00"},
+        {blankQuantity, std::nullopt, std::nullopt, "400.00"},
+        {blankQuantity, 10, std::nullopt, "440.00"},
+        {{"HS", "13", "", "1", ""}, 20, plus50, ".00"},
+        {{"HS", "", "", "", ""}, 20, plus50, ""},
+    };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.operation);
-        std::vector<PricedLine> lines{{"HS", "12", "ROUTINE", "2", "1000.00", "2000.00"},
-                                      {"PH", "D1", "ROUTINE", "2", "50.00", "100.00"}};
-        EXPECT_DOUBLE_EQ(applyMarkupFee(lines, QString::fromLatin1(c.operation), c.value, QStringLiteral("HS")), c.total);
-        EXPECT_EQ(lines[0].amount, QString::fromLatin1(c.amount));
-        EXPECT_EQ(lines[1].amount, QStringLiteral("100.00"));   // a drug line keeps its amount
+        SCOPED_TRACE(c.line.code.toStdString() + " " + c.line.quantity.toStdString() + " x " + c.line.unit.toStdString());
+        LinePricing pricing;
+        pricing.surchargePercent = c.surcharge;
+        pricing.noSurcharge = special;
+        pricing.fee = c.fee;
+        pricing.feeDepartment = QStringLiteral("HS");
+        pricing.typePercent = {{QStringLiteral("STAT/BEDSIDE"), 25}};
+        EXPECT_EQ(lineAmount(c.line, pricing).toStdString(), c.amount);
     }
-    std::vector<PricedLine> lines{{"HS", "12", "ROUTINE", "2", "1000.00", "2200.00"}, {"HS", "13", "", "", "", ""}};
-    EXPECT_DOUBLE_EQ(removeMarkupFee(lines, QStringLiteral("HS")), 2000);
-    EXPECT_EQ(lines[0].amount, QStringLiteral("2000.00"));
-    EXPECT_EQ(lines[1].amount, QString()) << "an unpriced line is left as it was";
 }
 
 } // namespace

@@ -96,7 +96,7 @@ void priceAndSaveTenLines(benchmark::State& state, db::Backend backend)
         for (const HSExamRow& exam : hospital.exams) {
             const requests::ExamPrice price = requests::priceExam(rates, exam, {admission, admission, room, QStringLiteral("A")}, site);
             request.lines.push_back({QStringLiteral("HS"), exam.ResultCode, exam.HSExam, QStringLiteral("ROUTINE"), QStringLiteral("1"),
-                                     price.unit, price.amount, QStringLiteral("HS"), {}, {}});
+                                     price.unit, price.unit, QStringLiteral("HS"), {}, {}});
         }
         const requests::SavedCharge saved = window.save(*hospital.connection, request);
         benchmark::DoNotOptimize(saved.chargeSlip);

@@ -253,7 +253,6 @@ ExamPrice priceExam(ChargeRates& rates, const HSExamRow& exam, const ExamLineCon
     ExamPrice price;
     auto set = [&price](double value) {
         price.unit = formatPrice(value);
-        price.amount = price.unit;
         price.priced = true;
     };
     const QString code = exam.ResultCode;
@@ -278,9 +277,8 @@ ExamPrice priceExam(ChargeRates& rates, const HSExamRow& exam, const ExamLineCon
     if (site.isRavendi && rates.isRavendiPatient(line.idNumText.trimmed()))
         set(exam.RateF);
 
-    if (site.isHolidayToday && !price.unit.trimmed().isEmpty() && !price.amount.trimmed().isEmpty()) {
+    if (site.isHolidayToday && !price.unit.trimmed().isEmpty()) {
         price.unit = formatPlain(raiseByPercent(unitAmount(price.unit), site.holidayRate));
-        price.amount = price.unit;
         price.holidayRaised = true;
     }
 

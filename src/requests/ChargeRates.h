@@ -87,10 +87,10 @@ struct ExamLineContext {
     QString roomClassAtLoad;   // the admission's room class read when the window opened
 };
 
-// The priced line: Amt/Item and Amount texts. Unpriced, Amount stays "1" and Amt/Item empty.
+// The priced line's Amt/Item text, empty when unpriced; the line's amount is derived from it
+// where the line stands in its grid.
 struct ExamPrice {
     QString unit;
-    QString amount = QStringLiteral("1");
     bool priced = false;
     bool holidayRaised = false;   // the holiday surcharge was applied: the greeting runs
     bool wardAmount = false;      // the ward's own amount for the whole line, not a unit rate

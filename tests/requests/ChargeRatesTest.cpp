@@ -58,7 +58,6 @@ struct PriceCase {
     SiteRules site;
     const char* patientType;
     const char* unit;
-    const char* amount;
 };
 
 SiteRules site(std::function<void(SiteRules&)> change)
@@ -72,36 +71,35 @@ SiteRules site(std::function<void(SiteRules&)> change)
 TEST_F(ChargeRatesTest, PricesAnExamByPatientTypeRoomClassAndSiteRules)
 {
     const PriceCase cases[] = {
-        {"room class K", "1001", "RK", "K", site([](SiteRules&) {}), "I", "1011.00", "1011.00"},
-        {"room class K, HMO site, not an HMO patient", "1001", "RK", "K", site([](SiteRules& s) { s.isHMO = true; }), "I", "1011.00", "1011.00"},
-        {"HMO patient: RateH", "1002", "RK", "K", site([](SiteRules& s) { s.isHMO = true; }), "I", "1008.00", "1008.00"},
+        {"room class K", "1001", "RK", "K", site([](SiteRules&) {}), "I", "1011.00"},
+        {"room class K, HMO site, not an HMO patient", "1001", "RK", "K", site([](SiteRules& s) { s.isHMO = true; }), "I", "1011.00"},
+        {"HMO patient: RateH", "1002", "RK", "K", site([](SiteRules& s) { s.isHMO = true; }), "I", "1008.00"},
         {"HMO patient at a class-rate site: HMO rate of the class at load", "1009", "RO", "O",
-         site([](SiteRules& s) { s.isHMO = true; s.clientName = QStringLiteral("PYRN"); }), "I", "3015.00", "3015.00"},
+         site([](SiteRules& s) { s.isHMO = true; s.clientName = QStringLiteral("PYRN"); }), "I", "3015.00"},
         {"HMO patient at another site keeps RateH", "1009", "RO", "O",
-         site([](SiteRules& s) { s.isHMO = true; s.clientName = QStringLiteral("OTHER"); }), "I", "1008.00", "1008.00"},
-        {"HMO switch off: room class rate", "1002", "RK", "K", site([](SiteRules&) {}), "I", "1011.00", "1011.00"},
+         site([](SiteRules& s) { s.isHMO = true; s.clientName = QStringLiteral("OTHER"); }), "I", "1008.00"},
+        {"HMO switch off: room class rate", "1002", "RK", "K", site([](SiteRules&) {}), "I", "1011.00"},
         {"senior of 60 with the switch on", "1003", "RK", "K", site([](SiteRules& s) { s.isAllowValidateSenior = true; }), "I",
-         "1500.00", "1500.00"},
+         "1500.00"},
         {"59-year-old HMO patient with the senior switch on", "1002", "RK", "K",
-         site([](SiteRules& s) { s.isAllowValidateSenior = true; s.isHMO = true; }), "I", "1008.00", "1008.00"},
-        {"senior switch off", "1003", "RK", "K", site([](SiteRules&) {}), "I", "1011.00", "1011.00"},
+         site([](SiteRules& s) { s.isAllowValidateSenior = true; s.isHMO = true; }), "I", "1008.00"},
+        {"senior switch off", "1003", "RK", "K", site([](SiteRules&) {}), "I", "1011.00"},
         {"ICU, senior and HMO: HMO ICU rate", "1004", "RICU", "I",
-         site([](SiteRules& s) { s.isAllowICURate = true; s.isAllowValidateSenior = true; s.isHMO = true; }), "I", "2100.00", "2100.00"},
+         site([](SiteRules& s) { s.isAllowICURate = true; s.isAllowValidateSenior = true; s.isHMO = true; }), "I", "2100.00"},
         {"room named ICU missing from the rooms", "1001", "ICU", "K", site([](SiteRules& s) { s.isAllowICURate = true; }), "I",
-         "2000.00", "2000.00"},
+         "2000.00"},
         {"foundation patient in the ICU: RateF", "1005", "RICU", "I",
-         site([](SiteRules& s) { s.isAllowICURate = true; s.isRavendi = true; }), "I", "1006.00", "1006.00"},
+         site([](SiteRules& s) { s.isAllowICURate = true; s.isRavendi = true; }), "I", "1006.00"},
         {"holiday surcharge of 25 percent", "1001", "RK", "K",
-         site([](SiteRules& s) { s.isHolidayToday = true; s.holidayRate = 25; }), "I", "1263.75", "1263.75"},
+         site([](SiteRules& s) { s.isHolidayToday = true; s.holidayRate = 25; }), "I", "1263.75"},
         {"international class B on a holiday: HMORateB, no surcharge", "1006", "RB", "B",
-         site([](SiteRules& s) { s.isInterNationalRate = true; s.isHolidayToday = true; s.holidayRate = 25; }), "I", "3002.00",
-         "3002.00"},
+         site([](SiteRules& s) { s.isInterNationalRate = true; s.isHolidayToday = true; s.holidayRate = 25; }), "I", "3002.00"},
         {"international class G: no international rate", "1007", "RG", "G",
-         site([](SiteRules& s) { s.isInterNationalRate = true; }), "I", ".00", ".00"},
-        {"no room class: unpriced", "1008", "RNONE", "", site([](SiteRules&) {}), "I", "", "1"},
+         site([](SiteRules& s) { s.isInterNationalRate = true; }), "I", ".00"},
+        {"no room class: unpriced", "1008", "RNONE", "", site([](SiteRules&) {}), "I", ""},
         {"no room class on a holiday: still unpriced", "1008", "RNONE", "",
-         site([](SiteRules& s) { s.isHolidayToday = true; s.holidayRate = 25; }), "I", "", "1"},
-        {"out-patient: out-patient rate", "1001", "RK", "K", site([](SiteRules& s) { s.isHMO = true; }), "O", "100.00", "100.00"},
+         site([](SiteRules& s) { s.isHolidayToday = true; s.holidayRate = 25; }), "I", ""},
+        {"out-patient: out-patient rate", "1001", "RK", "K", site([](SiteRules& s) { s.isHMO = true; }), "O", "100.00"},
     };
     ChargeRates rates(conn());
     for (const PriceCase& c : cases) {
@@ -112,7 +110,6 @@ TEST_F(ChargeRatesTest, PricesAnExamByPatientTypeRoomClassAndSiteRules)
                                    QString::fromLatin1(c.room), QString::fromLatin1(c.classAtLoad)};
         const ExamPrice price = priceExam(rates, exam, line, c.site, profile);
         EXPECT_EQ(price.unit, QString::fromLatin1(c.unit));
-        EXPECT_EQ(price.amount, QString::fromLatin1(c.amount));
     }
 }
 

@@ -99,10 +99,8 @@ ExamPrice priceOutpatientExam(OutpatientRates& rates, const HSExamRow& exam, con
                               const OutpatientSiteRules& rules)
 {
     ExamPrice price;
-    price.amount.clear();
     auto set = [&price](double value) {
         price.unit = formatPrice(value);
-        price.amount = price.unit;
         price.priced = true;
     };
     const SiteRules& site = rules.site;
@@ -130,7 +128,6 @@ ExamPrice priceOutpatientExam(OutpatientRates& rates, const HSExamRow& exam, con
 
     if (site.isHolidayToday && price.priced) {
         price.unit = formatPlain(raiseByPercent(unitAmount(price.unit), site.holidayRate));
-        price.amount = price.unit;
         price.holidayRaised = true;
     }
 
@@ -146,10 +143,8 @@ ExamPrice priceOutpatientNurseLine(OutpatientRates& rates, const HSExamRow& exam
                                    const OutpatientSiteRules& rules)
 {
     ExamPrice price;
-    price.amount.clear();
     auto set = [&price](const QString& unit) {
         price.unit = unit;
-        price.amount = unit;
         price.priced = true;
     };
     const SiteRules& site = rules.site;

@@ -99,7 +99,6 @@ TEST_F(OutpatientRatesTest, ATypedExamTakesItsSitesRuleThenTheOverridingRules)
         const ExamPrice price = priceOutpatientExam(
             rates, exam(c.code), {QString::fromLatin1(c.registration), QString::fromLatin1(c.patientClass), c.portable}, rules);
         EXPECT_EQ(price.unit, QString::fromLatin1(c.price));
-        EXPECT_EQ(price.amount, QString::fromLatin1(c.price));
         EXPECT_EQ(price.priced, *c.price != '\0');
         EXPECT_EQ(price.holidayRaised, c.holiday);
     }

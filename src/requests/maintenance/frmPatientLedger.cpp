@@ -73,6 +73,7 @@ frmPatientLedger::frmPatientLedger(QWidget* parent) : QDialog(parent)
     layout->addWidget(cmdClose, 0, Qt::AlignRight);
 
     connectGuarded(cboPatientType, qOverload<int>(&QComboBox::activated), this, [this] { txtRequestEntry->setEnabled(true); });
+    cardio::ui::declareEnter(txtRequestEntry, cardio::ui::EnterRule::StaysPut);
     connectGuarded(txtRequestEntry, &QLineEdit::returnPressed, this, [this] { search(); });
     connectGuarded(cmdClose, &QPushButton::clicked, this, [this] { reject(); });
 }

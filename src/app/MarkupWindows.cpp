@@ -158,6 +158,7 @@ frmMarkupSettings::frmMarkupSettings(QWidget* parent) : QDialog(parent)
     resize(560, 520);
 
     connectGuarded(tlbbtnSearch, &QPushButton::clicked, this, [this] { search(); });
+    cardio::ui::declareEnter(txtSearch, cardio::ui::EnterRule::StaysPut);
     connectGuarded(txtSearch, &QLineEdit::returnPressed, this, [this] { search(); });
     connectGuarded(grdListing, &QTableWidget::cellClicked, this, [this] { loadCurrent(); });
     connectGuarded(cmdAdd, &QPushButton::clicked, this, [this] { add(); });

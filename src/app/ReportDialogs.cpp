@@ -172,6 +172,7 @@ frmReport::frmReport()
     layout->addLayout(buttons);
 
     connectGuarded(cmdSearch, &QPushButton::clicked, this, [this] { searchExam(); });
+    cardio::ui::declareEnter(txtSearch, cardio::ui::EnterRule::StaysPut);
     connectGuarded(txtSearch, &QLineEdit::returnPressed, this, [this] { searchExam(); });
     connectGuarded(cmdOk, &QPushButton::clicked, this, [this] {
         gblReportExamCode = m_examCode;

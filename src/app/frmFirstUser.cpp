@@ -38,7 +38,7 @@ frmFirstUser::frmFirstUser(std::shared_ptr<cardio::db::Connection> connection, Q
         box->setMaxLength(cardio::hospitaldb::columnLength(QStringLiteral("Password..tbPasswordMain"), QString::fromLatin1(column)));
     // Enter moves on from box to box; in the last one it presses the default Save.
     for (QLineEdit* box : {txtEmployeeID, txtLastName, txtFirstName, txtMiddleName, txtPassword})
-        cardio::ui::EnterMovesFocus::install(box);
+        cardio::ui::declareEnter(box, cardio::ui::EnterRule::MovesOn);
     for (QLineEdit* name : {txtEmployeeID, txtLastName, txtFirstName, txtMiddleName})
         cardio::ui::TypedTextFilter::install(name, true);
     cmdSave = cardio::ui::newDefaultButton(this, "cmdSave", QStringLiteral("&Save"));

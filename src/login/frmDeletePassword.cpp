@@ -65,7 +65,9 @@ frmDeletePassword::frmDeletePassword()
     setTabOrder(txtUserID, txtPassword);
     setTabOrder(txtPassword, cmdEnter);
 
+    cardio::ui::declareEnter(txtUserID, cardio::ui::EnterRule::StaysPut);
     connectGuarded(txtUserID, &QLineEdit::returnPressed, this, [this] { txtPassword->setFocus(); });
+    cardio::ui::declareEnter(txtPassword, cardio::ui::EnterRule::StaysPut);
     connectGuarded(txtPassword, &QLineEdit::returnPressed, this, [this] { enter(); });
     connectGuarded(cmdEnter, &QPushButton::clicked, this, [this] { enter(); });
 }

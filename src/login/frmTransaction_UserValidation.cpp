@@ -61,7 +61,9 @@ frmTransaction_UserValidation::frmTransaction_UserValidation()
     layout->addWidget(frame);
     setTabOrder(txtUserID, txtAccessCode);
 
+    cardio::ui::declareEnter(txtUserID, cardio::ui::EnterRule::StaysPut);
     connectGuarded(txtUserID, &QLineEdit::returnPressed, this, [this] { txtAccessCode->setFocus(); });
+    cardio::ui::declareEnter(txtAccessCode, cardio::ui::EnterRule::StaysPut);
     connectGuarded(txtAccessCode, &QLineEdit::returnPressed, this, [this] { validate(); });
 }
 

@@ -102,6 +102,7 @@ frmUserRights::frmUserRights(QWidget* parent) : QDialog(parent), m_saveOnce(kSav
     resize(560, 520);
 
     connectGuarded(cmdSearch, &QPushButton::clicked, this, [this] { search(); });
+    cardio::ui::declareEnter(txtEmployeeID, cardio::ui::EnterRule::StaysPut);
     connectGuarded(txtEmployeeID, &QLineEdit::returnPressed, this, [this] { search(); });
     connectGuarded(txtEmployeeID, &QLineEdit::textChanged, this, [this] { followEmployeeBox(); });
     connectGuarded(grdUsers, &QTableWidget::cellDoubleClicked, this, [this] { pick(); });

@@ -128,6 +128,7 @@ frmListPatient::frmListPatient()
     layout->addLayout(bottom);
 
     connectGuarded(tlbbtnSearch, &QToolButton::clicked, this, [this] { Search(); });
+    cardio::ui::declareEnter(txtTextSearch, cardio::ui::EnterRule::StaysPut);
     connectGuarded(txtTextSearch, &QLineEdit::returnPressed, this, [this] { Search(); });
     connectGuarded(cmdProcess, &QPushButton::clicked, this, [this] { Process(); });
     connectGuarded(mfgrdPatient, &QTableWidget::cellDoubleClicked, this, [this] {

@@ -104,6 +104,7 @@ frmPatientList::frmPatientList()
         if (chkAuto->isChecked())
             PatientList(text, m_listOption);
     });
+    cardio::ui::declareEnter(txtSearch, cardio::ui::EnterRule::StaysPut);
     connectGuarded(txtSearch, &QLineEdit::returnPressed, this, [this] { PatientList(txtSearch->text(), m_listOption); });
     connectGuarded(cmdSearch, &QPushButton::clicked, this, [this] { PatientList(txtSearch->text(), m_listOption); });
     connectGuarded(chkAuto, &QCheckBox::clicked, this, [this] { cmdSearch->setEnabled(!chkAuto->isChecked()); });

@@ -134,7 +134,7 @@ frmPatients::frmPatients() : m_saveOnce(kSaves)
 
     for (QWidget* field : QList<QWidget*>{txtLastName, txtFirstName, txtMiddleName, cboSex, mskBdate, txtAge, txtHouse,
                                           txtBarangay, txtTown})
-        cardio::ui::EnterMovesFocus::install(field);
+        cardio::ui::declareEnter(field, cardio::ui::EnterRule::MovesOn);
     for (QWidget* field : QList<QWidget*>{mskBdate, txtTown, txtZipCode, txtCivilStatus})
         field->installEventFilter(this);
     cardio::ui::showsWholeText(txtTown);

@@ -86,6 +86,7 @@ frmRegisteredOPD::frmRegisteredOPD()
     layout->addLayout(buttons);
 
     connectGuarded(chkCurrent, &QCheckBox::clicked, this, [this] { refresh(); });
+    cardio::ui::declareEnter(txtSearch, cardio::ui::EnterRule::StaysPut);
     connectGuarded(txtSearch, &QLineEdit::returnPressed, this, [this] { refresh(); });
     connectGuarded(cmdSelect, &QPushButton::clicked, this, [this] { select(); });
     connectGuarded(grdTable, &QTableWidget::cellDoubleClicked, this, [this] {

@@ -153,6 +153,8 @@ frmRequest::frmRequest(QWidget* parent, const QString& name, const QString& capt
     CommentRemarks->setObjectName(QStringLiteral("CommentRemarks"));
     btnRemarks = newButton(RemarksBox, "btnRemarks", QStringLiteral("Done"));
     btnClose = newButton(RemarksBox, "btnClose", QStringLiteral("Close"));
+    // Enter in the remarks is "Done": the box takes no line break.
+    cardio::ui::enterPresses(CommentRemarks, btnRemarks);
     auto* remarksLayout = new QVBoxLayout(RemarksBox);
     remarksLayout->addWidget(new QLabel(QStringLiteral("Remarks"), RemarksBox));
     remarksLayout->addWidget(CommentRemarks);
@@ -283,6 +285,7 @@ frmRequest::frmRequest(QWidget* parent, const QString& name, const QString& capt
         cmdSave->setEnabled(true);
     });
     connectGuarded(cmdDoctor, &QPushButton::clicked, this, [this] { cmdDoctor_Click(); });
+    cardio::ui::declareEnter(txtDoctorID, cardio::ui::EnterRule::StaysPut);
     connectGuarded(txtDoctorID, &QLineEdit::returnPressed, this, [this] {
         if (txtDoctorID->text() == QLatin1String("0")) {
             cmdDoctor->setEnabled(false);

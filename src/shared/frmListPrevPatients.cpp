@@ -81,6 +81,7 @@ frmListPrevPatients::frmListPrevPatients()
     layout->addWidget(gridList, 1);
     layout->addLayout(buttons);
 
+    cardio::ui::declareEnter(txtTextSearch, cardio::ui::EnterRule::StaysPut);
     connectGuarded(txtTextSearch, &QLineEdit::returnPressed, this, [this] { searchTyped(); });
     connectGuarded(tlbbtnSearch, &QToolButton::clicked, this, [this] { searchTyped(); });
     connectGuarded(cmdSelect, &QPushButton::clicked, this, [this] { selectCurrent(); });

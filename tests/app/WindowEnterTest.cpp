@@ -7,6 +7,9 @@
 #include <QAction>
 #include <QElapsedTimer>
 #include <QRegularExpression>
+#include <QSet>
+#include <QTest>
+#include <QLineEdit>
 #include <QTimer>
 
 #include <algorithm>
@@ -40,6 +43,21 @@ bool ofItsOwn(const QWidget* window, const QString& walked)
         return window->objectName() == QLatin1String(own.window) && control.match(walked).hasMatch();
     });
 }
+
+// What Enter does in a window's box by its window's own rules, where it keeps the focus: the
+// box's search or check runs with what was typed, a number not found among them, and the box
+// keeps the focus for the next number; each pressed three times.
+struct EnterKeeps {
+    const char* window;
+    const char* control;
+    const char* rule;   // the window's rule, in its words
+};
+const EnterKeeps kEnterKeeps[] = {
+    {"frmPatientLedger", "txtRequestEntry", "the ledger window stays open for the next patient"},
+    {"frmPatientLedger", "cboPatientType", "nothing is cleared and the focus does not move"},
+    {"frmCancellation", "txtCSNum", "after any search the box gets the focus back"},
+    {"frmRePrinting", "txtRequestEntry_0", "the search runs with the box's text"},
+};
 
 class WindowEnterTest : public test::MainWindowSession {
 protected:
@@ -79,6 +97,53 @@ TEST_F(WindowEnterTest, EnterInEveryBoxAndCellOfEveryWindowOfTheMenusPressesNoBu
     }
     EXPECT_GT(windows, 20) << "the commands' windows were not opened";
     EXPECT_TRUE(found.isEmpty()) << found.size() << " Enter did what no Part names:\n" << found.join(QLatin1Char('\n')).toStdString();
+}
+
+// Each box whose Enter keeps the focus, typed into and Entered three times, the box's search
+// answered by its list closing or its message: the box still has the focus and the window is open.
+TEST_F(WindowEnterTest, EnterInABoxThatKeepsTheFocusKeepsItAfterEverySearch)
+{
+    QSet<QString> met;
+    for (const QString& command : m_window->commandNames()) {
+        if (kNotOpened.contains(command))
+            continue;
+        test::actOnNextWindow([&] { run(command); }, [&](QWidget* window) {
+            QApplication::setActiveWindow(window);
+            for (const EnterKeeps& keeps : kEnterKeeps) {
+                auto* control = window->objectName() == QLatin1String(keeps.window)
+                                    ? window->findChild<QWidget*>(QString::fromLatin1(keeps.control))
+                                    : nullptr;
+                if (!control || !control->isVisible() || !control->isEnabled())
+                    continue;
+                const QString where = command + QLatin1Char(' ') + QString::fromLatin1(keeps.window) + QLatin1Char(' ')
+                    + QString::fromLatin1(keeps.control) + QStringLiteral(" (") + QString::fromLatin1(keeps.rule) + QLatin1Char(')');
+                met << QString::fromLatin1(keeps.window) + QLatin1Char(' ') + QString::fromLatin1(keeps.control);
+                control->setFocus();
+                for (int enter = 1; enter <= 3; ++enter) {
+                    const test::ModalsClosed modals;
+                    QWidget* focused = window->focusWidget();
+                    ASSERT_TRUE(focused) << where.toStdString();
+                    if (qobject_cast<QLineEdit*>(focused))
+                        QTest::keyClick(focused, Qt::Key_7);
+                    QTest::keyClick(focused, Qt::Key_Return);
+                    QApplication::processEvents();
+                    EXPECT_TRUE(window->isVisible()) << where.toStdString() << ": Enter " << enter << " closed the window";
+                    ASSERT_TRUE(window->focusWidget()) << where.toStdString();
+                    EXPECT_EQ(window->focusWidget()->objectName().toStdString(), keeps.control)
+                        << where.toStdString() << ": Enter " << enter;
+                    if (!window->isVisible())
+                        break;
+                }
+            }
+            if (window->isVisible())
+                leave(window);
+        });
+        closeShownWindows();
+        ASSERT_FALSE(m_window->programEnded());
+    }
+    for (const EnterKeeps& keeps : kEnterKeeps)
+        EXPECT_TRUE(met.contains(QString::fromLatin1(keeps.window) + QLatin1Char(' ') + QString::fromLatin1(keeps.control)))
+            << keeps.window << " " << keeps.control << " was not opened";
 }
 
 } // namespace

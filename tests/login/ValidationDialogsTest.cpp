@@ -185,6 +185,36 @@ TEST_F(PasswordVerification, ARejectedPasswordStaysOpenForAnotherTry)
     EXPECT_EQ(dialog.VerifyName(), QStringLiteral("ROE, RICK"));
 }
 
+// Typed where the dialog's focus is, as a supervisor types: a refused password leaves the
+// focus in the password box, so the next try is typed there and its Enter checks it again;
+// tried after one, two and three refusals.
+TEST_F(PasswordVerification, AfterARefusalTheNextTryIsTypedInThePasswordBoxAndCheckedByEnter)
+{
+    const auto typeAtTheFocus = [](QDialog* dialog, const QString& text) {
+        ASSERT_TRUE(dialog->focusWidget());
+        QTest::keyClicks(dialog->focusWidget(), text);
+        QTest::keyClick(dialog->focusWidget(), Qt::Key_Return);
+    };
+    for (int refusals = 1; refusals <= 3; ++refusals) {
+        SCOPED_TRACE(std::to_string(refusals) + " refusals");
+        prompts.clear();
+        QStringList focusAfterRefusal;
+        test::onNext<frmDeletePassword>([&](frmDeletePassword* dialog) {
+            typeAtTheFocus(dialog, QStringLiteral("SUP2"));
+            for (int refused = 0; refused < refusals; ++refused) {
+                typeAtTheFocus(dialog, QStringLiteral("WRONG"));
+                focusAfterRefusal << (dialog->focusWidget() ? dialog->focusWidget()->objectName() : QString());
+            }
+            typeAtTheFocus(dialog, QStringLiteral("CODE2-OK"));
+            if (dialog->isVisible())
+                dialog->reject();
+        });
+        EXPECT_EQ(frmDeletePassword::instance().exec(), QDialog::Accepted) << "the password typed after the refusal was checked";
+        EXPECT_EQ(focusAfterRefusal, QStringList(refusals, QStringLiteral("txtPassword")));
+        EXPECT_EQ(prompts.asked().size(), refusals);
+    }
+}
+
 // The whole title shows beside the title bar's buttons, and each box has its label.
 TEST_F(PasswordVerification, ShowsItsWholeTitleAndALabelForEachBox)
 {

@@ -399,6 +399,31 @@ TEST_F(RequestWindowTest, ARemarkLongerThanTheRequestKeepsIsRefusedWithItsLength
     EXPECT_TRUE(value(QStringLiteral("SELECT Remarks FROM Cardio..tbHrtMaster")).toString().startsWith(QString(200, QLatin1Char('R'))));
 }
 
+// Enter in the remarks is "Done", and the box takes no line break: typed remarks close the box
+// and free the save; Enter in an empty box says so and keeps it open.
+TEST_F(RequestWindowTest, EnterInTheRemarksIsDoneAndStartsNoLine)
+{
+    enterLine(QStringLiteral("HS"), QStringLiteral("HS001"));
+    w().show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w()));
+    w().qelRemarks->click();
+    ASSERT_TRUE(w().RemarksBox->isVisible());
+    w().CommentRemarks->setFocus();
+    prompts.clear();
+    QTest::keyClick(w().CommentRemarks, Qt::Key_Return);
+    EXPECT_EQ(prompts.texts(), QStringList{"Provide add more valid reason."});
+    EXPECT_TRUE(w().RemarksBox->isVisible());
+    EXPECT_FALSE(w().cmdSave->isEnabled());
+    EXPECT_TRUE(w().CommentRemarks->toPlainText().isEmpty()) << "no line break was typed";
+
+    QTest::keyClicks(w().CommentRemarks, QStringLiteral("FIRST LINE"));
+    QTest::keyClick(w().CommentRemarks, Qt::Key_Return);
+    EXPECT_FALSE(w().RemarksBox->isVisible());
+    EXPECT_TRUE(w().cmdSave->isEnabled());
+    EXPECT_EQ(w().CommentRemarks->toPlainText(), QStringLiteral("FIRST LINE"));
+    w().hide();
+}
+
 // A Stat surcharge that raises a line past the most an amount can be is refused at the save
 // as too large, and nothing is written.
 TEST_F(RequestWindowTest, AnAmountASurchargeRaisesPastTheLimitIsRefusedAsTooLarge)

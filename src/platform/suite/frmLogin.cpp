@@ -35,7 +35,7 @@ frmLogin::frmLogin(clsCurrentUser& user, QWidget* parent) : QDialog(parent), m_u
     layout->addLayout(fields);
     layout->addLayout(buttons);
 
-    cardio::ui::EnterMovesFocus::install(txtUserID);
+    cardio::ui::declareEnter(txtUserID, cardio::ui::EnterRule::MovesOn);
     // Employee ids are kept in capitals, as the first-user and rights windows enter them.
     cardio::ui::TypedTextFilter::install(txtUserID, true);
     // Enter in the password box presses the default OK button, once.

@@ -172,7 +172,7 @@ private:
 
 Application::Application(int& argc, char** argv) : QApplication(argc, argv), m_painting(makeStartThreads())
 {
-    enterMovesOnInEveryWindow(*this);
+    enterFollowsDeclarations(*this);
 }
 
 bool Application::notify(QObject* receiver, QEvent* event)

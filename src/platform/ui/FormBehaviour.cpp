@@ -1,4 +1,5 @@
 #include "platform/ui/FormBehaviour.h"
+#include "platform/ui/Prompts.h"
 
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
@@ -202,12 +203,14 @@ QPushButton* newDefaultButton(QWidget* owner, const char* name, const QString& c
 {
     QPushButton* button = newButton(owner, name, caption);
     button->setDefault(true);
+    enterPresses(owner, button);
     return button;
 }
 
 namespace {
 
-constexpr char kKeepsFocusOnEnter[] = "cardioKeepsFocusOnEnter";
+constexpr char kEnterRule[] = "cardioEnterRule";
+constexpr char kEnterPresses[] = "cardioEnterPresses";
 
 bool isEnter(const QKeyEvent* key)
 {
@@ -221,88 +224,160 @@ bool isPrompt(const QWidget* window)
         || qobject_cast<const QInputDialog*>(window) || qobject_cast<const QProgressDialog*>(window);
 }
 
-bool hasDefaultButton(const QWidget* window)
+// The declaration that holds for a control: its own, else that of the nearest frame or window
+// around it that declares one.
+struct Declared {
+    EnterRule rule = EnterRule::MovesOn;
+    QPointer<QAbstractButton> button;
+    std::function<bool()> check;
+    bool own = false;
+};
+
+// The check a control's Enter runs, kept by the control.
+class EnterCheck : public QObject {
+public:
+    EnterCheck(QObject* control, std::function<bool()> passes) : QObject(control), passes(std::move(passes))
+    {
+        setObjectName(QString::fromLatin1(kEnterCheck));
+    }
+    static constexpr char kEnterCheck[] = "cardioEnterCheck";
+    std::function<bool()> passes;
+};
+Declared declaredFor(QWidget* control)
 {
-    const QList<QPushButton*> buttons = window->findChildren<QPushButton*>();
-    return std::any_of(buttons.cbegin(), buttons.cend(), [](const QPushButton* b) { return b->isDefault() && b->isVisible(); });
+    for (QWidget* at = control; at; at = at->isWindow() ? nullptr : at->parentWidget()) {
+        const QVariant rule = at->property(kEnterRule);
+        if (!rule.isValid())
+            continue;
+        const auto* check = at->findChild<EnterCheck*>(QString::fromLatin1(EnterCheck::kEnterCheck), Qt::FindDirectChildrenOnly);
+        return {EnterRule(rule.toInt()), at->property(kEnterPresses).value<QPointer<QAbstractButton>>(),
+                check ? check->passes : std::function<bool()>(), at == control};
+    }
+    return {};
 }
 
-// Sees each Enter as it reaches a dialog, which a control it was sent to left unused. The control
-// it was sent to is noted as it arrives there: one whose own Enter moved the focus (a code box
-// that goes on to the name it filled) has moved on already.
-class EnterMovesOn : public QObject {
+void press(QAbstractButton* button)
+{
+    if (button && button->isVisible() && button->isEnabled())
+        button->click();
+}
+
+void moveOnAsTab(QWidget* window)
+{
+    QWidget* focused = window->focusWidget();
+    if (!focused)
+        return;
+    // Tab inside a date or a number walks its parts; Enter leaves the box.
+    if (qobject_cast<QAbstractSpinBox*>(focused)) {
+        focusNextField(focused);
+        return;
+    }
+    QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+    QCoreApplication::sendEvent(focused, &tab);
+}
+
+// Gives each Enter pressed in a dialog's control to the control, and what the control leaves
+// unused to its declaration; the window itself never sees the key, so it presses no default of
+// Qt's own.
+class EnterByDeclaration : public QObject {
 public:
     using QObject::QObject;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() != QEvent::KeyPress || !isEnter(static_cast<QKeyEvent*>(event)))
+        if (event->type() != QEvent::KeyPress || !watched->isWidgetType() || !isEnter(static_cast<QKeyEvent*>(event)))
             return false;
-        if (watched == QApplication::focusWidget() && !static_cast<QWidget*>(watched)->isWindow()) {
-            noteSentTo(event, static_cast<QWidget*>(watched));
+        auto* widget = static_cast<QWidget*>(watched);
+        if (!m_giving.empty() && m_giving.back().control == widget)
             return false;
-        }
-        auto* window = qobject_cast<QDialog*>(watched);
-        if (!window || !window->isWindow() || isPrompt(window))
-            return false;
-        QWidget* focused = window->focusWidget();
-        if (!focused || focused == window)
-            return false;
-        if (const QWidget* sentTo = takeSentTo(event); sentTo && sentTo != focused)
-            return true;
-        if (auto* button = qobject_cast<QAbstractButton*>(focused); button && !button->isCheckable()) {
-            button->click();
+        if (!m_giving.empty() && m_giving.back().window == widget) {
+            m_giving.back().leftUnused = true;
             return true;
         }
-        if (hasDefaultButton(window))
+        if (!m_giving.empty() && m_giving.back().control && widget->isAncestorOf(m_giving.back().control))
+            return false;   // on its way up from the control
+        QWidget* window = widget->window();
+        if (widget == window || !qobject_cast<QDialog*>(window) || isPrompt(window))
             return false;
-        if (focused->property(kKeepsFocusOnEnter).toBool())
-            return true;
-        // Tab inside a date or a number walks its parts; Enter leaves the box.
-        if (qobject_cast<QAbstractSpinBox*>(focused)) {
-            focusNextField(focused);
-        } else {
-            QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
-            QCoreApplication::sendEvent(focused, &tab);
-        }
+        enter(widget, window, *static_cast<QKeyEvent*>(event));
         return true;
     }
 
 private:
-    // The controls each Enter under way was sent to: one whose control opens a window (a search
-    // list) is still under way while the Enter pressed in that window is.
-    void noteSentTo(const QEvent* event, QWidget* control)
+    void enter(QWidget* control, QWidget* window, const QKeyEvent& key)
     {
-        std::erase_if(m_sentTo, [event](const auto& sent) { return sent.first == event || !sent.second; });
-        // An Enter its control took never reaches the window: only the latest few can be under way.
-        if (m_sentTo.size() >= 16)
-            m_sentTo.erase(m_sentTo.begin());
-        m_sentTo.emplace_back(event, control);
-    }
-    QWidget* takeSentTo(const QEvent* event)
-    {
-        const auto sent = std::find_if(m_sentTo.begin(), m_sentTo.end(), [event](const auto& s) { return s.first == event; });
-        if (sent == m_sentTo.end())
-            return nullptr;
-        QWidget* control = sent->second;
-        m_sentTo.erase(sent);
-        return control;
+        const Declared declared = declaredFor(control);
+        if (declared.own && declared.rule == EnterRule::Presses) {
+            press(declared.button);
+            return;
+        }
+        if (declared.rule == EnterRule::Checks) {
+            bool passed = false;
+            guardedCommand([&] { passed = declared.check(); });
+            if (passed)
+                moveOnAsTab(window);
+            return;
+        }
+        if (auto* button = qobject_cast<QAbstractButton*>(control); button && !button->isCheckable() && !declared.own) {
+            button->click();
+            return;
+        }
+        if (!giveToControl(control, window, key))
+            return;
+        switch (declared.rule) {
+        case EnterRule::MovesOn: moveOnAsTab(window); break;
+        case EnterRule::StaysPut: break;
+        case EnterRule::Presses: press(declared.button); break;
+        case EnterRule::Checks: break;
+        }
     }
 
-    std::vector<std::pair<const QEvent*, QPointer<QWidget>>> m_sentTo;
+    // The control's own Enter; true when the key came back unused to the window.
+    bool giveToControl(QWidget* control, QWidget* window, const QKeyEvent& key)
+    {
+        QPointer<QWidget> shown = window;
+        m_giving.push_back({control, window});
+        QKeyEvent copy(key.type(), key.key(), key.modifiers(), key.text(), key.isAutoRepeat(), ushort(key.count()));
+        QCoreApplication::sendEvent(control, &copy);
+        const bool unused = m_giving.back().leftUnused;
+        m_giving.pop_back();
+        return unused && shown && shown->isVisible();
+    }
+
+    // The Enters being given to their controls, the latest last: a control's Enter may open a
+    // window whose own Enter is given meanwhile.
+    struct Giving {
+        QPointer<QWidget> control;
+        QPointer<QWidget> window;
+        bool leftUnused = false;
+    };
+    std::vector<Giving> m_giving;
 };
 
 } // namespace
 
-void enterMovesOnInEveryWindow(QCoreApplication& application)
+void enterFollowsDeclarations(QCoreApplication& application)
 {
-    application.installEventFilter(new EnterMovesOn(&application));
+    application.installEventFilter(new EnterByDeclaration(&application));
 }
 
-void keepFocusOnEnter(QWidget* control)
+void declareEnter(QWidget* control, EnterRule rule)
 {
-    control->setProperty(kKeepsFocusOnEnter, true);
+    control->setProperty(kEnterRule, int(rule));
+}
+
+void enterChecks(QWidget* control, std::function<bool()> passes)
+{
+    delete control->findChild<EnterCheck*>(QString::fromLatin1(EnterCheck::kEnterCheck), Qt::FindDirectChildrenOnly);
+    new EnterCheck(control, std::move(passes));
+    declareEnter(control, EnterRule::Checks);
+}
+
+void enterPresses(QWidget* control, QAbstractButton* button)
+{
+    declareEnter(control, EnterRule::Presses);
+    control->setProperty(kEnterPresses, QVariant::fromValue(QPointer<QAbstractButton>(button)));
 }
 
 QLineEdit* newField(QWidget* owner, const char* name, bool readOnly)
@@ -566,11 +641,6 @@ void keylessBoxesPassTabOn(QWidget* window)
     new KeylessBoxes(window);
 }
 
-void EnterMovesFocus::install(QWidget* field, bool keepReturnPressed)
-{
-    field->installEventFilter(new EnterMovesFocus(field, keepReturnPressed));
-}
-
 QString shownText(QString stored)
 {
     return stored.replace(QLatin1Char('`'), QLatin1Char('\''));
@@ -652,22 +722,6 @@ bool leftForAnotherField(const QEvent* event)
         return false;
     const Qt::FocusReason reason = static_cast<const QFocusEvent*>(event)->reason();
     return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
-}
-
-bool EnterMovesFocus::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            if (auto* widget = qobject_cast<QWidget*>(watched)) {
-                focusNextField(widget);
-                if (auto* line = qobject_cast<QLineEdit*>(widget); line && m_keepReturnPressed)
-                    emit line->returnPressed();
-                return true;
-            }
-        }
-    }
-    return QObject::eventFilter(watched, event);
 }
 
 void TypedTextFilter::install(QWidget* field, bool upperCase, bool backticks)

@@ -3,9 +3,11 @@
 #include <QSize>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <initializer_list>
 #include <utility>
 
+class QAbstractButton;
 class QCheckBox;
 class QCoreApplication;
 class QComboBox;
@@ -70,19 +72,34 @@ void keepWholeOnScreen(QWidget* window);
 // Every push button of the program is made here, named for tests. None is a dialog's
 // default: Qt makes any other push button of a dialog its default while it has the focus, and
 // the first of the walk the default as the dialog shows, which Enter in a box then presses.
-// newDefaultButton makes the one button of a window that Enter in its boxes presses.
+// newDefaultButton makes the one button of a window that Enter in its boxes presses (it
+// declares enterPresses on the owner).
 QPushButton* newButton(const QString& name, const QString& caption);
 QPushButton* newButton(QWidget* owner, const char* name, const QString& caption);
 QPushButton* newDefaultButton(QWidget* owner, const char* name, const QString& caption);
 
-// Enter that a control leaves to its window (a box, a grid's cell once its box has taken the
-// value, a pick list, a date, a check box) presses no button the window does not name: on a
-// command button it presses that button; in a window with a default button, that one; in any
-// other control it moves the focus on as Tab does, or keeps it in a control that keeps the
-// focus on Enter. For every dialog of the program but the platform's own prompts, installed
-// once on the application.
-void enterMovesOnInEveryWindow(QCoreApplication& application);
-void keepFocusOnEnter(QWidget* control);
+// What Enter does in a control is declared where the control is made, and one filter of the
+// program reads it in every dialog but the platform's own prompts. The key first goes to the
+// control for what it does itself (a box's look-up or check, a grid's next cell, a new line);
+// what the control leaves unused then follows the declaration:
+enum class EnterRule {
+    MovesOn,    // on to the next control, as Tab goes from where the focus is
+    StaysPut,   // nothing more: the focus stays where the control's own Enter left it
+    Presses,    // the button named by enterPresses, when it is shown and enabled
+    Checks,     // the check named by enterChecks, in place of the control's own Enter
+};
+// A declaration holds for the control and the parts inside it (a grid's cell box) and, made on
+// a frame or a window, for every control in it that declares nothing of its own. Where nothing
+// is declared Enter moves on; a command button with the focus is pressed.
+void declareEnter(QWidget* control, EnterRule rule);
+// Enter presses the button. Declared on a box, the box never sees the key (a multi-line box
+// starts no line); declared on a window, its controls' unused Enter presses it.
+void enterPresses(QWidget* control, QAbstractButton* button);
+// Enter runs the control's check (a look-up of the code typed) instead of its own Enter: one
+// that passes moves on as Tab, one that refuses leaves the focus where the check put it.
+void enterChecks(QWidget* control, std::function<bool()> passes);
+// Installed once on the application.
+void enterFollowsDeclarations(QCoreApplication& application);
 // A text box named for tests, read-only unless said otherwise, created in its window.
 QLineEdit* newField(QWidget* owner, const char* name, bool readOnly = true);
 QCheckBox* newCheckBox(QWidget* owner, const char* name, const QString& caption);
@@ -132,22 +149,6 @@ void keylessBoxesPassTabOn(QWidget* window);
 // Whether a focus-out event is the user leaving the field for another one of its window; a
 // pick list or another window taking the focus is not.
 bool leftForAnotherField(const QEvent* event);
-
-// Enter in a line edit moves the focus to the next field, as the system's windows do. The key
-// never reaches the window, so it presses no button; with keepReturnPressed the box still
-// raises returnPressed after the move, for what it does on Enter of its own (a look-up).
-class EnterMovesFocus : public QObject {
-public:
-    explicit EnterMovesFocus(QObject* parent, bool keepReturnPressed = false)
-        : QObject(parent), m_keepReturnPressed(keepReturnPressed) {}
-    static void install(QWidget* field, bool keepReturnPressed = false);
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
-    bool m_keepReturnPressed;
-};
 
 // Typed apostrophes become backticks (unless backticks is false); with upperCase also typed
 // letters become capitals.

@@ -142,9 +142,10 @@ frmAssesment::frmAssesment(QWidget* parent) : QDialog(parent), m_saveOnce(kSaves
     RemarksBox->setObjectName(QStringLiteral("RemarksBox"));
     CommentRemarks = new QPlainTextEdit(RemarksBox);
     CommentRemarks->setObjectName(QStringLiteral("CommentRemarks"));
-    CommentRemarks->installEventFilter(this);
     btnRemarks = newButton(RemarksBox, "btnRemarks", QStringLiteral("Done"));
     btnClose = newButton(RemarksBox, "btnClose", QStringLiteral("Close"));
+    // Enter in the remarks is "Done": the box takes no line break.
+    cardio::ui::enterPresses(CommentRemarks, btnRemarks);
     auto* remarksLayout = new QVBoxLayout(RemarksBox);
     remarksLayout->addWidget(new QLabel(QStringLiteral("Remarks"), RemarksBox));
     remarksLayout->addWidget(CommentRemarks);
@@ -240,8 +241,10 @@ frmAssesment::frmAssesment(QWidget* parent) : QDialog(parent), m_saveOnce(kSaves
             AssignBatchNo();
     });
     connectGuarded(cmdFind, &QPushButton::clicked, this, [this] { cmdFind_Click(); });
+    cardio::ui::declareEnter(txtDoctorID, cardio::ui::EnterRule::StaysPut);
     connectGuarded(txtDoctorID, &QLineEdit::returnPressed, this, [this] { doctorIdEntered(); });
     cardio::ui::TypedTextFilter::install(txtDoctorID, false);
+    cardio::ui::declareEnter(txtDoctor, cardio::ui::EnterRule::StaysPut);
     connectGuarded(txtDoctor, &QLineEdit::returnPressed, this, [this] {
         if (fmeExams->isEnabled() && grdInput->isVisible())
             grdInput->setFocus();
@@ -335,10 +338,6 @@ bool frmAssesment::filterEvent(QObject* watched, QEvent* event)
         return QDialog::eventFilter(watched, event);
     auto* key = static_cast<QKeyEvent*>(event);
     const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
-    if (watched == CommentRemarks && enter) {
-        btnRemarks_Click();
-        return true;
-    }
     if (watched == txtPatName) {
         if (enter) {
             patientNameEntered();

@@ -89,6 +89,7 @@ frmListAssessment::frmListAssessment(QWidget* parent) : QDialog(parent)
     resize(1000, 480);
 
     connectGuarded(cmdSearch, &QPushButton::clicked, this, [this] { Search(); });
+    cardio::ui::declareEnter(txtAssesNo, cardio::ui::EnterRule::StaysPut);
     connectGuarded(txtAssesNo, &QLineEdit::returnPressed, this, [this] { Search(); });
     connectGuarded(txtAssesNo, &QLineEdit::textEdited, this, [this](const QString& text) {
         if (text != text.toUpper()) {

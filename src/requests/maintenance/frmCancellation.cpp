@@ -168,6 +168,7 @@ frmCancellation::frmCancellation(QWidget* parent) : QDialog(parent), m_saveOnce(
     layout->addLayout(buttons);
 
     connectGuarded(txtCSNum, &QLineEdit::textChanged, this, [this] { Clear_PatientInfo(); });
+    cardio::ui::declareEnter(txtCSNum, cardio::ui::EnterRule::StaysPut);
     connectGuarded(txtCSNum, &QLineEdit::returnPressed, this, [this] { searchSlip(); });
     connectGuarded(chkSelectAll, &QCheckBox::clicked, this, [this](bool on) { selectAll(on); });
     connectGuarded(grdRequests, &QTableWidget::cellClicked, this, [this](int row, int) { toggleTag(row); });
@@ -180,6 +181,7 @@ frmCancellation::frmCancellation(QWidget* parent) : QDialog(parent), m_saveOnce(
         if (grdRequests->currentRow() >= 0)
             setCell(grdRequests, grdRequests->currentRow(), ColCancelQty, text);
     });
+    cardio::ui::declareEnter(txtEntry, cardio::ui::EnterRule::StaysPut);
     connectGuarded(txtEntry, &QLineEdit::returnPressed, this, [this] {
         if (checkCancelQuantity())
             txtEntry->hide();

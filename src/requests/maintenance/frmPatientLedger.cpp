@@ -72,7 +72,9 @@ frmPatientLedger::frmPatientLedger(QWidget* parent) : QDialog(parent)
     layout->addWidget(frame);
     layout->addWidget(cmdClose, 0, Qt::AlignRight);
 
+    cardio::ui::declareEnter(cboPatientType, cardio::ui::EnterRule::StaysPut);
     connectGuarded(cboPatientType, qOverload<int>(&QComboBox::activated), this, [this] { txtRequestEntry->setEnabled(true); });
+    cardio::ui::declareEnter(txtRequestEntry, cardio::ui::EnterRule::StaysPut);
     connectGuarded(txtRequestEntry, &QLineEdit::returnPressed, this, [this] { search(); });
     connectGuarded(cmdClose, &QPushButton::clicked, this, [this] { reject(); });
 }

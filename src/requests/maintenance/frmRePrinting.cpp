@@ -96,6 +96,7 @@ frmRePrinting::frmRePrinting(QWidget* parent) : QDialog(parent)
     layout->addLayout(buttons);
 
     connectGuarded(cboPatientType, qOverload<int>(&QComboBox::activated), this, [this] { txtRequestEntry->setEnabled(true); });
+    cardio::ui::declareEnter(txtRequestEntry, cardio::ui::EnterRule::StaysPut);
     connectGuarded(txtRequestEntry, &QLineEdit::returnPressed, this, [this] { searchByEnter(); });
     connectGuarded(cmdBrowse, &QPushButton::clicked, this, [this] {
         Load_ChargeSlips(txtRequestEntry->text());

@@ -69,7 +69,9 @@ frmBuildPackage::frmBuildPackage(QWidget* parent) : QDialog(parent)
     layout->addWidget(items, 1);
     layout->addLayout(buttons);
 
+    cardio::ui::declareEnter(txtCode, cardio::ui::EnterRule::StaysPut);
     connectGuarded(txtCode, &QLineEdit::returnPressed, this, [this] { Search_Package(txtCode->text()); });
+    cardio::ui::declareEnter(txtCode1, cardio::ui::EnterRule::StaysPut);
     connectGuarded(txtCode1, &QLineEdit::returnPressed, this, [this] { Search_Exam(txtCode1->text()); });
     connectGuarded(cmdAdd, &QPushButton::clicked, this, [this] { cmdAdd_Click(); });
     connectGuarded(cmdDelete, &QPushButton::clicked, this, [this] { cmdDelete_Click(); });

@@ -73,7 +73,7 @@ frmExamPackages::frmExamPackages(QWidget* parent) : QDialog(parent)
     cmdSelect = cardio::ui::newButton(QStringLiteral("cmdSelect"), QStringLiteral("&Select"));
     cmdCancel = cardio::ui::newButton(QStringLiteral("cmdCancel"), QStringLiteral("&Cancel"));
     for (QLineEdit* box : findChildren<QLineEdit*>())
-        cardio::ui::EnterMovesFocus::install(box);
+        cardio::ui::declareEnter(box, cardio::ui::EnterRule::MovesOn);
 
     auto* list = new QGroupBox(this);
     (new QVBoxLayout(list))->addWidget(gridPackage);

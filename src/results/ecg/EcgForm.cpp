@@ -99,7 +99,7 @@ QLineEdit* EcgForm::addBox(const QString& name, const QString& caption, bool rea
     auto* box = new QLineEdit;
     box->setObjectName(name);
     box->setReadOnly(readOnly);
-    ui::EnterMovesFocus::install(box);
+    ui::declareEnter(box, ui::EnterRule::MovesOn);
     grid->addWidget(new QLabel(caption), m_ownRow, m_ownColumn);
     grid->addWidget(box, m_ownRow, m_ownColumn + 1);
     ++m_ownRow;

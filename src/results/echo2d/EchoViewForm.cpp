@@ -93,6 +93,7 @@ EchoViewForm::EchoViewForm(const ResultFormProfile& profile, NameFormat requesti
         if (txtRequesting->text() != before)
             focusNextChild();
     });
+    ui::declareEnter(txtRequestingID, ui::EnterRule::StaysPut);
     txtOccupation = control<QLineEdit>(kOccupation);
     txtPhoneNum = control<QLineEdit>(kPhone);
     txtBP = control<QLineEdit>(kBP);

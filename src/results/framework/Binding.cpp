@@ -202,7 +202,7 @@ public:
             if (value.upperCase)
                 ui::TypedTextFilter::install(box, true, false);
             if (page.enterKeeps.contains(value.column))
-                ui::keepFocusOnEnter(box);
+                ui::declareEnter(box, ui::EnterRule::StaysPut);
             grid->addWidget(new QLabel(value.caption), i % rows, 2 * (i / rows));
             grid->addWidget(box, i % rows, 2 * (i / rows) + 1);
         }
@@ -288,7 +288,6 @@ QWidget* newControl(const Binding& binding)
     }
     case Widget::Line:
         control = new QLineEdit;
-        ui::EnterMovesFocus::install(control);
         break;
     }
     control->setObjectName(binding.control);

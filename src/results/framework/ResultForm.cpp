@@ -429,11 +429,24 @@ void ResultForm::showEvent(QShowEvent* event)
             }
         }
         ui::keylessBoxesPassTabOn(this);
+        declareEnter();
         // Fitted with what it loaded: a loaded name widens its box.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
         fitTheScreen();
         m_fitted = true;
     }
+}
+
+// The form's Enter as its profile declares it, once its controls are all made.
+void ResultForm::declareEnter()
+{
+    ui::declareEnter(this, m_profile.enter);
+    if (m_profile.headerEnter)
+        for (const char* frame : {"fraHospital", "fraPatient", "fraDetails"})
+            ui::declareEnter(findChild<QWidget*>(QString::fromLatin1(frame)), *m_profile.headerEnter);
+    for (auto it = m_profile.enterIn.cbegin(); it != m_profile.enterIn.cend(); ++it)
+        if (auto* control = findChild<QWidget*>(it.key()))
+            ui::declareEnter(control, it.value());
 }
 
 // A key's work that fails shows its text, and the key goes no further.

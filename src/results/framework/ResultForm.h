@@ -191,6 +191,13 @@ struct ResultFormProfile {
     // The reader's "..." likewise searches the text of its name box.
     bool readerSearchByName = false;
     NameFormat loadedName = NameFormat::DrFirstLast;
+
+    // What Enter does in the form's controls that declare nothing of their own: commonly it
+    // moves on; the form's header may differ.
+    ui::EnterRule enter = ui::EnterRule::MovesOn;
+    std::optional<ui::EnterRule> headerEnter;
+    // The controls, by name, whose Enter departs from the form's.
+    QHash<QString, ui::EnterRule> enterIn;
 };
 
 // The typed values a form keeps in its exam's table beside what its exam record writes (boxes
@@ -434,6 +441,7 @@ private:
     // The width a page control's pages may take for the window to fit the smallest screen.
     int widthLeftFor(const QTabWidget* pages) const;
     void buildHeader();
+    void declareEnter();
     // A header box, read-only as the profile declares it or else as commonly.
     QLineEdit* newHeaderBox(const QString& name, bool commonlyReadOnly) const;
     void buildCommands();

@@ -84,6 +84,7 @@ void ResultForm::buildHeader()
     auto* layout = static_cast<QVBoxLayout*>(this->layout());
     auto* top = new QHBoxLayout;
     auto* hospital = new QGroupBox(QStringLiteral("Hospital Information"));
+    hospital->setObjectName(QStringLiteral("fraHospital"));
     auto* hospitalGrid = new QGridLayout(hospital);
     txtHospNum = newBox(QStringLiteral("txtHospNum"), true);
     txtIdNum = newBox(QStringLiteral("txtIdNum"), true);
@@ -102,6 +103,7 @@ void ResultForm::buildHeader()
     top->addWidget(hospital);
 
     auto* patient = new QGroupBox(QStringLiteral("Patient's Information"));
+    patient->setObjectName(QStringLiteral("fraPatient"));
     auto* patientGrid = new QGridLayout(patient);
     txtLname = newBox(QStringLiteral("txtLname"), true);
     txtFname = newBox(QStringLiteral("txtFname"), true);
@@ -203,9 +205,6 @@ void ResultForm::buildHeader()
         QWidget* box = b.widget == Widget::DateTime ? static_cast<QWidget*>(new QDateTimeEdit) : newBox(b.control, b.readOnly);
         box->setObjectName(b.control);
         m_controls.add(b.control, box);
-        // Enter moves on; a lookup the form adds on Enter still runs.
-        if (qobject_cast<QLineEdit*>(box))
-            ui::EnterMovesFocus::install(box, true);
         auto* row = new QWidget;
         row->setObjectName(QStringLiteral("row:") + b.control);
         auto* line = new QHBoxLayout(row);
@@ -222,9 +221,8 @@ void ResultForm::buildHeader()
 
     txtDoctorId->installEventFilter(this);
     txtReaderId->installEventFilter(this);
-    for (QLineEdit* box : {txtHospNum, txtIdNum, txtAdmDate, txtRoom, txtRequestNum, txtTransDate, txtLname, txtFname, txtMname,
-                           txtBdate, txtAge, txtSex, txtHouseStreet, txtBarangay, txtZipCode, txtTown, txtExamName, txtDoctor, txtReader})
-        ui::EnterMovesFocus::install(box);
+    // A zip code found moves on; one not found keeps the focus for its correction.
+    ui::enterChecks(txtZipCode, [this] { return txtZipCode_Validate() || txtZipCode->isReadOnly(); });
     for (QLineEdit* box : {txtDoctorId, txtDoctor, txtReaderId, txtReader, txtCardioFellow, txtTown})
         if (box)
             ui::showsWholeText(box);
@@ -233,7 +231,6 @@ void ResultForm::buildHeader()
 QLineEdit* ResultForm::addBox(const QString& pageCaption, const QString& name, const QString& caption, bool readOnly)
 {
     auto* box = newBox(name, readOnly);
-    ui::EnterMovesFocus::install(box);
     QGridLayout* grid = page(pageCaption);
     const int row = grid->rowCount();
     grid->addWidget(new QLabel(caption), row, 0);

@@ -154,7 +154,7 @@ const ResultFormProfile& frmDobuStress::declaration()
 
 frmDobuStress::frmDobuStress(QWidget* parent) : ResultForm(declaration(), parent)
 {
-    cardio::ui::EnterMovesFocus::install(control<QLineEdit>(kFileNum));
+    cardio::ui::declareEnter(control<QLineEdit>(kFileNum), cardio::ui::EnterRule::MovesOn);
     // Print / Save prints the templates the two boxes choose, and the form stays open.
     disconnect(cmdPrint, &QPushButton::clicked, this, nullptr);
     onSignal(cmdPrint, &QPushButton::clicked, [this] { printSave(); });

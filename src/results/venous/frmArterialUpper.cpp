@@ -140,7 +140,7 @@ void frmArterialUpper::addPatientBoxes()
         auto* box = new QLineEdit;
         box->setObjectName(name);
         box->setReadOnly(readOnly);
-        cardio::ui::EnterMovesFocus::install(box);
+        cardio::ui::declareEnter(box, cardio::ui::EnterRule::MovesOn);
         const int row = boxes->count() / 2;
         boxes->addWidget(new QLabel(caption), row, 0);
         boxes->addWidget(box, row, 1);

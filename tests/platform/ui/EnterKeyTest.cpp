@@ -1,5 +1,5 @@
 // Enter in a window's controls: no push button of the program is a default it did not ask for,
-// and Enter that a control leaves to its window moves on as Tab does.
+// and what Enter does in a control is what the control declares.
 #include "platform/ui/FormBehaviour.h"
 
 #include <QApplication>
@@ -8,6 +8,7 @@
 #include <QDateEdit>
 #include <QDialog>
 #include <QDirIterator>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTableWidget>
@@ -89,11 +90,11 @@ TEST_F(EnterKeyTest, EnterInAControlPressesNoButtonAndMovesOnAsTab)
     }
 }
 
-// A command button with the focus is pressed by Enter; a control that keeps the focus on Enter
-// keeps it; the one default button a window names is pressed by Enter in a box.
+// A command button with the focus is pressed by Enter; a control declared to stay keeps the
+// focus; the one default button a window names is pressed by Enter in a box.
 TEST_F(EnterKeyTest, EnterPressesTheFocusedButtonOrTheNamedDefaultOnly)
 {
-    cardio::ui::keepFocusOnEnter(after);
+    cardio::ui::declareEnter(after, cardio::ui::EnterRule::StaysPut);
     QPushButton* named = cardio::ui::newDefaultButton(&window, "named", QStringLiteral("&OK"));
     window.layout()->addWidget(named);
     QObject::connect(named, &QPushButton::clicked, [this] { pressed << QStringLiteral("named"); });
@@ -104,27 +105,108 @@ TEST_F(EnterKeyTest, EnterPressesTheFocusedButtonOrTheNamedDefaultOnly)
     EXPECT_EQ(enterIn(box), "box");
     EXPECT_EQ(pressed, QStringList{"named"}) << "the window names its default";
     pressed.clear();
-    named->hide();
-    EXPECT_EQ(enterIn(after), "after") << "the box keeps the focus";
+    EXPECT_EQ(enterIn(after), "after") << "the box declares it stays";
     EXPECT_TRUE(pressed.isEmpty()) << pressed.join(", ").toStdString();
 }
 
-// A control whose own Enter moves the focus (a code box that goes to the name it fills, a search
-// that opens its list and comes back to the next box) has moved on already: Enter moves no further.
-TEST_F(EnterKeyTest, EnterThatAControlHandlesItselfMovesNoFurther)
+// What a box's own Enter does (a look-up) runs first; then its declaration alone decides,
+// wherever the look-up left the focus: each case presses Enter three times, as a clerk going
+// from one number to the next does.
+TEST_F(EnterKeyTest, EnterFollowsTheBoxsDeclarationWhereverItsOwnEnterLeftTheFocus)
 {
-    QObject::connect(box, &QLineEdit::returnPressed, [this] { after->setFocus(); });
-    QObject::connect(after, &QLineEdit::returnPressed, [this] { after->setFocus(); });
+    enum class LookUp { KeepsTheFocus, MovesTheFocus, ShowsAMessage };
+    struct Case {
+        const char* name;
+        LookUp lookUp;
+        cardio::ui::EnterRule rule;
+        QStringList focusAfter;   // after each of three Enters
+    };
+    const Case cases[] = {
+        {"a look-up that keeps the box for the next number", LookUp::KeepsTheFocus, cardio::ui::EnterRule::StaysPut, {"box", "box", "box"}},
+        {"a refused number whose message gives the box the focus back", LookUp::ShowsAMessage, cardio::ui::EnterRule::StaysPut, {"box", "box", "box"}},
+        {"a look-up that goes on to the box it filled", LookUp::MovesTheFocus, cardio::ui::EnterRule::StaysPut, {"after", "after", "after"}},
+        {"a look-up, then on as Tab", LookUp::KeepsTheFocus, cardio::ui::EnterRule::MovesOn, {"combo", "date", "check"}},
+    };
+    int lookUps = 0;
+    LookUp lookUp = LookUp::KeepsTheFocus;
+    QObject::connect(box, &QLineEdit::returnPressed, [&] {
+        ++lookUps;
+        if (lookUp == LookUp::MovesTheFocus) {
+            after->setFocus();
+        } else if (lookUp == LookUp::ShowsAMessage) {
+            QDialog message(&window);
+            QTimer::singleShot(0, &message, &QDialog::accept);
+            message.exec();
+            box->setFocus();
+        }
+    });
+    cardio::ui::declareEnter(after, cardio::ui::EnterRule::StaysPut);
     show();
-    EXPECT_EQ(enterIn(box), "after") << "the box's own move is the only one";
-    EXPECT_EQ(enterIn(after), "first") << "a box that keeps the focus where it was moves on as Tab";
-    EXPECT_TRUE(pressed.isEmpty()) << pressed.join(", ").toStdString();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        lookUp = c.lookUp;
+        lookUps = 0;
+        pressed.clear();
+        cardio::ui::declareEnter(box, c.rule);
+        box->setFocus();
+        for (int enter = 0; enter < 3; ++enter) {
+            // A message's closing leaves the offscreen platform no active window: the window's own focus tells.
+            ASSERT_TRUE(window.focusWidget());
+            QTest::keyClick(window.focusWidget(), Qt::Key_Return);
+            ASSERT_TRUE(window.focusWidget());
+            EXPECT_EQ(window.focusWidget()->objectName(), c.focusAfter[enter]) << "Enter " << enter + 1;
+        }
+        EXPECT_GE(lookUps, 1);
+        EXPECT_TRUE(window.isVisible());
+    }
+}
+
+// A box whose Enter is a check: one that passes moves on, one that refuses keeps the box; the
+// key never reaches the box.
+TEST_F(EnterKeyTest, EnterInABoxThatChecksMovesOnOnlyWhenTheCheckPasses)
+{
+    bool passes = false;
+    int lookUps = 0;
+    cardio::ui::enterChecks(box, [&] { return passes; });
+    QObject::connect(box, &QLineEdit::returnPressed, [&] { ++lookUps; });
+    show();
+    EXPECT_EQ(enterIn(box), "box") << "refused";
+    EXPECT_EQ(enterIn(box), "box") << "refused again";
+    passes = true;
+    EXPECT_EQ(enterIn(box), "combo") << "passed";
+    EXPECT_EQ(lookUps, 0) << "the box's own Enter does not run";
+}
+
+// A multi-line box declared to press a button takes no line break; one that declares nothing
+// starts a new line, even in a window whose boxes press its default.
+TEST_F(EnterKeyTest, EnterInAMultiLineBoxPressesItsButtonWhereDeclaredAndOtherwiseStartsALine)
+{
+    auto* remarks = new QPlainTextEdit(&window);
+    remarks->setObjectName(QStringLiteral("remarks"));
+    auto* notes = new QPlainTextEdit(&window);
+    notes->setObjectName(QStringLiteral("notes"));
+    window.layout()->addWidget(remarks);
+    window.layout()->addWidget(notes);
+    cardio::ui::enterPresses(remarks, second);
+    QPushButton* named = cardio::ui::newDefaultButton(&window, "named", QStringLiteral("&OK"));
+    window.layout()->addWidget(named);
+    show();
+    for (QPlainTextEdit* text : {remarks, notes}) {
+        text->setFocus();
+        QTest::keyClicks(text, QStringLiteral("FIRST"));
+        QTest::keyClick(text, Qt::Key_Return);
+        QTest::keyClicks(text, QStringLiteral("SECOND"));
+    }
+    EXPECT_EQ(remarks->toPlainText(), "FIRSTSECOND");
+    EXPECT_EQ(notes->toPlainText(), "FIRST\nSECOND");
+    EXPECT_EQ(pressed, QStringList{"second"});
 }
 
 // A control whose Enter opens a list, picked in it with Enter, and then goes on to the next box:
-// the Enter in the list is its own, and the control's moves no further either.
+// the Enter in the list is the list's own, and the control's moves no further.
 TEST_F(EnterKeyTest, EnterOfAControlThatOpensAListPickedWithEnterMovesOnce)
 {
+    cardio::ui::declareEnter(box, cardio::ui::EnterRule::StaysPut);
     QObject::connect(box, &QLineEdit::returnPressed, [this] {
         QDialog list(&window);
         QLineEdit* pick = cardio::ui::newField(&list, "pick", false);

@@ -58,7 +58,8 @@ void frmPaidPatients::process()
     // still such a row.
     const QString requestNum = cardio::ui::cellText(mfgrdPatient, row, 5).trimmed();
     const QString hospNum = cardio::ui::cellText(mfgrdPatient, row, 1).trimmed();
-    const QString shownName = hospNum.isEmpty() ? QStringLiteral("a patient without a hospital number") : cardio::ui::cellText(mfgrdPatient, row, 0);
+    const QString shownName =
+        hospNum.isEmpty() ? QStringLiteral("a patient without a hospital number") : cardio::ui::cellText(mfgrdPatient, row, 0);
     cardio::db::Transaction acknowledging(*gblConnection);
     cardio::records::requireHeldFor(*gblConnection, cardio::records::HeldNumber::Request, requestNum, {hospNum, QString()}, shownName);
     gblConnection->execute(QStringLiteral("UPDATE Cardio..tbHrtMaster SET AckStatus = '1', AckBy = ? "

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -181,6 +182,7 @@ TEST_F(AdminCommandTest, ACommandThatCannotWriteTheSettingsSavesNothing)
     const auto searchable = QFileDevice::ExeOwner | QFileDevice::ExeGroup | QFileDevice::ExeOther;
     ASSERT_TRUE(QFile::setPermissions(settingsPath(), readable | QFileDevice::WriteOwner));
     ASSERT_TRUE(QFile::setPermissions(settingsFolder(), readable | searchable));
+    const auto writableAgain = qScopeGuard([&] { QFile::setPermissions(settingsFolder(), readable | searchable | QFileDevice::WriteOwner); });
     const QTemporaryDir otherFolder;
     struct Case {
         const char* what;
@@ -205,7 +207,6 @@ TEST_F(AdminCommandTest, ACommandThatCannotWriteTheSettingsSavesNothing)
         EXPECT_FALSE(told.contains(QLatin1String("saved to")) || told.contains(QLatin1String("folder set"))) << told.toStdString();
         EXPECT_EQ(settingsText(), before);
     }
-    QFile::setPermissions(settingsFolder(), readable | searchable | QFileDevice::WriteOwner);
 }
 
 // On a workstation without settings a command that fails, refused or mistyped, leaves none (no

@@ -35,7 +35,8 @@ void writeAll(QSettings& s)
 {
     s.sync();
     if (s.status() != QSettings::NoError)
-        throw std::runtime_error(QStringLiteral("The settings file %1 cannot be written: nothing was saved.").arg(settingsFile()).toStdString());
+        throw std::runtime_error(
+            QStringLiteral("The settings file %1 cannot be written: nothing was saved.").arg(settingsFile()).toStdString());
 }
 
 void writeCipher(QSettings& s, const QString& key, int startOffset)

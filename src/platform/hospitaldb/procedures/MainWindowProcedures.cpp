@@ -23,7 +23,8 @@ QString patientName(const QString& alias)
 QString masterOrWalkInName()
 {
     const auto of = [](const char* alias) {
-        return QStringLiteral("TRIM(%1.LastName || ', ' || COALESCE(%1.FirstName, '') || ' ' || COALESCE(%1.MiddleName, ''))").arg(QLatin1String(alias));
+        return QStringLiteral("TRIM(%1.LastName || ', ' || COALESCE(%1.FirstName, '') || ' ' || COALESCE(%1.MiddleName, ''))")
+            .arg(QLatin1String(alias));
     };
     return QStringLiteral("COALESCE(%1, %2, '')").arg(of("m"), of("w"));
 }

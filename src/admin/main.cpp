@@ -122,7 +122,8 @@ int run(QStringList args)
     }
     if (args.isEmpty())
         throw std::invalid_argument(kUsage);
-    cardio::settings::loadCipher();
+    // Nothing is written to the settings before a command has succeeded.
+    cardio::settings::loadCipher(cardio::settings::NewCipherKey::WrittenWithTheConnection);
     const QString command = args.takeFirst();
     QTextStream out(stdout);
     if (command == QLatin1String("embedded") && args.size() == 1) {
@@ -170,8 +171,9 @@ int run(QStringList args)
                                             .arg(options.host)
                                             .arg(options.port)
                                             .toStdString());
-        // Opened as it is: a check writes nothing, not even an upgrade.
-        const QStringList damaged = cardio::db::Connection::open(options)->damagedFiles();
+        // Each file read as it is and on its own: a check writes nothing, not even an upgrade,
+        // and one damaged file hides no other.
+        const QStringList damaged = cardio::db::Connection::damagedFilesOf(options.folder);
         for (const QString& line : damaged)
             out << line << "\n";
         if (damaged.isEmpty())

@@ -53,15 +53,18 @@ void frmPaidPatients::process()
     const int row = mfgrdPatient->currentRow();
     if (row < 0)
         return;
-    // A server brought back from a copy may hold the listed request for another patient.
+    // A server brought back from a copy may hold the listed request for another patient. A row
+    // another program wrote without a hospital number is taken up by its number while it is
+    // still such a row.
     const QString requestNum = cardio::ui::cellText(mfgrdPatient, row, 5).trimmed();
     const QString hospNum = cardio::ui::cellText(mfgrdPatient, row, 1).trimmed();
+    const QString shownName =
+        hospNum.isEmpty() ? QStringLiteral("a patient without a hospital number") : cardio::ui::cellText(mfgrdPatient, row, 0);
     cardio::db::Transaction acknowledging(*gblConnection);
-    cardio::records::requireHeldFor(*gblConnection, cardio::records::HeldNumber::Request, requestNum, {hospNum, QString()},
-                                    cardio::ui::cellText(mfgrdPatient, row, 0));
-    gblConnection->execute(
-        QStringLiteral("UPDATE Cardio..tbHrtMaster SET AckStatus = '1', AckBy = ? WHERE RequestNum = ? AND HospNum = ?"),
-        {gblCurrentUser->EmployeeCode(), requestNum, hospNum});
+    cardio::records::requireHeldFor(*gblConnection, cardio::records::HeldNumber::Request, requestNum, {hospNum, QString()}, shownName);
+    gblConnection->execute(QStringLiteral("UPDATE Cardio..tbHrtMaster SET AckStatus = '1', AckBy = ? "
+                                          "WHERE RequestNum = ? AND COALESCE(TRIM(HospNum), '') = COALESCE(?, '')"),
+                           {gblCurrentUser->EmployeeCode(), requestNum, hospNum});
     acknowledging.commit();
     close();
 }

@@ -23,7 +23,9 @@ QString patientAsNamed(const QString& shownName, const RowPatient& patient)
     // A name of no parts ("LAST, FIRST" of a patient not on record reads ", ") is none.
     const QString name = shownName.simplified();
     const bool named = !QString(name).remove(QLatin1Char(',')).trimmed().isEmpty();
-    return named ? QStringLiteral("%1 (%2)").arg(name, numbers) : numbers;
+    if (!named)
+        return numbers;
+    return numbers.isEmpty() ? name : QStringLiteral("%1 (%2)").arg(name, numbers);
 }
 
 namespace {

@@ -1,14 +1,22 @@
-// What cardio-admin tells of the hospital databases: a check on a server and of a damaged
-// folder, the server's login tried before it is kept, and an upgrade's lines.
+// What cardio-admin tells of the hospital databases and keeps of its settings: a check on a
+// server and of a damaged folder, the server's login tried before it is kept, settings written
+// whole or not at all, and an upgrade's lines.
 #include "platform/hospitaldb/HospitalDatabases.h"
 #include "support/TestDatabase.h"
+#include "support/UnusedUser.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
+#include <QStandardPaths>
 #include <QTemporaryDir>
+
+#include <unistd.h>
+#include <utility>
+#include <vector>
 
 using namespace cardio;
 
@@ -27,27 +35,37 @@ class AdminCommandTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        const db::ConnectionOptions& options = m_database.options();
-        const Answer saved = options.backend == db::Backend::PostgreSQL
-            ? admin({QStringLiteral("server"), options.host, QString::number(options.port), options.database, options.user},
-                    options.password + QLatin1Char('\n'))
-            : admin({QStringLiteral("embedded"), options.folder});
+        const Answer saved = admin(useTheDatabase(), m_database.options().password + QLatin1Char('\n'));
         ASSERT_EQ(saved.code, 0) << saved.err.toStdString();
     }
-    Answer admin(const QStringList& arguments, const QString& input = {})
+    Answer admin(const QStringList& arguments, const QString& input = {}) { return adminWith(settingsPath(), arguments, input); }
+    // The same with the settings file `settings`, started through `runner` (a program and its
+    // arguments, before cardio-admin's) when one is given.
+    Answer adminWith(const QString& settings, const QStringList& arguments, const QString& input = {}, QStringList runner = {})
     {
+        runner << QStringLiteral(CARDIO_ADMIN) << QStringLiteral("--settings") << settings << arguments;
         QProcess process;
-        process.start(QStringLiteral(CARDIO_ADMIN), QStringList{QStringLiteral("--settings"), m_settings.filePath(QStringLiteral("cardio.ini"))} + arguments);
+        process.start(runner.takeFirst(), runner);
         process.write(input.toUtf8());
         process.closeWriteChannel();
         process.waitForFinished(300'000);
         return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1, QString::fromUtf8(process.readAllStandardOutput()),
                 QString::fromUtf8(process.readAllStandardError())};
     }
+    QString settingsPath() const { return m_settings.filePath(QStringLiteral("cardio.ini")); }
+    QString settingsFolder() const { return m_settings.path(); }
+    // The command that makes the test's database this workstation's.
+    QStringList useTheDatabase() const
+    {
+        const db::ConnectionOptions& options = m_database.options();
+        return options.backend == db::Backend::PostgreSQL
+            ? QStringList{QStringLiteral("server"), options.host, QString::number(options.port), options.database, options.user}
+            : QStringList{QStringLiteral("embedded"), options.folder};
+    }
     // The settings file as the commands left it.
     std::string settingsText() const
     {
-        QFile file(m_settings.filePath(QStringLiteral("cardio.ini")));
+        QFile file(settingsPath());
         return file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : std::string();
     }
     test::ScratchDatabase m_database{test::ScratchDatabase::Contents::Schema};
@@ -146,24 +164,132 @@ TEST_F(AdminCommandTest, TheServerCommandKeepsOnlyALoginThatTheServerTakes)
     }
 }
 
-// A folder whose department file has its list of tables damaged: the check names that file,
-// never a sound one beside it.
-TEST_F(AdminCommandTest, ACheckNamesTheDamagedDepartmentFile)
+// A settings file this account may read but not change (another account's, in a folder it may
+// not write to): `embedded` and `server` say that nothing was saved and end in failure, and the
+// file keeps what it had.
+TEST_F(AdminCommandTest, ACommandThatCannotWriteTheSettingsSavesNothing)
+{
+    QStringList runner;
+    if (geteuid() == 0) {
+        // Root writes whatever it likes: the commands run as a user of no account.
+        const uid_t user = test::unusedUser();
+        ASSERT_NE(user, 0u) << "no free user id";
+        const QString setpriv = QStandardPaths::findExecutable(QStringLiteral("setpriv"));
+        ASSERT_FALSE(setpriv.isEmpty()) << "setpriv (util-linux) is missing";
+        runner = {setpriv, QStringLiteral("--reuid=%1").arg(user), QStringLiteral("--regid=%1").arg(user), QStringLiteral("--clear-groups")};
+    }
+    const auto readable = QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+    const auto searchable = QFileDevice::ExeOwner | QFileDevice::ExeGroup | QFileDevice::ExeOther;
+    ASSERT_TRUE(QFile::setPermissions(settingsPath(), readable | QFileDevice::WriteOwner));
+    ASSERT_TRUE(QFile::setPermissions(settingsFolder(), readable | searchable));
+    const auto writableAgain = qScopeGuard([&] { QFile::setPermissions(settingsFolder(), readable | searchable | QFileDevice::WriteOwner); });
+    const QTemporaryDir otherFolder;
+    struct Case {
+        const char* what;
+        QStringList arguments;
+        bool needsTheServer;   // a login that the server takes
+    };
+    const db::ConnectionOptions& options = m_database.options();
+    const Case cases[] = {
+        {"embedded", {QStringLiteral("embedded"), otherFolder.path()}, false},
+        {"server", {QStringLiteral("server"), options.host, QString::number(options.port), options.database, options.user}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.needsTheServer && options.backend != db::Backend::PostgreSQL)
+            continue;
+        const std::string before = settingsText();
+        const Answer answer = adminWith(settingsPath(), c.arguments, options.password + QLatin1Char('\n'), runner);
+        const QString told = answer.out + answer.err;
+        EXPECT_EQ(answer.code, 1) << told.toStdString();
+        EXPECT_TRUE(told.contains(QLatin1String("nothing was saved"))) << told.toStdString();
+        EXPECT_TRUE(told.contains(settingsPath())) << told.toStdString();
+        EXPECT_FALSE(told.contains(QLatin1String("saved to")) || told.contains(QLatin1String("folder set"))) << told.toStdString();
+        EXPECT_EQ(settingsText(), before);
+    }
+}
+
+// On a workstation without settings a command that fails, refused or mistyped, leaves none (no
+// file holding only a cipher key); one that succeeds keeps its connection with the key.
+TEST_F(AdminCommandTest, OnlyACommandThatSucceedsMakesTheSettingsFile)
+{
+    const QTemporaryDir folder;
+    const struct {
+        const char* what;
+        QStringList arguments;
+        bool kept;
+    } cases[] = {
+        // Nothing listens on port 1 of this machine: the connect is refused at once.
+        {"a server that refuses the connection", {QStringLiteral("server"), QStringLiteral("127.0.0.1"), QStringLiteral("1"),
+                                                  QStringLiteral("cardio"), QStringLiteral("cardio")}, false},
+        {"a port that is no number", {QStringLiteral("server"), QStringLiteral("127.0.0.1"), QStringLiteral("PORT"), QStringLiteral("cardio"),
+                                      QStringLiteral("cardio")}, false},
+        {"a server without its user", {QStringLiteral("server"), QStringLiteral("127.0.0.1"), QStringLiteral("5432"), QStringLiteral("cardio")},
+         false},
+        {"embedded without its folder", {QStringLiteral("embedded")}, false},
+        {"a command of no name", {QStringLiteral("save")}, false},
+        {"embedded with its folder", {QStringLiteral("embedded"), folder.path()}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString settings = QDir(settingsFolder()).filePath(QStringLiteral("new/cardio.ini"));
+        QDir(settingsFolder()).mkpath(QStringLiteral("new"));
+        QFile::remove(settings);
+        const Answer answer = adminWith(settings, c.arguments, QStringLiteral("password\n"));
+        const QString told = answer.out + answer.err;
+        QFile file(settings);
+        if (!c.kept) {
+            EXPECT_NE(answer.code, 0) << told.toStdString();
+            EXPECT_FALSE(file.exists()) << told.toStdString();
+            continue;
+        }
+        EXPECT_EQ(answer.code, 0) << told.toStdString();
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << told.toStdString();
+        const QString text = QString::fromUtf8(file.readAll());
+        EXPECT_TRUE(text.contains(QStringLiteral("Folder=") + folder.path())) << text.toStdString();
+        EXPECT_TRUE(text.contains(QLatin1String("[Cipher]"))) << text.toStdString();
+    }
+}
+
+// Damage to the files of an embedded folder, each case on a folder of its own: the check names
+// every damaged file, one a line, whichever it reads first, and never a sound one beside them.
+TEST_F(AdminCommandTest, ACheckNamesEveryDamagedFile)
 {
     if (m_database.options().backend != db::Backend::SQLite)
         GTEST_SKIP() << "the files of an embedded folder";
-    QFile cardio(QDir(m_database.folder()).filePath(QStringLiteral("cardio.db")));
-    ASSERT_TRUE(cardio.open(QIODevice::ReadWrite));
-    ASSERT_TRUE(cardio.seek(100));
-    cardio.write(QByteArray(1000, 'x'));
-    cardio.close();
-    const Answer check = admin({QStringLiteral("check")});
-    const QString told = check.out + check.err;
-    EXPECT_NE(check.code, 0);
-    EXPECT_TRUE(told.contains(QLatin1String("/cardio.db is damaged"))) << told.toStdString();
-    for (const QString& sound : QDir(m_database.folder()).entryList({QStringLiteral("*.db")}, QDir::Files))
-        if (sound != QLatin1String("cardio.db"))
-            EXPECT_FALSE(told.contains(QLatin1Char('/') + sound)) << told.toStdString();
+    enum class Damage { ListOfTables, CutShort };
+    const struct {
+        const char* what;
+        std::vector<std::pair<const char*, Damage>> files;
+    } cases[] = {
+        {"the department file's list of tables", {{"cardio.db", Damage::ListOfTables}}},
+        {"the department file's and the billing file's", {{"cardio.db", Damage::ListOfTables}, {"billing.db", Damage::ListOfTables}}},
+        {"the billing file's, the station file cut short", {{"billing.db", Damage::ListOfTables}, {"station.db", Damage::CutShort}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const test::ScratchDatabase folder(test::ScratchDatabase::Contents::Schema);
+        ASSERT_EQ(admin({QStringLiteral("embedded"), folder.folder()}).code, 0);
+        QStringList damaged;
+        for (const auto& [name, damage] : c.files) {
+            damaged << QString::fromLatin1(name);
+            QFile file(QDir(folder.folder()).filePath(damaged.last()));
+            ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+            if (damage == Damage::CutShort) {
+                ASSERT_TRUE(file.resize(file.size() / 2));
+                continue;
+            }
+            ASSERT_TRUE(file.seek(100));
+            file.write(QByteArray(1000, 'x'));
+        }
+        const Answer check = admin({QStringLiteral("check")});
+        const QString told = check.out + check.err;
+        EXPECT_EQ(check.code, 1) << told.toStdString();
+        for (const QString& file : QDir(folder.folder()).entryList({QStringLiteral("*.db")}, QDir::Files)) {
+            const QString named = QStringLiteral("/%1 is damaged").arg(file);
+            EXPECT_EQ(told.count(named), damaged.contains(file) ? 1 : 0) << named.toStdString() << "\n" << told.toStdString();
+        }
+    }
 }
 
 // A check reads the pages of an embedded folder's files; on a server it reads nothing, and so

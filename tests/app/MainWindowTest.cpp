@@ -43,6 +43,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -732,6 +733,47 @@ TEST_F(MainWindowTest, UnpaidAndPaidAssessmentPollsRunAtFewzOnly)
     EXPECT_EQ(value(QStringLiteral("SELECT AckBy FROM Cardio..tbHrtMaster WHERE RequestNum = 'R1'")).toString(), QStringLiteral("CLERK"));
     pollPaidAssessments();
     EXPECT_TRUE(window().cmdPaidAssess->isHidden());
+}
+
+// The paid list names each patient where the other windows read the name (an out-patient from
+// the patient master, a walk-in from the walk-ins), and Process takes up the row it is on by its
+// request number, a row another program wrote without a hospital number included.
+TEST_F(MainWindowTest, ThePaidListNamesEachPatientAndProcessTakesUpItsRow)
+{
+    run(QStringLiteral("INSERT INTO Patient_Data..tbCashPatient (HospNum, LastName, FirstName, MiddleName) VALUES ('W1', 'CRUZ', 'PEDRO', 'L')"));
+    run(QStringLiteral("INSERT INTO Patient_Data..tbOutPatient (IDNum, HospNum) VALUES ('O2', 'H2')"));
+    const QVariant none(QMetaType(QMetaType::QString));
+    const struct {
+        const char* what;
+        QVariant hospNum, idNum;
+        const char* shown;
+    } cases[] = {
+        {"a walk-in", QStringLiteral("W1"), QStringLiteral("CASH"), "CRUZ, PEDRO L"},
+        {"an out-patient", QStringLiteral("H2"), QStringLiteral("O2"), "REYES, ANA M"},
+        {"a row without a hospital number", none, none, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        run(QStringLiteral("DELETE FROM Cardio..tbHrtMaster"));
+        run(QStringLiteral("DELETE FROM Billing..tbCashAssessment"));
+        run(QStringLiteral("INSERT INTO Billing..tbCashAssessment (RefNum, HospNum, RevenueID, ItemID, Amount, ORNumber) "
+                           "VALUES ('HS1', ?, 'HS', 'HS001', 350, 'OR1')"),
+            {c.hospNum});
+        run(QStringLiteral("INSERT INTO Cardio..tbHrtMaster (RequestNum, HospNum, Idnum, Refnum, ItemID, RevenueID) "
+                           "VALUES ('R1', ?, ?, 'HS1', 'HS001', 'HS')"),
+            {c.hospNum, c.idNum});
+        QPointer<frmPaidPatients> paid = new frmPaidPatients;
+        paid->open();
+        ASSERT_EQ(paid->mfgrdPatient->rowCount(), 1);
+        EXPECT_EQ(ui::cellText(paid->mfgrdPatient, 0, 0).trimmed().toStdString(), c.shown);
+        prompts.clear();
+        paid->cmdChoose->click();
+        EXPECT_EQ(prompts.texts().join(QLatin1Char('|')).toStdString(), "");
+        EXPECT_EQ(value(QStringLiteral("SELECT AckStatus || ':' || AckBy FROM Cardio..tbHrtMaster WHERE RequestNum = 'R1'")).toString().toStdString(),
+                  "1:CLERK");
+        EXPECT_TRUE(!paid || paid->isHidden());
+        delete paid;
+    }
 }
 
 // The side bar's polls the system refused a thread for (the workstation at its limit of threads)

@@ -788,18 +788,69 @@ void Connection::openSqlite()
     keepCancelHandle();
 }
 
+namespace {
+
+// What SQLite's page check finds in `file`, attached to `db` as `schema`: empty when it is whole.
+QString pageDamage(const QSqlDatabase& db, const QString& schema, const QString& file)
+{
+    QSqlQuery check(db);
+    if (!check.exec(QStringLiteral("PRAGMA %1.quick_check(1)").arg(schema)))
+        return QStringLiteral("The embedded database %1 is damaged: %2").arg(file, errorText(check.lastError()));
+    if (check.next() && check.value(0).toString() != QLatin1String("ok"))
+        return QStringLiteral("The embedded database %1 is damaged: %2").arg(file, check.value(0).toString());
+    return QString();
+}
+
+// `file` opened alone under a connection of its own, and its pages read.
+QString pageDamageAlone(const QString& file)
+{
+    const QString name = QStringLiteral("cardio-check-") + file;
+    QString damage;
+    {
+        QSqlDatabase db = addToConnectionList(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(file);
+        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(kBusyTimeoutMs));
+        damage = db.open() ? pageDamage(db, QStringLiteral("main"), file) : notOpened(file, db.lastError()).message();
+        db.close();
+    }
+    std::lock_guard lock(connectionListMutex());
+    QSqlDatabase::removeDatabase(name);
+    return damage;
+}
+
+} // namespace
+
 QStringList Connection::damagedFiles()
 {
     QStringList damaged;
     if (backend() != Backend::SQLite)
         return damaged;
+    for (const QString& name : hospitalDatabaseNames())
+        if (const QString damage = pageDamage(handle(), schemaFor(Backend::SQLite, name), embeddedFile(m_options.folder, name));
+            !damage.isEmpty())
+            damaged << damage;
+    return damaged;
+}
+
+QStringList Connection::damagedFilesOf(const QString& folder)
+{
+    if (!QDir(folder).exists())
+        return {QStringLiteral("The embedded database folder %1 does not exist.").arg(folder)};
+    QStringList damaged;
     for (const QString& name : hospitalDatabaseNames()) {
-        QSqlQuery check(handle());
-        const QString file = embeddedFile(m_options.folder, name);
-        if (!check.exec(QStringLiteral("PRAGMA %1.quick_check(1)").arg(schemaFor(Backend::SQLite, name))))
-            damaged << QStringLiteral("The embedded database %1 is damaged: %2").arg(file, errorText(check.lastError()));
-        else if (check.next() && check.value(0).toString() != QLatin1String("ok"))
-            damaged << QStringLiteral("The embedded database %1 is damaged: %2").arg(file, check.value(0).toString());
+        const QString file = embeddedFile(folder, name);
+        if (!QFileInfo::exists(file)) {
+            damaged << QStringLiteral("The embedded database %1 is missing.").arg(file);
+            continue;
+        }
+        try {
+            checkEmbeddedFile(file);
+        } catch (const DatabaseError& refused) {
+            damaged << refused.message();
+            continue;
+        }
+        if (const QString damage = pageDamageAlone(file); !damage.isEmpty())
+            damaged << damage;
     }
     return damaged;
 }

@@ -137,6 +137,10 @@ public:
     // Reads every page of every embedded file and names each damaged one, one text per
     // file; empty when all are whole, and always on the server, which keeps its own files.
     QStringList damagedFiles();
+    // The same for the files of an embedded folder, each opened and read on its own, so that
+    // one file's damage hides no other's; a file missing, or one that an opening would refuse,
+    // is named too.
+    static QStringList damagedFilesOf(const QString& folder);
 
 private:
     explicit Connection(ConnectionOptions options);

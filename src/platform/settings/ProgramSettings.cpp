@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <optional>
 #include <stdexcept>
 
 namespace cardio::settings {
@@ -13,8 +14,36 @@ namespace cardio::settings {
 namespace {
 QString g_file;
 
+// A new installation's cipher, made and in use but not in the settings yet.
+struct UnwrittenCipher {
+    QString key;
+    int startOffset = 0;
+};
+std::optional<UnwrittenCipher> g_unwrittenCipher;
+
 const QString kDatabase = QStringLiteral("Database/");
 const QString kCipher = QStringLiteral("Cipher/");
+
+// The settings as they are, for reading: a file not made yet stays unmade.
+std::unique_ptr<QSettings> openToRead()
+{
+    return std::make_unique<QSettings>(settingsFile(), QSettings::IniFormat);
+}
+
+// Writes what `s` holds to its file, or raises the error that nothing was saved.
+void writeAll(QSettings& s)
+{
+    s.sync();
+    if (s.status() != QSettings::NoError)
+        throw std::runtime_error(
+            QStringLiteral("The settings file %1 cannot be written: nothing was saved.").arg(settingsFile()).toStdString());
+}
+
+void writeCipher(QSettings& s, const QString& key, int startOffset)
+{
+    s.setValue(kCipher + QStringLiteral("Key"), key);
+    s.setValue(kCipher + QStringLiteral("StartOffset"), startOffset);
+}
 } // namespace
 
 QString settingsFile()
@@ -47,7 +76,7 @@ QString defaultDataFolder()
 
 db::ConnectionOptions connectionOptions()
 {
-    auto s = open();
+    auto s = openToRead();
     db::ConnectionOptions options;
     const QString backend = s->value(kDatabase + QStringLiteral("Backend"), QStringLiteral("sqlite")).toString();
     options.backend = backend.compare(QLatin1String("postgres"), Qt::CaseInsensitive) == 0
@@ -66,6 +95,8 @@ db::ConnectionOptions connectionOptions()
 void saveConnectionOptions(const db::ConnectionOptions& options)
 {
     auto s = open();
+    if (g_unwrittenCipher && !s->contains(kCipher + QStringLiteral("Key")))
+        writeCipher(*s, g_unwrittenCipher->key, g_unwrittenCipher->startOffset);
     const bool sqlite = options.backend == db::Backend::SQLite;
     s->setValue(kDatabase + QStringLiteral("Backend"), sqlite ? QStringLiteral("sqlite") : QStringLiteral("postgres"));
     if (sqlite) {
@@ -81,18 +112,24 @@ void saveConnectionOptions(const db::ConnectionOptions& options)
             s->setValue(kDatabase + QStringLiteral("Password"),
                         modEncryption::encipherExact(security::cipherKey(), options.password));
     }
-    s->sync();
+    writeAll(*s);
+    g_unwrittenCipher.reset();
 }
 
-void loadCipher()
+void loadCipher(NewCipherKey newKey)
 {
-    auto s = open();
+    const bool writtenNow = newKey == NewCipherKey::WrittenNow;
+    auto s = writtenNow ? open() : openToRead();
+    g_unwrittenCipher.reset();
     if (!s->contains(kCipher + QStringLiteral("Key"))) {
-        s->setValue(kCipher + QStringLiteral("Key"), security::generateCipherKey());
-        s->setValue(kCipher + QStringLiteral("StartOffset"), security::generateStartOffset());
-        s->sync();
-        if (s->status() != QSettings::NoError)
-            throw std::runtime_error(QStringLiteral("Cannot write the settings file %1.").arg(settingsFile()).toStdString());
+        const UnwrittenCipher made{security::generateCipherKey(), security::generateStartOffset()};
+        if (!writtenNow) {
+            g_unwrittenCipher = made;
+            security::setCipher(made.key, made.startOffset);
+            return;
+        }
+        writeCipher(*s, made.key, made.startOffset);
+        writeAll(*s);
     }
     const QString key = s->value(kCipher + QStringLiteral("Key")).toString();
     bool ok = false;

@@ -1,12 +1,12 @@
 #include "platform/ui/Application.h"
 #include "support/ScriptedPrompts.h"
+#include "support/UnusedUser.h"
 
 #include <QDeadlineTimer>
 #include <QDialog>
 #include <QDir>
 #include <QImage>
 #include <QProcess>
-#include <QSet>
 #include <QStandardPaths>
 #include <QThread>
 #include <QThreadPool>
@@ -17,7 +17,6 @@
 #include <future>
 #include <stdexcept>
 
-#include <pwd.h>
 #include <unistd.h>
 
 namespace {
@@ -154,22 +153,6 @@ void expectThePoolsWorkDone()
     EXPECT_EQ(answer.get_future().get(), 42);
 }
 
-// A user no account names and that runs nothing, so that a limit of processes counts only the
-// threads of the program it starts; 0 where none is free.
-uid_t unusedUser()
-{
-    QSet<uid_t> running;
-    const QDir processes(QStringLiteral("/proc"));
-    for (const QFileInfo& process : processes.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot))
-        running.insert(process.ownerId());
-    for (uid_t step = 0; step < 100; ++step) {
-        const uid_t candidate = 64200 + (uid_t(QCoreApplication::applicationPid()) + step) % 100;
-        if (!getpwuid(candidate) && !running.contains(candidate))
-            return candidate;
-    }
-    return 0;
-}
-
 } // namespace
 
 // Run by the next case in a copy of this program whose start the system let make one painting
@@ -208,7 +191,7 @@ TEST(ApplicationTest, ThePoolKeepsTheThreadsItHasAfterARefusedStart)
     const QString setpriv = QStandardPaths::findExecutable(QStringLiteral("setpriv"));
     const QString prlimit = QStandardPaths::findExecutable(QStringLiteral("prlimit"));
     ASSERT_FALSE(setpriv.isEmpty() || prlimit.isEmpty()) << "setpriv and prlimit (util-linux) are missing";
-    const uid_t user = unusedUser();
+    const uid_t user = cardio::test::unusedUser();
     ASSERT_NE(user, 0u) << "no free user id";
     QProcess copy;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();

@@ -240,9 +240,8 @@ const OpenWindow kWindows[] = {
      "", "charge slip C35H", "(H4, 1004)|(H1, 1001)", "nothing was printed"},
     {"the paid assessments' acknowledgement",
      [](test::ScriptedPrompts&) {
-         // REYES's request 35 was paid for under its slip and waits to be taken up.
-         gblConnection->execute(QStringLiteral("INSERT INTO Patient_Data..tbCashPatient (HospNum, LastName, FirstName, MiddleName) "
-                                                "VALUES ('H1', 'REYES', 'ANA B', '')"));
+         // REYES's request 35 was paid for under its slip and waits to be taken up; the list
+         // names her as the patient master does.
          gblConnection->execute(QStringLiteral("INSERT INTO Billing..tbCashAssessment (RefNum, HospNum, IdNum, RevenueID, ItemID, "
                                                 "Quantity, Amount, ORNumber) VALUES ('C35H', 'H1', 'CASH', 'HS', 'EX1', 1, 380.00, 'OR35')"));
          QPointer<frmPaidPatients> w = new frmPaidPatients;
@@ -280,6 +279,40 @@ TEST_F(AnotherPatientsRowTest, AWindowOpenOnOnePatientWritesNothingAgainstAnothe
                       .toStdString());
         EXPECT_TRUE(prompts.printed().isEmpty());
         EXPECT_EQ(written().toStdString(), before.toStdString());
+    }
+}
+
+// The paid list on a request another program wrote without a hospital number: Process takes it
+// up while the server holds it so, and once the number is MENDOZA's it writes nothing and says whose.
+TEST_F(AnotherPatientsRowTest, ThePaidListTakesUpARowWithoutAHospitalNumberOnlyWhileItIsSo)
+{
+    for (const bool redrawn : {false, true}) {
+        SCOPED_TRACE(redrawn ? "the number now MENDOZA's" : "the row as listed");
+        removeCharges(conn());
+        charge(QStringLiteral("H1"), QStringLiteral("1001"), QStringLiteral("REYES, ANA B"));
+        run(QStringLiteral("UPDATE Cardio..tbHrtMaster SET HospNum = NULL, Idnum = NULL"));
+        run(QStringLiteral("INSERT INTO Billing..tbCashAssessment (RefNum, RevenueID, ItemID, Quantity, Amount, ORNumber) "
+                           "VALUES ('C35H', 'HS', 'EX1', 1, 380.00, 'OR35')"));
+        QPointer<frmPaidPatients> w = new frmPaidPatients;
+        w->open();
+        ASSERT_TRUE(w);
+        ASSERT_EQ(w->mfgrdPatient->rowCount(), 1);
+        if (redrawn)
+            redrawForMendoza();
+        const QString before = written();
+        prompts.clear();
+        w->cmdChoose->click();
+        if (!redrawn) {
+            EXPECT_EQ(prompts.texts().join(QLatin1Char('|')).toStdString(), "");
+            EXPECT_EQ(value(QStringLiteral("SELECT AckStatus || ':' || AckBy FROM Cardio..tbHrtMaster WHERE RequestNum = '35'")).toString().toStdString(),
+                      "1:CLERK");
+        } else {
+            EXPECT_EQ(prompts.texts().join(QLatin1Char('|')).toStdString(),
+                      "The server now holds request 35 for MENDOZA, LUISA TORRES (H4, 1004), not for a patient without a hospital "
+                      "number whom this window shows: nothing was written for it.");
+            EXPECT_EQ(written().toStdString(), before.toStdString());
+        }
+        delete w;
     }
 }
 

@@ -18,6 +18,17 @@ QString patientName(const QString& alias)
         .arg(alias);
 }
 
+// The name of the patient of a row joined to the patient master as m and to the walk-ins as w,
+// as windows show it ("LAST, FIRST MIDDLE"): the master's, else the walk-in's; empty for neither.
+QString masterOrWalkInName()
+{
+    const auto of = [](const char* alias) {
+        return QStringLiteral("TRIM(%1.LastName || ', ' || COALESCE(%1.FirstName, '') || ' ' || COALESCE(%1.MiddleName, ''))")
+            .arg(QLatin1String(alias));
+    };
+    return QStringLiteral("COALESCE(%1, %2, '')").arg(of("m"), of("w"));
+}
+
 // ---- rights ----------------------------------------------------------------------------
 
 // (employee code): rebuilds the employee's per-right rows from the saved rights text.
@@ -192,12 +203,14 @@ db::RecordSet paidForResult(db::Connection& c, const QVariantList& args)
         return c.openRecordset(QStringLiteral("SELECT COUNT(*) AS Pending ") + from + QStringLiteral(" HAVING COUNT(*) > 0"),
                                {kDepartment});
     return c.openRecordset(
-        QStringLiteral("SELECT COALESCE(w.LastName, '') || ', ' || COALESCE(w.FirstName, '') AS Patient, r.HospNum, r.Quantity, "
-                       "COALESCE(e.HsExam, r.ItemID) AS Exam, r.Refnum, r.RequestNum "
+        QStringLiteral("SELECT %1 AS Patient, r.HospNum, r.Quantity, COALESCE(e.HsExam, r.ItemID) AS Exam, r.Refnum, r.RequestNum "
                        "FROM Cardio..tbHrtMaster r "
+                       "LEFT JOIN Patient_Data..tbMaster m ON m.HospNum = r.HospNum "
                        "LEFT JOIN Patient_Data..tbCashPatient w ON w.HospNum = r.HospNum "
                        "LEFT JOIN Build_File..tbCoHsExam e ON e.HsExamID = r.ItemID "
-                       "WHERE r.RequestNum IN (SELECT r.RequestNum ") + from + QStringLiteral(") ORDER BY r.TransDate, r.RequestNum"),
+                       "WHERE r.RequestNum IN (SELECT r.RequestNum ")
+                .arg(masterOrWalkInName()) +
+            from + QStringLiteral(") ORDER BY r.TransDate, r.RequestNum"),
         {kDepartment});
 }
 

@@ -2,6 +2,7 @@
 #include "platform/ui/Prompts.h"
 
 #include <QAbstractItemView>
+#include <QAbstractPrintDialog>
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QCheckBox>
@@ -221,7 +222,8 @@ bool isEnter(const QKeyEvent* key)
 bool isPrompt(const QWidget* window)
 {
     return qobject_cast<const QMessageBox*>(window) || qobject_cast<const QFileDialog*>(window)
-        || qobject_cast<const QInputDialog*>(window) || qobject_cast<const QProgressDialog*>(window);
+        || qobject_cast<const QInputDialog*>(window) || qobject_cast<const QProgressDialog*>(window)
+        || qobject_cast<const QAbstractPrintDialog*>(window);
 }
 
 // The declaration that holds for a control: its own, else that of the nearest frame or window

@@ -79,8 +79,9 @@ QPushButton* newButton(QWidget* owner, const char* name, const QString& caption)
 QPushButton* newDefaultButton(QWidget* owner, const char* name, const QString& caption);
 
 // What Enter does in a control is declared where the control is made, and one filter of the
-// program reads it in every dialog but the platform's own (prompts, file and print dialogs). The key first goes to the
-// control for what it does itself (a box's look-up or check, a grid's next cell, a new line);
+// program reads it in every dialog but the platform's own (prompts, file and print dialogs).
+// The key first goes to the control for what it does itself (a box's look-up or check, a
+// grid's next cell, a new line);
 // what the control leaves unused then follows the declaration:
 enum class EnterRule {
     MovesOn,    // on to the next control, as Tab goes from where the focus is

@@ -640,11 +640,6 @@ void settle(const QString& name, Entry entry, const Told& told, Learnt& learnt)
     drop(name);
 }
 
-// Asks the server about the station's saves of the database it is on, each by its row as it
-// is now: stored ones are kept, those not stored go, and those it cannot answer for go, named,
-// as do another database's that no start could ask for a day. A server that cannot be reached
-// ends the asking, and what it did not answer is not known; one entry it refuses to answer does
-// not.
 // The answers for `asked`, in their order, until one cannot be asked; why not, then. The
 // embedded database is asked holding its write lock, so that no save of another program is
 // between its begin and its end meanwhile: a row not there then is not stored (a program killed
@@ -668,6 +663,11 @@ QString askAll(Connection& connection, const std::vector<std::pair<QString, Entr
     return {};
 }
 
+// Asks the server about the station's saves of the database it is on, each by its row as it
+// is now: stored ones are kept, those not stored go, and those it cannot answer for go, named,
+// as do another database's that no start could ask for a day. A server that cannot be reached
+// ends the asking, and what it did not answer is not known; one entry it refuses to answer does
+// not.
 Learnt learn(Connection& connection)
 {
     Learnt learnt;

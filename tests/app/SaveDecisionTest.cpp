@@ -18,7 +18,7 @@ db::UnconfirmedSaves::Earlier earlier(Told told, QList<int> lines = {})
 }
 
 // What the window's new work is.
-enum class Work { Replaces, CorrectsOver, Adds, AddsOver, MakesOne };
+enum class Work { Replaces, CorrectsOver, Adds, AddsOver, MakesOne, StoredOnce };
 
 db::SaveSituation situation(Work work)
 {
@@ -26,6 +26,7 @@ db::SaveSituation situation(Work work)
     s.adds = work == Work::Adds || work == Work::AddsOver || work == Work::MakesOne;
     s.writesOver = work == Work::CorrectsOver || work == Work::AddsOver;
     s.makesOne = work == Work::MakesOne;
+    s.storedOnce = work == Work::StoredOnce;
     return s;
 }
 
@@ -70,6 +71,8 @@ TEST(SaveDecisionTest, EachMeetingDecidesOneStep)
         {"another person, Yes", Work::MakesOne, Same::None, earlier(stored), {}, true, true, Step::Write},
         {"another person, the registration unreadable", Work::MakesOne, Same::None, earlier(stored), {}, false, false, Step::NotKnown},
         {"a registration not known yet", Work::MakesOne, Same::None, earlier(notKnown), {}, true, false, Step::NotKnown},
+        {"a memo stored by another program's Save", Work::StoredOnce, Same::Stored, {}, {}, false, false, Step::ToldStored},
+        {"a memo of a Save not known yet", Work::StoredOnce, Same::NotKnown, {}, {}, false, false, Step::NotKnown},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

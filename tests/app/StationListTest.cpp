@@ -1,5 +1,6 @@
 #include "app/MdiMainMenu.h"
 #include "platform/database/SaveOnce.h"
+#include "platform/hospitaldb/HospitalDatabases.h"
 #include "platform/settings/ProgramSettings.h"
 #include "patients/PatientData.h"
 #include "requests/ChargeSave.h"
@@ -14,6 +15,7 @@
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QRandomGenerator>
 #include <QThread>
 
 #include <atomic>
@@ -21,6 +23,8 @@
 #include <iostream>
 #include <map>
 #include <optional>
+#include <csignal>
+#include <unistd.h>
 
 using namespace cardio;
 
@@ -404,29 +408,46 @@ bool heldByAnother(db::Connection& probe, const QStringList& rows)
     return false;
 }
 
-// A save of the data layer made through a window's SaveOnce, as the window makes it: the name
-// its row holds once committed, or why it was not written.
+// What a Save of the data layer made through a window's SaveOnce gave.
+struct Typed {
+    QString stored;            // written now: what it stored, by the name its row holds once committed
+    QString notWritten;        // otherwise why not
+    bool toldStored = false;   // told stored by an earlier Save, nothing written
+    QStringList asked;         // the stored saves it asked about before adding their lines again (answered No)
+};
+
+// A save of the data layer made through a window's SaveOnce, as the window makes it.
 template <typename Saved, typename Save>
-std::pair<QString, QString> savedThroughAWindow(db::Connection& c, const db::SaveContent& content,
-                                                std::function<QString(const Saved&)> what, Save save)
+Typed savedThroughAWindow(db::Connection& c, const db::SaveContent& content, std::function<QString(const Saved&)> what, Save save)
 {
     db::SaveOnce<Saved> window{kStationWindow};
+    Typed typed;
     typename db::SaveOnce<Saved>::Steps steps;
     steps.content = content;
     steps.what = what;
+    steps.ask = [&typed](const std::vector<db::UnconfirmedSaves::Earlier>& stored, const QStringList&) {
+        for (const db::UnconfirmedSaves::Earlier& earlier : stored)
+            typed.asked << earlier.what;
+        return db::Repeat::Nothing;
+    };
     const auto outcome = window.save(c, steps, save);
+    typed.toldStored = outcome.result == db::SaveOnce<Saved>::Result::SavedEarlier;
     if (outcome.result != db::SaveOnce<Saved>::Result::Written)
-        return {{}, QStringLiteral("not written: ") + outcome.told};
-    return {what(*outcome.saved), {}};
+        typed.notWritten = QStringLiteral("not written: ") + outcome.told + outcome.storedWhat;
+    else
+        typed.stored = what(*outcome.saved);
+    return typed;
 }
 
 // A save that draws numbers from a counter every workstation draws from: what it needs beside
-// the demo data, the counter rows it holds once it has drawn, and the save.
+// the demo data, the counter rows it holds once it has drawn, the save, and what counts the
+// saves of it stored.
 struct NumberedSave {
     const char* name;
     QStringList seed;
     QStringList counterRows;
-    std::function<std::pair<QString, QString>(db::Connection&)> save;
+    std::function<Typed(db::Connection&)> save;
+    QString stored;
 };
 
 std::vector<NumberedSave> numberedSaves(db::Connection& c)
@@ -470,13 +491,15 @@ std::vector<NumberedSave> numberedSaves(db::Connection& c)
              QString formType;
              return savedThroughAWindow<requests::SavedCharge>(c, requests::chargeContent(charge), requests::savedChargeName,
                                                                [&] { return requests::saveInpatientCharge(c, charge, formType); });
-         }},
+         },
+         QStringLiteral("SELECT COUNT(DISTINCT Refnum) FROM Cardio..tbHrtMaster WHERE ItemID = 'HS001'")},
         {"an assessment", {assessmentCounterRow}, {assessmentCounter},
          [assessment](db::Connection& c) {
              return savedThroughAWindow<requests::SavedAssessment>(
                  c, requests::assessmentContent(assessment), requests::savedAssessmentName,
                  [&] { return requests::saveAssessment(c, assessment); });
-         }},
+         },
+         QStringLiteral("SELECT COUNT(DISTINCT RefNum) FROM Billing..tbCashAssessment WHERE HospNum = 'H1'")},
         {"a credit memo",
          {assessmentCounterRow,
           QStringLiteral("INSERT INTO Billing..tbCashAssessment (RefNum, ORNumber, RequestNum, ItemID, RevenueID, Quantity, Amount) "
@@ -484,9 +507,10 @@ std::vector<NumberedSave> numberedSaves(db::Connection& c)
          {assessmentCounter},
          [memo, memoPatient](db::Connection& c) {
              return savedThroughAWindow<QString>(
-                 c, db::replacingContent(QStringLiteral("credit memo"), QStringLiteral("OR900"), {QStringLiteral("HS:HS001x1")}),
-                 requests::creditMemoName, [&] { return requests::saveCreditMemo(c, QStringLiteral("OR900"), memoPatient, QStringLiteral("SUP1"), memo); });
-         }},
+                 c, requests::creditMemoContent(QStringLiteral("OR900"), memo), requests::creditMemoName,
+                 [&] { return requests::saveCreditMemo(c, QStringLiteral("OR900"), memoPatient, QStringLiteral("SUP1"), memo); });
+         },
+         QStringLiteral("SELECT COUNT(DISTINCT CMAdviseNum) FROM Billing..tbCashCMAdvise WHERE ORNumber = 'OR900'")},
         {"a walk-in registration",
          {QStringLiteral("DELETE FROM Patient_Data..tbLastWalkInNum"),
           QStringLiteral("INSERT INTO Patient_Data..tbLastWalkInNum (lastopd, transnum) VALUES ('W0000002', '')"),
@@ -496,7 +520,8 @@ std::vector<NumberedSave> numberedSaves(db::Connection& c)
          [walkIn](db::Connection& c) {
              return savedThroughAWindow<patients::RegisteredWalkIn>(c, patients::walkInContent(walkIn), patients::registeredWalkInText,
                                                                     [&] { return patients::registerWalkInPatient(c, walkIn); });
-         }},
+         },
+         QStringLiteral("SELECT COUNT(*) FROM Patient_Data..tbCashPatient WHERE LastName = 'CRUZ' AND FirstName = 'ANA'")},
     };
 }
 
@@ -522,9 +547,10 @@ TEST_F(StationListTest, ANumberedSavesEntryIsKeptBeforeItsNumbersAreDrawnAndTheS
             return settings::open();
         });
         const int openedBefore = opened->any;
-        const auto [stored, notWritten] = save.save(conn());
+        const Typed typed = save.save(conn());
+        const QString& stored = typed.stored;
         db::UnconfirmedSaves::keepIn(&settings::open);
-        ASSERT_TRUE(notWritten.isEmpty()) << notWritten.toStdString();
+        ASSERT_TRUE(typed.notWritten.isEmpty()) << typed.notWritten.toStdString();
         EXPECT_GT(opened->any, openedBefore) << "the entry was not kept in the settings";
         EXPECT_EQ(opened->whileHeld, 0) << "the settings were opened while the counters were held";
         EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM Cardio..tbSaveProof WHERE Stored = ?"), {stored}).toInt(), 1)
@@ -565,6 +591,131 @@ TEST_F(StationListTest, ANumberedSaveThatFailsAfterItsEntryIsKeptLeavesTheStatio
         TearDown();
         SetUp();
         loadDemoData();
+    }
+}
+
+// The station's program killed (a crash, a power cut) at a statement of a save that draws
+// numbers, on either backend: "<save>:<statement>", the save of numberedSaves() and the
+// statement after which it is killed (0: none; it tells how many it ran).
+const QString kKilledSave = QStringLiteral("CARDIO_KILLED_SAVE");
+const QString kStatementsRun = QStringLiteral("statements run: ");
+
+// The station's program that the test below kills: it saves as the first program's settings
+// say, and is nothing when this program runs otherwise.
+TEST(KilledSaveProgram, SavesAndIsKilledAtTheStatementItIsGiven)
+{
+    const QString task = qEnvironmentVariable(qPrintable(kKilledSave));
+    if (task.isEmpty())
+        GTEST_SKIP() << "only the station's program that KilledSaveTest kills";
+    settings::setSettingsFile(qEnvironmentVariable(qPrintable(kSettingsFile)));
+    settings::loadCipher();
+    db::UnconfirmedSaves::keepIn(&settings::open);
+    hospitaldb::registerProcedures();
+    gblRevenueID = QStringLiteral("HS");
+    const auto connection = db::Connection::open(settings::connectionOptions());
+    const std::vector<NumberedSave> saves = numberedSaves(*connection);
+    const NumberedSave& save = saves.at(task.section(QLatin1Char(':'), 0, 0).toUInt());
+    const int killedAt = task.section(QLatin1Char(':'), 1, 1).toInt();
+    int statements = 0;
+    const db::StatementWatch watch([&](const QString&) {
+        if (++statements == killedAt)
+            ::kill(::getpid(), SIGKILL);
+    });
+    const Typed typed = save.save(*connection);
+    std::cout << kStatementsRun.toStdString() << statements << std::endl;
+    EXPECT_TRUE(typed.notWritten.isEmpty()) << typed.notWritten.toStdString();
+}
+
+class KilledSaveTest : public test::LoggedInTest {
+protected:
+    // A fresh database for `save`, its settings file without entries.
+    void freshDatabase(const NumberedSave& save)
+    {
+        TearDown();
+        SetUp();
+        loadDemoData();
+        for (const QString& statement : save.seed)
+            run(statement);
+    }
+    int stored(const NumberedSave& save) { return value(save.stored).toInt(); }
+
+    // The station's program saving `save` and killed after statement `killedAt` (0: not
+    // killed): how many statements it ran when it was not.
+    static int killedProgram(std::size_t save, int killedAt)
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(kKilledSave, QStringLiteral("%1:%2").arg(save).arg(killedAt));
+        environment.insert(kSettingsFile, settings::settingsFile());
+        environment.remove(QStringLiteral("GTEST_OUTPUT"));
+        QProcess program;
+        program.setProcessEnvironment(environment);
+        program.setProcessChannelMode(QProcess::MergedChannels);
+        program.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=KilledSaveProgram.*")});
+        EXPECT_TRUE(program.waitForFinished(120000));
+        const QString output = QString::fromLocal8Bit(program.readAll());
+        if (killedAt > 0) {
+            EXPECT_EQ(program.exitStatus(), QProcess::CrashExit) << "not killed: " << output.toStdString();
+            return 0;
+        }
+        EXPECT_EQ(program.exitCode(), 0) << output.toStdString();
+        const qsizetype told = output.indexOf(kStatementsRun);
+        return told < 0 ? 0 : output.mid(told + kStatementsRun.size()).section(QLatin1Char('\n'), 0, 0).trimmed().toInt();
+    }
+
+    // The same typed again after the program's start: held back only while the server has not
+    // ended the killed program's transaction.
+    Typed typedAgain(const NumberedSave& save)
+    {
+        QElapsedTimer waited;
+        waited.start();
+        for (;;) {
+            Typed typed = save.save(conn());
+            if (!typed.notWritten.contains(QLatin1String("has not told yet")) || waited.elapsed() > 20000)
+                return typed;
+            QThread::msleep(100);
+        }
+    }
+};
+
+// A program killed after any statement of a save that draws numbers, the moment between its
+// COMMIT and its message among them, then started again: the same typed again is stored once
+// in all, written when the killed save was not stored, and asked about (No) or told stored
+// (what is stored once only, a credit memo) when it was, never stored twice unasked.
+TEST_F(KilledSaveTest, TheSameTypedAgainAfterAKillAtAnyStatementOfANumberedSaveIsNeverStoredTwiceUnasked)
+{
+    const quint32 seed = QRandomGenerator::global()->generate();
+    SCOPED_TRACE("kill moments drawn with seed " + std::to_string(seed));
+    QRandomGenerator moments(seed);
+    loadDemoData();
+    const std::vector<NumberedSave> saves = numberedSaves(conn());
+    for (std::size_t index = 0; index < saves.size(); ++index) {
+        const NumberedSave& save = saves[index];
+        SCOPED_TRACE(save.name);
+        freshDatabase(save);
+        const int statements = killedProgram(index, 0);
+        ASSERT_GT(statements, 2);
+        // After the COMMIT (before the save's message), before it, and three others.
+        std::vector<int> killedAt{statements, statements - 1};
+        for (int i = 0; i < 3; ++i)
+            killedAt.push_back(1 + int(moments.bounded(quint32(statements - 1))));
+        for (const int statement : killedAt) {
+            SCOPED_TRACE("killed after statement " + std::to_string(statement) + " of " + std::to_string(statements));
+            freshDatabase(save);
+            const int before = stored(save);
+            killedProgram(index, statement);
+            db::UnconfirmedSaves::keepIn(&settings::open);   // the program started again
+            const int storedByTheKilled = stored(save) - before;
+            ASSERT_LE(storedByTheKilled, 1);
+            const Typed again = typedAgain(save);
+            EXPECT_EQ(stored(save) - before, 1) << "stored twice or never: " << again.notWritten.toStdString();
+            if (storedByTheKilled == 1) {
+                EXPECT_TRUE(again.stored.isEmpty()) << "written again unasked as " << again.stored.toStdString();
+                EXPECT_TRUE(again.toldStored || !again.asked.isEmpty()) << again.notWritten.toStdString();
+                EXPECT_EQ(again.toldStored, save.stored.contains(QLatin1String("tbCashCMAdvise"))) << again.notWritten.toStdString();
+            } else {
+                EXPECT_FALSE(again.stored.isEmpty()) << again.notWritten.toStdString();
+            }
+        }
     }
 }
 

@@ -56,6 +56,7 @@ const Behind kBehindACheck[] = {
     {"requests/RequestData.cpp", "UPDATE Cardio..tbHrtMaster SET requeststatus", "the revoke, after requestChargeHeld"},
     {"requests/RequestData.cpp", "UPDATE Station..tbNurseCommunicationFile SET Printed", "the prints, after requireHeldFor"},
     {"requests/clsPackage.cpp", "UPDATE Inventory..tbInvStockCard SET PackageID", "the charge save's own new rows"},
+    {"requests/assessment/AssessmentSave.cpp", "DELETE FROM Billing..tbCashAssessment", "the assessment save's own new rows"},
     {"requests/maintenance/SlipCancellation.cpp", "UPDATE Cardio..tbhrtmaster SET reasoncancellation", "cancelLines, after requestChargeHeld"},
     {"requests/maintenance/SlipCancellation.cpp", "Cardio..spHrt_Cancel_Requests", "cancelLines, after requestChargeHeld"},
     {"app/frmCommunication.cpp", "Cardio..sp_HrtRevokeNursingRequest", "the revoke, after requireRowPatient"},
@@ -68,6 +69,7 @@ const Behind kReadsBehindACheck[] = {
     {"requests/RequestData.cpp", "Cardio..sp_checknursecommunicationfile", "the revoke's nurse rows, after requestChargeHeld"},
     {"requests/RequestData.cpp", "Cardio..sp_checknurselogbook", "the revoke's nurse rows, after requestChargeHeld"},
     {"requests/assessment/AssessmentSave.cpp", "Cardio..sp_checkcashasses", "the assessment's own number, drawn in the same save"},
+    {"requests/assessment/AssessmentSave.cpp", "SELECT RevenueID, ItemID FROM Billing..tbCashAssessment", "the assessment's own number, drawn in the same save"},
 };
 
 // Look-ups that a function calling them by their name's other meaning seems to act on.

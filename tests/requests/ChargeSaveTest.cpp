@@ -10,6 +10,7 @@
 #include "support/ScriptedPrompts.h"
 #include "support/TestDatabase.h"
 #include "support/SaveUnderWay.h"
+#include "support/StatementsRun.h"
 
 #include <functional>
 
@@ -435,6 +436,30 @@ TEST_F(ChargeSaveTest, EveryRowASaveWritesEndsWithItsNumbers)
         }
     }
     EXPECT_GT(tables, 100);
+}
+
+// Inside the turns of the slip and request counters, which every workstation's charge waits
+// for, a charge sends its turns, its draws, its numbers put in place, its own row named and its
+// commit, and no setting the session already has.
+TEST_F(ChargeSaveTest, TheCounterTurnsHoldOnlyTheDrawsAndWhatGoesByThem)
+{
+    if (test::testBackend() != db::Backend::PostgreSQL)
+        GTEST_SKIP() << "the embedded database takes no turns: its transactions take one write lock";
+    conn().execute(QStringLiteral("INSERT INTO Cardio..tbHrtCounters (CounterName, CounterValue) VALUES ('chargeslip', 0), ('requestnum', 0)"));
+    ChargeRequest one = request();
+    one.lines.erase(one.lines.begin() + 1, one.lines.end() - 1);
+    QStringList turns;
+    {
+        const test::StatementsRun run;
+        QString formType;
+        saveInpatientCharge(conn(), one, formType);
+        turns = run.fromFirstToCommit(QStringLiteral("pg_advisory_xact_lock|set_config\\('lock_timeout'"));
+    }
+    const QString sent = turns.join(QLatin1Char('\n'));
+    EXPECT_EQ(turns.filter(QStringLiteral("lock_timeout")), QStringList()) << sent.toStdString();
+    EXPECT_EQ(turns.filter(QStringLiteral("pg_advisory_xact_lock")).size(), 2) << sent.toStdString();
+    EXPECT_LE(turns.size(), 8) << sent.toStdString();
+    EXPECT_EQ(count(QStringLiteral("Cardio..tbHrtMaster")), 1);
 }
 
 TEST(ChargeLineChecks, RefusesEmptyZeroAndCodelessLines)

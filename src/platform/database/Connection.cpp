@@ -8,6 +8,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -594,6 +595,7 @@ void Connection::keepCancelHandle()
     const QVariant driver = handle().driver()->handle();
     if (backend() == Backend::SQLite && qstrcmp(driver.typeName(), "sqlite3*") == 0) {
         sqlite3* database = *static_cast<sqlite3* const*>(driver.constData());
+        m_embedded = database;
         sqlite3_busy_handler(database, &CancelHandle::waitForLock, m_cancel.get());
         m_cancel->set(database, nullptr);
     }
@@ -685,6 +687,7 @@ Connection::~Connection()
 void Connection::endSession()
 {
     m_server = nullptr;
+    m_embedded = nullptr;
     {
         QSqlDatabase db = handle();
         if (db.isOpen() && m_depth > 0)
@@ -1034,6 +1037,7 @@ QSqlQuery& Connection::runOnce(const QString& text, const QVariantList& params)
         m_plain->setForwardOnly(true);
         if (!m_plain->exec(text))
             fail(m_plain->lastError(), text);
+        StatementWatch::tell(text);
         return *m_plain;
     }
     QSqlQuery& query = prepared(text);
@@ -1041,6 +1045,7 @@ QSqlQuery& Connection::runOnce(const QString& text, const QVariantList& params)
         query.bindValue(i, bindable(params[i]));
     if (!query.exec())
         fail(query.lastError(), text);
+    StatementWatch::tell(text);
     return query;
 }
 
@@ -1192,6 +1197,11 @@ void Connection::failIfStoppedInsideTransaction(const std::stop_token& stop)
     throw DatabaseError(reason);
 }
 
+int Connection::embeddedChanges() const
+{
+    return m_embedded ? sqlite3_total_changes(m_embedded) : 0;
+}
+
 bool Connection::serverLost() const
 {
     if (backend() != Backend::PostgreSQL)
@@ -1311,6 +1321,7 @@ void Connection::begin(const QString& statement)
         m_failedDepth = 0;
         m_transactionNow = QDateTime();
         m_writtenId.reset();
+        m_changesAtBegin = embeddedChanges();
         m_turns.clear();
     } else {
         run(QStringLiteral("SAVEPOINT sp%1").arg(m_depth));
@@ -1360,14 +1371,18 @@ void Connection::commitTransaction()
 
 // The server's id of the outermost transaction, asked once it has written (a save asks before
 // it draws its numbers, so that its commit does not wait on the question), or given it now
-// (`giveOne`); none on the embedded backend and for a transaction that wrote nothing and was
-// given none. A failure undoes the transaction.
+// (`giveOne`); none for a transaction that wrote nothing and was given none. The embedded
+// database numbers no transactions: its transaction's id is a random number, which names it on
+// the station's list of saves alone. A failure undoes the transaction.
 std::optional<qint64> Connection::writtenTransactionId(bool giveOne)
 {
-    if (backend() != Backend::PostgreSQL)
-        return std::nullopt;
     if (m_writtenId)
         return m_writtenId;
+    if (backend() == Backend::SQLite) {
+        if (giveOne || embeddedChanges() != m_changesAtBegin)
+            m_writtenId = qint64(QRandomGenerator::system()->generate64() >> 2) + 1;
+        return m_writtenId;
+    }
     try {
         const QVariant id = scalar(giveOne ? QStringLiteral("SELECT txid_current()") : QStringLiteral("SELECT txid_current_if_assigned()"));
         if (!id.isNull())
@@ -1444,11 +1459,17 @@ void Connection::waitForTurn(const QString& row, std::optional<std::chrono::mill
         throw std::logic_error("a turn is taken inside a transaction only: " + row.toStdString());
     if (backend() != Backend::PostgreSQL || m_turns.contains(row))
         return;
-    // The wait gives up as the embedded lock's does; every other lock wait takes the session's.
+    // The wait gives up as the embedded lock's does; every other lock wait takes the session's,
+    // which the session holds from its connect (and setLockWait()): a wait of its own length
+    // sends no setting, since every statement inside the turn is one more that other
+    // workstations wait for.
     const auto wait = longest.value_or(m_options.lockWait);
-    openRecordset(QStringLiteral("SELECT set_config('lock_timeout', ?, true)"), {QString::number(wait.count())});
+    const bool ownWait = wait != m_options.lockWait;
+    if (ownWait)
+        openRecordset(QStringLiteral("SELECT set_config('lock_timeout', ?, true)"), {QString::number(wait.count())});
     openRecordset(QStringLiteral("SELECT 1 FROM (SELECT pg_advisory_xact_lock(%1, hashtext(?))) turn").arg(kTurnLockClass), {row});
-    openRecordset(QStringLiteral("SELECT set_config('lock_timeout', ?, true)"), {QString::number(m_options.lockWait.count())});
+    if (ownWait)
+        openRecordset(QStringLiteral("SELECT set_config('lock_timeout', ?, true)"), {QString::number(m_options.lockWait.count())});
     m_turns.insert(row, m_depth);
 }
 
@@ -1473,6 +1494,50 @@ QDateTime Connection::serverNow()
     if (m_depth > 0)
         m_transactionNow = now;
     return now;
+}
+
+QString Connection::databaseIdentity()
+{
+    if (backend() == Backend::PostgreSQL)
+        return scalar(QStringLiteral("SELECT CAST(s.system_identifier AS VARCHAR(30)) || '.' || CAST(d.oid AS VARCHAR(20)) "
+                                     "FROM pg_control_system() s, pg_database d WHERE d.datname = current_database()"))
+            .toString();
+    const QString read = QStringLiteral("SELECT MIN(DatabaseID) FROM Cardio..tbDatabaseIdentity");
+    QString identity = scalar(read).toString();
+    if (identity.isEmpty()) {
+        // Two programs making it at once make one: the insert and its check are one statement.
+        execute(QStringLiteral("INSERT INTO Cardio..tbDatabaseIdentity (DatabaseID) SELECT ? "
+                               "WHERE NOT EXISTS (SELECT 1 FROM Cardio..tbDatabaseIdentity)"),
+                {QStringLiteral("embedded.") + QString::number(QRandomGenerator::system()->generate64(), 16)});
+        identity = scalar(read).toString();
+    }
+    return identity;
+}
+
+namespace {
+
+StatementWatch*& statementWatchHere()
+{
+    static thread_local StatementWatch* watch = nullptr;
+    return watch;
+}
+
+} // namespace
+
+StatementWatch::StatementWatch(std::function<void(const QString&)> ran) : m_ran(std::move(ran)), m_previous(statementWatchHere())
+{
+    statementWatchHere() = this;
+}
+
+StatementWatch::~StatementWatch()
+{
+    statementWatchHere() = m_previous;
+}
+
+void StatementWatch::tell(const QString& statement)
+{
+    if (StatementWatch* watch = statementWatchHere())
+        watch->m_ran(statement);
 }
 
 bool Connection::hasTable(const QString& database, const QString& table) const

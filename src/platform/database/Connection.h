@@ -17,6 +17,7 @@
 class QSqlError;
 class QSqlQuery;
 struct pg_conn;
+struct sqlite3;
 
 namespace cardio::db {
 
@@ -27,6 +28,22 @@ QString generatedColumnWritten(Backend backend, const QSqlError& error, const QS
 
 // What became of a transaction whose commit was not confirmed (CommitOutcomeUnknown).
 enum class CommitOutcome { Committed, RolledBack, NotKnown };
+
+// Tells of each statement that a connection of this thread has run, as it went to the database
+// (its names rewritten), while it stands: how a test counts a save's statements or stops a
+// program at one of them. Watches made later stand in for the earlier until they go.
+class StatementWatch {
+public:
+    explicit StatementWatch(std::function<void(const QString& statement)> ran);
+    ~StatementWatch();
+    StatementWatch(const StatementWatch&) = delete;
+    StatementWatch& operator=(const StatementWatch&) = delete;
+    static void tell(const QString& statement);
+
+private:
+    std::function<void(const QString&)> m_ran;
+    StatementWatch* m_previous;
+};
 
 // One open connection to the hospital's databases. Statements are written with the
 // system's qualified names and bound parameters; the connection rewrites the names for
@@ -72,7 +89,8 @@ public:
     // lost while the outermost commit waits for its answer leaves that commit made or not:
     // commitTransaction() then throws CommitOutcomeUnknown with the transaction's id (a
     // transaction that wrote nothing just fails), which commitOutcome() asks about once the
-    // connection is back (it opens it again). The embedded backend knows every commit's outcome.
+    // connection is back (it opens it again). The embedded backend answers every commit, but
+    // a program killed before it heard the answer knows nothing of it either.
     void beginTransaction();
     void commitTransaction();
     CommitOutcome commitOutcome(qint64 transactionId);
@@ -96,6 +114,11 @@ public:
     void setLockWait(std::chrono::milliseconds wait);
 
     QDateTime serverNow();
+
+    // The database's own identity, which a copy made into a new cluster, or a database made
+    // again, does not share: the server's is its cluster's system identifier and the database's
+    // oid; the embedded database's is a random one kept in it, made at its first asking.
+    QString databaseIdentity();
 
     // How long a server statement that its caller waits on waits for the server's answer
     // (kNoCommandTimeout: as long as it takes). One that has none by then is ended then and
@@ -172,6 +195,7 @@ private:
     void setTransactionOpen(bool open);
     void keepCancelHandle();
     pg_conn* serverConnection() const;   // the server driver's own handle
+    int embeddedChanges() const;         // the rows the embedded connection changed since it opened
 
     ConnectionOptions m_options;
     QString m_name;
@@ -183,6 +207,7 @@ private:
     std::shared_ptr<QSqlQuery> m_plain;                      // statements without values
     QDateTime m_transactionNow;                              // the server's time, read once per transaction
     std::optional<qint64> m_writtenId;                       // the transaction's id, once it has one
+    int m_changesAtBegin = 0;                                // embedded: the rows changed before the transaction
     QHash<QString, int> m_turns;                             // rows whose turn this transaction holds, by depth taken
     bool m_lockMet = false;       // a statement met another connection's lock
     int m_failedDepth = 0;        // the shallowest level whose work failed and was not undone; 0: none
@@ -195,6 +220,7 @@ private:
     // The server driver's own handle while it is open, kept so that the check before each
     // statement takes no lock of Qt's shared list of connections.
     pg_conn* m_server = nullptr;
+    sqlite3* m_embedded = nullptr;   // the embedded driver's own handle while it is open
     bool m_endedByServer = false;   // the server ended the session itself (its own limit)
     static std::vector<std::weak_ptr<CancelHandle>>& cancelHandles();   // every open connection's
 };
@@ -205,8 +231,9 @@ public:
     explicit Transaction(Connection& connection) : m_connection(connection) { m_connection.beginTransaction(); }
     ~Transaction();
     void commit();
-    // The server's id of this transaction once it has written a row, asked once; none on the
-    // embedded backend, inside another transaction and before. A failure undoes the transaction.
+    // The id of this transaction once it has written a row, asked of the server once (the
+    // embedded database numbers none: its is a random number, given once); none inside another
+    // transaction and before. A failure undoes the transaction.
     std::optional<qint64> writtenId();
     // The same, given now when it has written nothing yet: a save that is to write (its numbers
     // drawn) is named before its first row.

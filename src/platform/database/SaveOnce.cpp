@@ -1,6 +1,7 @@
 #include "platform/database/SaveOnce.h"
 
 #include <QCryptographicHash>
+#include <QDir>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 
@@ -92,7 +93,7 @@ SaveDecision decideSave(const SaveSituation& s)
         // A save that writes over what its earlier try left writes again: what it writes beside
         // its rows may have changed unseen.
         if (s.adds || !s.writesOver) {
-            if (!s.savedKnown)
+            if (!s.savedKnown && !s.storedOnce)
                 return stepped(Step::NotKnown);
             decision.storedWhat = s.sameWhat;
             decision.storedCommand = s.sameCommand;
@@ -201,6 +202,13 @@ SaveContent replacingContent(const QString& kind, const QString& key, const QStr
     return {joinedValues(QStringList{kind, key}) + QLatin1Char('#') + joinedValues(values), {}, {}};
 }
 
+SaveContent storedOnceContent(const QString& kind, const QString& key, const QStringList& values)
+{
+    SaveContent content = replacingContent(kind, key, values);
+    content.storedOnce = true;
+    return content;
+}
+
 namespace {
 
 // How long a save found stored holds back the same lines added again: the same is typed again
@@ -293,6 +301,8 @@ List& list()
 QString addressOf(const Connection& connection)
 {
     const ConnectionOptions& options = connection.options();
+    if (options.backend == Backend::SQLite)
+        return QDir(options.folder).absolutePath();
     return QStringLiteral("%1:%2/%3").arg(options.host).arg(options.port).arg(options.database);
 }
 
@@ -519,18 +529,15 @@ void drop(const QString& name)
     keepEntry(name, nullptr);
 }
 
-// The server database's own identity: its cluster's and its own, which a restore into a new
-// cluster or a database made again changes.
+// The database's own identity, which a restore into a new cluster or a database made again
+// changes.
 QString identityOf(Connection& connection)
 {
     List& l = list();
     l.identityOf = &connection;
     l.identityAddress = addressOf(connection);
     l.identity.clear();
-    l.identity = connection
-                     .scalar(QStringLiteral("SELECT CAST(s.system_identifier AS VARCHAR(30)) || '.' || CAST(d.oid AS VARCHAR(20)) "
-                                            "FROM pg_control_system() s, pg_database d WHERE d.datname = current_database()"))
-                     .toString();
+    l.identity = connection.databaseIdentity();
     return l.identity;
 }
 
@@ -560,6 +567,9 @@ Told askAbout(Connection& connection, const Entry& entry, const QDateTime& serve
         if (!row.isEmpty())
             return {Answer::Stored, row.text(0)};
     }
+    // Asked holding the embedded database's write lock: no save is between its begin and its end.
+    if (connection.backend() == Backend::SQLite)
+        return {entry.proof.isEmpty() ? Answer::CannotAnswer : pastTheDay(entry, serverNow) ? Answer::TooOld : Answer::NotStored, {}};
     QVariant status;
     try {
         status = connection.scalar(QStringLiteral("SELECT txid_status(?)"), {entry.transactionId});
@@ -630,6 +640,29 @@ void settle(const QString& name, Entry entry, const Told& told, Learnt& learnt)
     drop(name);
 }
 
+// The answers for `asked`, in their order, until one cannot be asked; why not, then. The
+// embedded database is asked holding its write lock, so that no save of another program is
+// between its begin and its end meanwhile: a row not there then is not stored (a program killed
+// before its commit left its transaction to be undone by the next that takes the lock).
+QString askAll(Connection& connection, const std::vector<std::pair<QString, Entry>>& asked, const QDateTime& serverNow,
+               std::vector<Told>& answers)
+{
+    if (asked.empty())
+        return {};
+    try {
+        std::optional<Transaction> writeLock;
+        if (connection.backend() == Backend::SQLite)
+            writeLock.emplace(connection);
+        for (const auto& [name, entry] : asked)
+            answers.push_back(askAbout(connection, entry, serverNow));
+        if (writeLock)
+            writeLock->commit();
+    } catch (const DatabaseError& e) {
+        return e.message();
+    }
+    return {};
+}
+
 // Asks the server about the station's saves of the database it is on, each by its row as it
 // is now: stored ones are kept, those not stored go, and those it cannot answer for go, named,
 // as do another database's that no start could ask for a day. A server that cannot be reached
@@ -639,7 +672,7 @@ Learnt learn(Connection& connection)
 {
     Learnt learnt;
     // A refused question would end a transaction under way: the list is asked before a save begins.
-    if (connection.backend() != Backend::PostgreSQL || connection.transactionDepth() > 0)
+    if (connection.transactionDepth() > 0)
         return learnt;
     read();
     List& l = list();
@@ -654,6 +687,7 @@ Learnt learn(Connection& connection)
     }
     const QString address = addressOf(connection);
     std::vector<std::pair<QString, Entry>> entries(l.entries.begin(), l.entries.end());
+    std::vector<std::pair<QString, Entry>> asked;
     for (auto& [name, entry] : entries) {
         const bool owned = l.attached.count(name) > 0 && l.attached[name].owner;
         if (entry.database.isEmpty() && entry.address == address)
@@ -677,13 +711,12 @@ Learnt learn(Connection& connection)
             drop(name);
             continue;
         }
-        try {
-            settle(name, entry, askAbout(connection, entry, serverNow), learnt);
-        } catch (const DatabaseError& e) {
-            learnt.cannotAsk = e.message();
-            break;
-        }
+        asked.emplace_back(name, entry);
     }
+    std::vector<Told> answers;
+    learnt.cannotAsk = askAll(connection, asked, serverNow, answers);
+    for (std::size_t i = 0; i < answers.size(); ++i)
+        settle(asked[i].first, asked[i].second, answers[i], learnt);
     if (learnt.cannotAsk.isEmpty())
         purgeOldProofs(connection, serverNow);
     return learnt;
@@ -726,8 +759,6 @@ void UnconfirmedSaves::keepIn(std::function<std::unique_ptr<QSettings>()> open)
 UnconfirmedSaves::Meeting UnconfirmedSaves::meet(Connection& connection, const void* asker, const SaveContent& content)
 {
     Meeting meeting;
-    if (connection.backend() != Backend::PostgreSQL)
-        return meeting;
     const Learnt learnt = learn(connection);
     meeting.reason = learnt.cannotAsk;
     meeting.dropped = learnt.dropped;
@@ -759,6 +790,16 @@ UnconfirmedSaves::Meeting UnconfirmedSaves::meet(Connection& connection, const v
             meeting.saved = l.attached[name].saved;
         return meeting;
     }
+    if (content.storedOnce)
+        for (const auto& [name, entry] : others)
+            if (entry->whole == whole && entry->stored && entry->foundNow) {
+                meeting.same = Meeting::Same::Stored;
+                meeting.sameWhat = entry->what;
+                meeting.sameCommand = entry->command;
+                if (const auto attached = l.attached.find(name); attached != l.attached.end())
+                    meeting.saved = attached->second.saved;
+                return meeting;
+            }
     if (!own.empty()) {
         meeting.ownEarlier = earlierOf(*own.front().second, content);
         if (meeting.ownEarlier->stored)
@@ -939,7 +980,7 @@ QStringList notKnownOf(const std::map<QString, Entry>& entries)
 
 QStringList UnconfirmedSaves::notKnown(Connection* ask)
 {
-    if (!ask || ask->backend() != Backend::PostgreSQL) {
+    if (!ask) {
         read();
         return notKnownOf(list().entries);
     }

@@ -36,6 +36,9 @@ struct SaveContent {
     QString whole;
     QStringList lines;
     QStringList lineNames;   // each line as the window names it ("12-LEAD ECG")
+    // What is stored once only (an item goes into one credit memo): the same stored by any save
+    // of the station is this save, told stored, whichever window or program saved it.
+    bool storedOnce = false;
     bool adds() const { return !lines.isEmpty(); }
 };
 
@@ -60,6 +63,8 @@ void keepLines(std::vector<Row>& rows, const QList<int>& lines)
 }
 // The content of a save that replaces the rows of `key` with `values`.
 SaveContent replacingContent(const QString& kind, const QString& key, const QStringList& values);
+// The content of a save of `values` under `key` that is stored once only (see SaveContent).
+SaveContent storedOnceContent(const QString& kind, const QString& key, const QStringList& values);
 
 // The station's list of saves whose outcome is not known, on the windows' thread. A save is
 // put on it before its COMMIT goes out, writing inside its transaction a row of its own (a
@@ -177,6 +182,7 @@ struct SaveSituation {
     bool writesOver = false;   // the window takes what its own earlier try of other work left
     bool makesOne = false;     // the window makes one thing (a registration)
     bool anotherAccepted = false;   // asked, the window makes another one beside the stored one
+    bool storedOnce = false;   // what the save writes is stored once only: the same stored is told whatever it gave
 };
 
 // What the Save does about it.
@@ -256,7 +262,8 @@ class SaveOnce {
 public:
     enum class Result {
         Written,        // written now
-        SavedEarlier,   // the window's own earlier try of the same, not confirmed then, was stored: nothing written now
+        SavedEarlier,   // the window's own earlier try of the same (what is stored once: any), not confirmed then,
+                        // was stored: nothing written now
         NotKnown,       // not known yet whether this window's earlier try was stored: nothing written now
         HeldBack,       // another's save of some of its lines is not known yet: nothing written now
         Declined        // lines stored by a save with a lost answer, or another one made by the window's own earlier
@@ -264,7 +271,7 @@ public:
     };
     struct Outcome {
         Result result = Result::NotKnown;
-        std::optional<Saved> saved;   // Written and SavedEarlier
+        std::optional<Saved> saved;   // Written and SavedEarlier (but what is stored once, saved by another program)
         QString told;                 // NotKnown, HeldBack and Declined: the sentence that says why nothing was written
         QString before;               // what goes before the window's own text: an earlier try told, entries dropped
         QString storedWhat;           // SavedEarlier: what it stored, named from what was stored
@@ -326,7 +333,8 @@ public:
         case SaveDecision::Step::ToldStored:
             UnconfirmedSaves::takenAsSaved(this);
             outcome.result = Result::SavedEarlier;
-            outcome.saved = *saved;
+            if (saved)
+                outcome.saved = *saved;
             outcome.storedWhat = decision.storedWhat;
             outcome.storedCommand = decision.storedCommand;
             outcome.changedSince = decision.changedSince;
@@ -371,6 +379,7 @@ private:
         situation.adds = steps.content.adds();
         situation.writesOver = bool(steps.earlierStored);
         situation.makesOne = steps.earlierTryIsTheSave;
+        situation.storedOnce = steps.content.storedOnce;
         return situation;
     }
     static Outcome told(Outcome outcome, Result result, const QString& text)

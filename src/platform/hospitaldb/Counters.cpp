@@ -82,6 +82,12 @@ void NumbersDrawnLast::assign(const QString& standIn, const QString& number)
     m_numbers.insert(standIn, number);
 }
 
+void NumbersDrawnLast::drop(const QString& standIn)
+{
+    m_standIns.removeAll(standIn);
+    m_numbers.remove(standIn);
+}
+
 void NumbersDrawnLast::apply(db::Connection& connection) const
 {
     for (const QString& standIn : m_standIns)

@@ -52,6 +52,8 @@ public:
 
     // The drawn number, as written, that takes the stand-in's place.
     void assign(const QString& standIn, const QString& number);
+    // A stand-in whose rows the save took off again: it takes no number.
+    void drop(const QString& standIn);
     QString numberOf(const QString& standIn) const { return m_numbers.value(standIn); }
 
     // Puts every assigned number in its stand-in's place: one statement per table and key.

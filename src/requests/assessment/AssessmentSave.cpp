@@ -2,11 +2,14 @@
 
 #include "platform/database/Connection.h"
 #include "platform/database/SaveOnce.h"
+#include "platform/hospitaldb/Counters.h"
 #include "requests/ChargeHeld.h"
 #include "requests/ChargeRates.h"
 #include "requests/clsPackage.h"
 #include "shared/Globals.h"
 #include "shared/SaveTold.h"
+
+#include <QSet>
 
 namespace cardio::requests {
 
@@ -24,17 +27,18 @@ bool numberedBySeries(const QString& clientName)
     return clientName == QLatin1String("ZEPKO");
 }
 
-// Advances one column of the assessment counters row in one statement and returns its new
-// value; the row is made when the table has none (two workstations making it at once make one).
-qint64 advanceAssessmentCounter(db::Connection& c, const QString& column)
+// Advances one column of the assessment counters row by `count` in one statement and returns
+// its new value; the row is made when the table has none (two workstations making it at once
+// make one).
+qint64 advanceAssessmentCounter(db::Connection& c, const QString& column, qint64 count = 1)
 {
     // The column name is one of the row's own, given by the callers below.
-    const QString draw = QStringLiteral("UPDATE Billing..tbAssessmentNum SET %1 = %1 + 1 WHERE RowID = 1 RETURNING %1").arg(column);
-    db::RecordSet row = c.openRecordset(draw);
+    const QString draw = QStringLiteral("UPDATE Billing..tbAssessmentNum SET %1 = %1 + ? WHERE RowID = 1 RETURNING %1").arg(column);
+    db::RecordSet row = c.openRecordset(draw, {count});
     if (row.isEmpty()) {
         c.execute(QStringLiteral("INSERT INTO Billing..tbAssessmentNum (RowID, AssessmentNum, RequestNum, CMAdvisenum) "
                                  "VALUES (1, 0, 0, 1) ON CONFLICT (RowID) DO NOTHING"));
-        row = c.openRecordset(draw);
+        row = c.openRecordset(draw, {count});
     }
     if (row.isEmpty())
         throw db::DatabaseError(QStringLiteral("The counter %1 cannot be advanced.").arg(column));
@@ -119,8 +123,19 @@ QString previewAssessmentNumber(db::Connection& c, AssessmentKind kind, const QS
 
 namespace {
 
-// Draws the assessment's number and a request number a line, and writes its lines by them.
-SavedAssessment writeNumbered(db::Connection& c, const AssessmentRequest& request, SavedAssessment saved)
+// Every row an assessment writes (its lines, and a package's items) holds its number.
+const hospitaldb::NumbersDrawnLast::Rows kAssessmentRows{QStringLiteral("Billing..tbCashAssessment"), QStringLiteral("RefNum"),
+                                                         {QStringLiteral("RefNum"), QStringLiteral("RequestNum")}};
+
+// A line the save wrote, by its item and the stand-in of its request number.
+struct WrittenLine {
+    QString revenue, item, requestNum;
+};
+
+// Writes the assessment's lines with stand-ins for its number (`saved.number`) and for a
+// request number a line, which are drawn last.
+void writeLines(db::Connection& c, const AssessmentRequest& request, hospitaldb::NumbersDrawnLast& numbers,
+                const SavedAssessment& saved, std::vector<WrittenLine>& written)
 {
     const QString hospNum = request.hospNum.trimmed();
     const QString idNum = request.idNum.trimmed();
@@ -130,12 +145,8 @@ SavedAssessment writeNumbered(db::Connection& c, const AssessmentRequest& reques
     const QString outsideDoctor = request.doctorId == QLatin1String("0") ? request.doctor.trimmed() : QString();
     const QString revenue = department();
     const QString package = gblPackageRevenueID.isEmpty() ? QStringLiteral("HK") : gblPackageRevenueID;
-
-    const qint64 drawn = numberedBySeries(request.clientName)
-                           ? nextSeriesSlip(c, revenue, request.kind == AssessmentKind::Outpatient)
-                           : advanceAssessmentCounter(c, QStringLiteral("AssessmentNum"));
-    saved.number = revenue + QString::number(drawn);
     const QString posting = billDateText(saved.postingTime);
+    numbers.renumber(kAssessmentRows);
 
     int row = 0;
     for (const AssessmentLine& line : request.lines) {
@@ -152,8 +163,8 @@ SavedAssessment writeNumbered(db::Connection& c, const AssessmentRequest& reques
         const QString dept = line.deptCode.trimmed();
         if (!c.callProcedure(QStringLiteral("Cardio..sp_checkcashasses"), {dept, code, saved.number}).isEmpty())
             continue;
-        const QString requestNum = revenue + QString::number(advanceAssessmentCounter(c, QStringLiteral("RequestNum")));
-        saved.requestNums << requestNum;
+        const QString requestNum = numbers.standIn();
+        written.push_back({dept, code, requestNum});
         const bool readerLine = dept == QLatin1String("MD");
         QVariant readerId, readerFee;
         if (!readerLine) {
@@ -177,6 +188,60 @@ SavedAssessment writeNumbered(db::Connection& c, const AssessmentRequest& reques
             expand.Save_AssessPackage(saved.number, requestNum, code);
         }
     }
+}
+
+// Takes off the lines whose item the drawn number holds already on the assessment (rows written
+// under it without the counter), with what a package line expanded into: such a line is not
+// added, as its check before it was written would have found. One statement when none is.
+void dropLinesAlreadyHeld(db::Connection& c, hospitaldb::NumbersDrawnLast& numbers, const QString& number, const QString& standIn,
+                          std::vector<WrittenLine>& lines)
+{
+    db::RecordSet held = c.openRecordset(QStringLiteral("SELECT RevenueID, ItemID FROM Billing..tbCashAssessment "
+                                                        "WHERE RefNum = ? AND COALESCE(RecordStatus, '') <> 'R'"),
+                                         {number});
+    QSet<QString> items;
+    for (; !held.eof(); held.moveNext())
+        items.insert(held.text(0) + QLatin1Char('|') + held.text(1));
+    if (items.isEmpty())
+        return;
+    QVariantList dropped{standIn};
+    QStringList marks;
+    std::erase_if(lines, [&](const WrittenLine& line) {
+        if (!items.contains(line.revenue + QLatin1Char('|') + line.item))
+            return false;
+        dropped << line.requestNum;
+        marks << QStringLiteral("?");
+        numbers.drop(line.requestNum);
+        return true;
+    });
+    if (!marks.isEmpty())
+        c.execute(QStringLiteral("DELETE FROM Billing..tbCashAssessment WHERE RefNum = ? AND RequestNum IN (%1)").arg(marks.join(QLatin1Char(','))),
+                  dropped);
+}
+
+// Draws the assessment's number, then its lines' request numbers, for their stand-ins, and puts
+// them in place: the save's last statements, so that the counters row, which every workstation
+// draws from, is held only from here to the commit.
+SavedAssessment drawNumbers(db::Connection& c, const AssessmentRequest& request, hospitaldb::NumbersDrawnLast& numbers,
+                            const SavedAssessment& written, std::vector<WrittenLine> lines)
+{
+    const QString revenue = department();
+    const qint64 drawn = numberedBySeries(request.clientName)
+                           ? nextSeriesSlip(c, revenue, request.kind == AssessmentKind::Outpatient)
+                           : advanceAssessmentCounter(c, QStringLiteral("AssessmentNum"));
+    SavedAssessment saved = written;
+    saved.number = revenue + QString::number(drawn);
+    numbers.assign(written.number, saved.number);
+    dropLinesAlreadyHeld(c, numbers, saved.number, written.number, lines);
+    if (!lines.empty()) {
+        const qint64 count = qint64(lines.size());
+        const qint64 first = advanceAssessmentCounter(c, QStringLiteral("RequestNum"), count) - count + 1;
+        for (qint64 i = 0; i < count; ++i) {
+            saved.requestNums << revenue + QString::number(first + i);
+            numbers.assign(lines[std::size_t(i)].requestNum, saved.requestNums.last());
+        }
+    }
+    numbers.apply(c);
     return saved;
 }
 
@@ -193,7 +258,15 @@ SavedAssessment saveAssessment(db::Connection& c, const AssessmentRequest& reque
     db::Transaction transaction(c);
     records::requireWalkInShown(c, request.hospNum.trimmed(), {request.lastName, request.firstName, request.middleName});
     sofar.postingTime = c.serverNow();
-    return db::commitNumbered(transaction, sofar, [&] { return writeNumbered(c, request, sofar); });
+    // The lines are written with stand-ins for the numbers, which are drawn last.
+    hospitaldb::NumbersDrawnLast numbers;
+    SavedAssessment written = sofar;
+    written.number = numbers.standIn();
+    std::vector<WrittenLine> lines;
+    writeLines(c, request, numbers, written, lines);
+    // What the station's list does for the save is done before the draws: after them, the save's
+    // own row only takes the number that names it.
+    return db::commitNumbered(transaction, sofar, [&] { return drawNumbers(c, request, numbers, written, lines); });
 }
 
 ListedRevoke revokeListedAssessment(db::Connection& c, const QString& number, const ListedPatient& patient)
@@ -234,6 +307,15 @@ QString saveCreditMemo(db::Connection& c, const QString& receiptNum, const Liste
         }
         return number;
     });
+}
+
+db::SaveContent creditMemoContent(const QString& receiptNum, const std::vector<CreditMemoItem>& items)
+{
+    QStringList credited;
+    for (const CreditMemoItem& item : items)
+        credited << item.revenue + QLatin1Char(':') + item.item + QLatin1Char('x') + item.quantity;
+    credited.sort();
+    return db::storedOnceContent(QStringLiteral("credit memo"), receiptNum.trimmed(), credited);
 }
 
 QString creditMemoName(const QString& number)

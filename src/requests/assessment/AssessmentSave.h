@@ -95,6 +95,9 @@ struct CreditMemoItem {
 // as the list showed it. The items' rows stay locked until the memo is committed.
 QString saveCreditMemo(db::Connection& connection, const QString& receiptNum, const ListedPatient& patient,
                        const QString& supervisorId, const std::vector<CreditMemoItem>& items);
+// What a credit memo of `items` of receipt `receiptNum` writes: stored once only, as an item
+// goes into one memo.
+db::SaveContent creditMemoContent(const QString& receiptNum, const std::vector<CreditMemoItem>& items);
 // A credit memo as the user is told it by its number ("credit memo HS3"; "a credit memo not
 // numbered yet").
 QString creditMemoName(const QString& number);

@@ -201,15 +201,12 @@ void frmCashCM::SavePrint()
         if (again != Answer::Yes)
             return;
     }
-    QStringList credited;
-    for (const cardio::requests::CreditMemoItem& item : items)
-        credited << item.revenue + QLatin1Char(':') + item.item + QLatin1Char('x') + item.quantity;
-    credited.sort();
     std::optional<QString> saved;
     try {
-        // An item goes into one memo only, which the save itself holds to.
+        // An item goes into one memo only, which the save itself holds to: the same memo stored by
+        // any Save of the station whose answer was lost is told stored.
         const cardio::SaveNaming<QString> naming{
-            kMessage, cardio::db::replacingContent(QStringLiteral("credit memo"), lblPatient1->text().trimmed(), credited),
+            kMessage, cardio::requests::creditMemoContent(lblPatient1->text(), items),
             &cardio::requests::creditMemoName,
             [](const QString&) { return QStringLiteral("Item(s) Successfully Saved!"); }};
         saved = cardio::saveAndTell(m_saveOnce, cardio::userConnection(), naming,

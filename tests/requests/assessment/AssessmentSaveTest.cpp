@@ -6,6 +6,7 @@
 #include "shared/Globals.h"
 #include "support/TestDatabase.h"
 #include "support/SaveUnderWay.h"
+#include "support/StatementsRun.h"
 
 #include <QScopeGuard>
 
@@ -102,6 +103,43 @@ TEST_F(AssessmentSaveTest, SavesTheLinesUpToTheFirstEmptyCodeUnderANewNumber)
     EXPECT_EQ(next.requestNums, QStringList{QStringLiteral("HS4")});
     EXPECT_EQ(savedLines().last(), QStringLiteral("HS2|HS4|OPD7|CRUZ, ANA B|EX1|HS|HS|H1|1|3000|D001||0|"
                                                   "|FASTING Saved by Supervisor: J.Q.D|CLERK|"));
+}
+
+// Every workstation's assessment draws from the one counters row, which a save holds from its
+// draw to its commit: the numbers are drawn last, so that the row is held for the same few
+// statements whatever the lines (the two draws, the look for items the number holds already,
+// the numbers put in place, the save's own row named by them, the commit), and the lines are
+// written as before.
+TEST_F(AssessmentSaveTest, TheCountersRowIsHeldForTheLastFewStatementsOnly)
+{
+    conn().execute(QStringLiteral("INSERT INTO Cardio..tbHrtPackageList (PackageID, LineNo, RevenueId, itemid, Quantity, Amount) "
+                                  "VALUES ('PK1', 1, 'HS', 'EX3', '1', '900')"));
+    conn().execute(QStringLiteral("INSERT INTO Billing..tbAssessmentNum (RowID, AssessmentNum, RequestNum, CMAdvisenum) VALUES (1, 0, 0, 1)"));
+    AssessmentRequest one = request();
+    one.lines.resize(1);
+    AssessmentRequest many = request();
+    many.lines.insert(many.lines.begin() + 3, {line("HS", "EX2", "ECG", "1", "800.00"), line("HK", "PK1", "PACKAGE", "1", "900.00")});
+    const struct {
+        const char* name;
+        AssessmentRequest request;
+        int lines;   // the rows it writes
+    } cases[] = {{"one line", one, 1}, {"a repeated line and a package among five", many, 5}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int before = count(QStringLiteral("Billing..tbCashAssessment"));
+        QStringList held;
+        SavedAssessment saved;
+        {
+            const test::StatementsRun run;
+            saved = saveAssessment(conn(), c.request);
+            held = run.fromFirstToCommit(QStringLiteral("tbAssessmentNum"));
+        }
+        EXPECT_EQ(count(QStringLiteral("Billing..tbCashAssessment")) - before, c.lines);
+        EXPECT_EQ(conn().scalar(QStringLiteral("SELECT COUNT(*) FROM Billing..tbCashAssessment WHERE RefNum = ?"), {saved.number}).toInt(),
+                  c.lines);
+        EXPECT_LE(held.size(), 6) << held.join(QLatin1Char('\n')).toStdString();
+    }
+    EXPECT_EQ(savedLines().filter(QStringLiteral("~")), QStringList()) << "a stand-in left in a row";
 }
 
 TEST_F(AssessmentSaveTest, ALineAlreadyOnTheAssessmentTakesNoRequestNumber)

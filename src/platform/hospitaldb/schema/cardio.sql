@@ -45,6 +45,13 @@ CREATE TABLE IF NOT EXISTS Cardio..tbSaveProof (
 );
 CREATE INDEX IF NOT EXISTS ix_saveproof_savedat ON Cardio..tbSaveProof (SavedAt);
 
+-- The embedded database's own identity, to which the workstations' saves kept until their
+-- commit is answered belong (the server's is its cluster's and its database's): one row, made
+-- with a random value at the first asking, so that a folder made again is another database.
+CREATE TABLE IF NOT EXISTS Cardio..tbDatabaseIdentity (
+  DatabaseID VARCHAR(40) NOT NULL
+);
+
 -- The schema version the databases were last created or upgraded to: one row.
 CREATE TABLE IF NOT EXISTS Cardio..tbSchemaVersion (
   SchemaVersion VARCHAR(40) NOT NULL

@@ -10,6 +10,7 @@
 #include "controls/TextGrid.h"
 #include "results/framework/frmResultInquiry.h"
 #include "support/ModalDriver.h"
+#include "support/PrintedLines.h"
 #include "platform/text/RichTextCodec.h"
 #include "reports/TemplateRows.h"
 #include "platform/reportengine/ReportTemplate.h"
@@ -351,6 +352,8 @@ public:
     QStringList texts;
     std::vector<std::unique_ptr<QTextDocument>> documents;
     QStringList otherWindows;
+    // False while a test acts on the modal windows itself (a form's own pages).
+    bool closesOtherWindows = true;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
@@ -369,7 +372,7 @@ protected:
                 }
                 viewer->close();
             });
-        } else if (auto* dialog = qobject_cast<QDialog*>(watched); dialog && dialog->isModal()) {
+        } else if (auto* dialog = qobject_cast<QDialog*>(watched); dialog && dialog->isModal() && closesOtherWindows) {
             otherWindows << dialog->windowTitle();
             QTimer::singleShot(0, dialog, &QDialog::reject);
         }
@@ -919,6 +922,144 @@ TEST_P(RegistryPrintTest, KeepsWhatIsTypedIntoEveryBox)
     else
         EXPECT_TRUE(lost.isEmpty()) << lost.size() << " of " << typed.size() << " typed boxes lost:\n"
                                     << lost.join(QLatin1Char('\n')).toStdString();
+}
+
+namespace {
+
+// A text typed on two lines into a multi-line box: the box and its two lines.
+struct TwoLines {
+    QString box;
+    QString first;
+    QString second;
+};
+
+// Types two lines into every multi-line box of plain text that the user types into: on the form
+// (a box of a page of the tabs that choose the result only when chosen) and on each page of its
+// own, opened by its button and closed by OK. The lines are "LN" and a number of a fixed width,
+// so that no line is part of another.
+class TwoLineTypist {
+public:
+    TwoLineTypist(ResultForm& form, const QString& name) : m_form(form), m_choice(form, name) {}
+
+    QList<TwoLines> typeEverywhere()
+    {
+        for (QWidget* box : m_form.findChildren<QWidget*>())
+            if (!box->isHidden() && box->isEnabled() && m_choice.holds(box))
+                type(box, box->objectName());
+        for (const PageDeclaration& page : m_form.profile().pages) {
+            auto* button = m_form.findChild<QPushButton*>(page.button);
+            if (!button || !button->isVisible() || !button->isEnabled())
+                continue;
+            const OnPageShown typing([this, &page](QDialog* window) {
+                for (QWidget* box : window->findChildren<QWidget*>())
+                    if (!box->isHidden() && box->isEnabled())
+                        type(box, page.button + QStringLiteral(" / ") + box->objectName());
+                window->accept();
+            });
+            button->click();
+        }
+        return m_typed;
+    }
+
+private:
+    // Acts on each modal window shown while it lives, once the window's own loop runs: a button
+    // that opens no page (it asks for a reader first) leaves nothing waiting for the next window.
+    class OnPageShown : public QObject {
+    public:
+        explicit OnPageShown(std::function<void(QDialog*)> act) : m_act(std::move(act)) { qApp->installEventFilter(this); }
+        ~OnPageShown() override { qApp->removeEventFilter(this); }
+
+    protected:
+        bool eventFilter(QObject* watched, QEvent* event) override
+        {
+            if (auto* dialog = qobject_cast<QDialog*>(watched); dialog && event->type() == QEvent::Show && dialog->isModal())
+                QTimer::singleShot(0, dialog, [this, dialog] { m_act(dialog); });
+            return false;
+        }
+
+    private:
+        std::function<void(QDialog*)> m_act;
+    };
+
+    QString next() { return QStringLiteral("LN%1").arg(++m_count, 3, 10, QLatin1Char('0')); }
+
+    void type(QWidget* box, const QString& name)
+    {
+        auto* memo = qobject_cast<QTextEdit*>(box);
+        auto* plain = qobject_cast<QPlainTextEdit*>(box);
+        if ((!memo || memo->isReadOnly()) && (!plain || plain->isReadOnly()))
+            return;
+        const TwoLines lines{name, next(), next()};
+        const QString text = lines.first + QLatin1Char('\n') + lines.second;
+        memo ? memo->setPlainText(text) : plain->setPlainText(text);
+        m_typed << lines;
+    }
+
+    ResultForm& m_form;
+    ChosenTab m_choice;
+    QList<TwoLines> m_typed;
+    int m_count = 0;
+};
+
+// How the prints show two typed lines: empty when each print that shows them shows them on two
+// lines, a report shown in the viewer on two lines of its laid-out text, one printed at once
+// (whose text alone is kept) with a line break between them; "not printed" when none shows them.
+QString twoLinesFault(const PrintedReports& reports, const QStringList& printedAtOnce, const TwoLines& lines)
+{
+    const QString notPrinted = QStringLiteral("not printed");
+    bool printed = false;
+    for (const auto& document : reports.documents) {
+        const QString fault = test::twoLinesFault(*document, lines.first, lines.second);
+        if (fault != notPrinted && !fault.isEmpty())
+            return fault;
+        printed = printed || fault.isEmpty();
+    }
+    for (const QString& text : printedAtOnce) {
+        const qsizetype first = text.indexOf(lines.first);
+        if (first < 0)
+            continue;
+        const qsizetype second = text.indexOf(lines.second, first);
+        if (second < 0 || !text.mid(first, second - first).contains(QLatin1Char('\n')))
+            return QStringLiteral("run together on one line, or its second line missing, in a report printed at once");
+        printed = true;
+    }
+    return printed ? QString() : notPrinted;
+}
+
+} // namespace
+
+// A text typed on two lines in each multi-line box, saved and printed, prints on two lines of the
+// laid-out report, never as one run-on line. A box the print lacks is one its entry of the known
+// gaps names.
+TEST_P(RegistryPrintTest, PrintsATextTypedOnTwoLinesOnTwoLines)
+{
+    PrintedReports reports;
+    QList<TwoLines> typed;
+    {
+        auto form = open(false);
+        ASSERT_TRUE(form);
+        Filler(*form, GetParam()).fill();
+        form->txtReaderId->setText(readerOf(GetParam()));
+        reports.closesOtherWindows = false;
+        typed = TwoLineTypist(*form, GetParam()).typeEverywhere();
+        reports.closesOtherWindows = true;
+        (form->profile().commands.save.isEmpty() ? form->cmdPrint : form->cmdSave)->click();
+    }
+    if (typed.isEmpty())
+        GTEST_SKIP() << "no multi-line box";
+    auto saved = open(true);
+    ASSERT_TRUE(saved);
+    saved->cmdPrint->click();
+    const QStringList printedAtOnce = prompts.printed();
+    const QStringList excused = knownGap(GetParam()) ? boxesOf(knownGap(GetParam())) : QStringList();
+    QStringList faults;
+    for (const TwoLines& lines : typed) {
+        const QString fault = twoLinesFault(reports, printedAtOnce, lines);
+        if (!fault.isEmpty() && !(fault == QLatin1String("not printed") && excused.contains(lines.box)))
+            faults << lines.box + QStringLiteral(" (\"") + lines.first + QStringLiteral("\\n") + lines.second + QStringLiteral("\"): ") + fault;
+    }
+    EXPECT_TRUE(faults.isEmpty()) << faults.size() << " of " << typed.size() << " multi-line boxes:\n"
+                                  << faults.join(QLatin1Char('\n')).toStdString();
 }
 
 namespace {

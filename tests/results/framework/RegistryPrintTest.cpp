@@ -1923,8 +1923,8 @@ void forEachTemplate(Visit visit)
 class TemplateColumns : public test::ResultTest {
 protected:
     // The columns, as "logon..table.column" in lower case, that a registered form's binding of
-    // the codec stores.
-    static QSet<QString> storedColumns(bool (*storedBy)(Codec))
+    // the kind stores.
+    static QSet<QString> storedColumns(bool (*storedBy)(const Binding&))
     {
         QSet<QString> stored;
         for (const QString& name : registeredForms()) {
@@ -1935,7 +1935,7 @@ protected:
             QList<RecordDeclaration> records = profile.companions;
             records.prepend(profile.exam);
             for (const Binding& b : profile.bindings) {
-                if (!storedBy(b.codec) || b.column.isEmpty())
+                if (!storedBy(b) || b.column.isEmpty())
                     continue;
                 for (const RecordDeclaration& record : records)
                     for (const RecordColumn& column : record.columns)
@@ -1954,7 +1954,7 @@ class TemplateCheckLists : public TemplateColumns {};
 // never ticked (or brackets for every box); the "checks" format prints the ticked captions.
 TEST_F(TemplateCheckLists, NoTemplateDecodesAStoredCheckListBySubstr)
 {
-    const QSet<QString> stored = storedColumns([](Codec codec) { return codec == Codec::CheckList; });
+    const QSet<QString> stored = storedColumns([](const Binding& b) { return b.codec == Codec::CheckList; });
     // The site treadmill form's reasons for termination are one such list.
     ASSERT_TRUE(stored.contains(QStringLiteral("cardio..tbhrt_examtreadmill.reason")));
     static const QRegularExpression columnRef(QStringLiteral(R"(\b(?:(\w+)\.)?([A-Za-z_]\w*)\b(?!\s*\())"));
@@ -2089,7 +2089,7 @@ protected:
 // hold a formatted text of their own.
 TEST_F(TemplateRichText, EveryTemplateWithARichTextFieldPrintsItFormatted)
 {
-    QStringList columns = storedColumns([](Codec codec) { return codec == Codec::Markup || codec == Codec::Rtf; }).values();
+    QStringList columns = storedColumns([](const Binding& b) { return richText(b.codec); }).values();
     columns.sort();
     // The carotid duplex impression is one of them.
     ASSERT_TRUE(columns.contains(QStringLiteral("cardio..tbhrt_carotidduplex.conclusion")));
@@ -2126,4 +2126,49 @@ TEST_F(TemplateRichText, EveryTemplateWithARichTextFieldPrintsItFormatted)
     EXPECT_GT(templates.size(), 10);
     EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults in " << templates.size() << " templates:\n"
                                   << faults.join(QLatin1Char('\n')).toStdString();
+}
+
+// Every template that reads a column a registered form keeps a multi-line box's plain text in
+// prints a text typed there on two lines on two lines, never run together. Each such template is
+// printed over a saved row whose multi-line columns hold two lines of their own.
+TEST_F(TemplateColumns, EveryTemplateWithAMultiLineFieldPrintsItsLinesApart)
+{
+    QStringList columns =
+        storedColumns([](const Binding& b) { return (b.widget == Widget::Memo || b.widget == Widget::Rich) && !richText(b.codec); }).values();
+    columns.sort();
+    // The numbered results' conclusion and the VOKT adult echo's findings are among them.
+    ASSERT_TRUE(columns.contains(QStringLiteral("cardio..tbhrtresults.interpretation"))) << columns.join(' ').toStdString();
+    const QSet<QString> multiLine(columns.cbegin(), columns.cend());
+    const auto line = [](qsizetype column, char part) { return QStringLiteral("LN%1%2").arg(column, 3, 10, QLatin1Char('0')).arg(QLatin1Char(part)); };
+    QStringList faults;
+    QSet<QString> printedApart;
+    forEachTemplate([&](const QString& path, const report::ReportTemplate& t) {
+        const QString name = QFileInfo(path).fileName();
+        for (const report::DataSet& set : t.dataSets()) {
+            const QStringList read = storedColumnsRead(set, multiLine);
+            if (read.isEmpty())
+                continue;
+            const QHash<QString, QVariant> shape = shapeAskedFor(set);
+            int n = 0;
+            QTextDocument printed;
+            test::printOverSavedRows(printed, path, connection(), [&](const QString& table, const QString& column, const QString& type) {
+                const QString key = table + QLatin1Char('.') + column.toLower();
+                if (const auto asked = shape.constFind(key); asked != shape.cend())
+                    return *asked;
+                const qsizetype at = columns.indexOf(key);
+                return at >= 0 ? QVariant(line(at, 'A') + QLatin1Char('\n') + line(at, 'B')) : test::distinctStoredValue(type, ++n);
+            });
+            // A column the data set reads for a section it does not show is not printed.
+            for (const QString& column : read) {
+                const qsizetype at = columns.indexOf(column);
+                const QString fault = test::twoLinesFault(printed, line(at, 'A'), line(at, 'B'));
+                if (fault.isEmpty())
+                    printedApart << name;
+                else if (fault != QLatin1String("not printed"))
+                    faults << name + QLatin1Char(' ') + set.name + QStringLiteral(", ") + column + QStringLiteral(": ") + fault;
+            }
+        }
+    });
+    EXPECT_GT(printedApart.size(), 100);
+    EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults:\n" << faults.join(QLatin1Char('\n')).toStdString();
 }

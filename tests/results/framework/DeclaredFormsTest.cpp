@@ -3,6 +3,7 @@
 #include "ResultTestSupport.h"
 #include "platform/suite/SuiteTestSupport.h"
 #include "platform/ui/Application.h"
+#include "platform/ui/FormBehaviour.h"
 #include "results/framework/ResultForm.h"
 #include "support/ScriptedPrompts.h"
 
@@ -269,7 +270,8 @@ TEST_F(DeclaredFormsTest, PageValuesOptionCodeAndCheckListAreSavedAndShownAgain)
 
 // A check list's captions are written once, in its declaration: a caption changed there, or a
 // box inserted in the middle, changes the box on the form and its line in the print alike, and
-// with every box ticked each caption prints in its place under the print's heading.
+// with every box ticked each caption prints in its place under the print's heading, as the
+// form shows it (without the mark of its access key).
 TEST_F(DeclaredFormsTest, ACheckListPrintsTheCaptionsOfItsDeclarationInTheirPlaces)
 {
     gblReportsPath = QStringLiteral(CARDIO_SOURCE_DIR "/tests/reports/templates");
@@ -277,6 +279,7 @@ TEST_F(DeclaredFormsTest, ACheckListPrintsTheCaptionsOfItsDeclarationInTheirPlac
         {"Normal scan", "Plaque", "Mild", "Severe"},
         {"Normal scan", "Calcified plaque", "Mild", "Severe"},           // a caption changed
         {"Normal scan", "Plaque", "Dissection", "Mild", "Severe"},       // a box inserted
+        {"Normal scan", "&> 70 - 99% stenosis", "Mild && severe", "Severe"},   // access keys: a caption prints as shown
     };
     for (const QStringList& captions : declarations) {
         const ResultFormProfile profile = findingsForm(captions);
@@ -295,7 +298,9 @@ TEST_F(DeclaredFormsTest, ACheckListPrintsTheCaptionsOfItsDeclarationInTheirPlac
         const qsizetype from = rows.indexOf(QStringLiteral("FINDINGS"));
         const qsizetype to = rows.indexOf(QStringLiteral("END"));
         ASSERT_TRUE(from >= 0 && to > from) << rows.join(QLatin1Char('\n')).toStdString();
-        QStringList expected = captions;
+        QStringList expected;
+        for (const QString& caption : captions)
+            expected << ui::withoutAccessKey(caption);
         expected.insert(2, QStringLiteral("STENOSIS"));
         EXPECT_EQ(rows.mid(from + 1, to - from - 1), expected) << captions.join(QLatin1Char(',')).toStdString();
         form->close();

@@ -12,6 +12,7 @@
 #include "support/ModalDriver.h"
 #include "support/PrintedLines.h"
 #include "platform/text/RichTextCodec.h"
+#include "platform/ui/FormBehaviour.h"
 #include "reports/TemplateRows.h"
 #include "platform/reportengine/ReportTemplate.h"
 
@@ -25,6 +26,7 @@
 #include <QTableWidget>
 #include <QGridLayout>
 #include <QMap>
+#include <QGroupBox>
 #include <QLabel>
 #include <QScrollBar>
 #include <QTableView>
@@ -300,7 +302,7 @@ private:
             if (!box || !box->isEnabled() || box->isHidden() || !onChosenPage(box))
                 continue;
             box->setChecked(true);
-            if (const QString caption = b.captions[k].trimmed(); !caption.isEmpty())
+            if (const QString caption = ui::withoutAccessKey(b.captions[k]).trimmed(); !caption.isEmpty())
                 ticked << TickedBox{name, caption};
         }
         if (!ticked.isEmpty())
@@ -2171,4 +2173,64 @@ TEST_F(TemplateColumns, EveryTemplateWithAMultiLineFieldPrintsItsLinesApart)
     });
     EXPECT_GT(printedApart.size(), 100);
     EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults:\n" << faults.join(QLatin1Char('\n')).toStdString();
+}
+
+namespace {
+
+// The text a template prints of its own, whatever the values: its layout without the names of
+// values and sections, as the page shows it.
+QString printedOfItsOwn(const report::ReportTemplate& t)
+{
+    static const QRegularExpression names(QStringLiteral(R"(\{\{\{?[^}]*\}?\}\})"));
+    QTextDocument page;
+    page.setHtml(QString(t.layout()).remove(names));
+    return page.toPlainText();
+}
+
+// The caption of every button, frame and label with a buddy of a form that carries the mark of an
+// access key ("&> 70 - 99% stenosis" shows "> 70 - 99% stenosis", its ">" the key). An "&" before
+// a blank ("SPECTRAL & COLOR") is taken for the word it reads as.
+QSet<QString> markedCaptions(const QWidget& form)
+{
+    static const QRegularExpression mark(QStringLiteral(R"(&[^&\s])"));
+    QSet<QString> marked;
+    const auto add = [&](const QString& caption) {
+        if (QString(caption).remove(QStringLiteral("&&")).contains(mark))
+            marked << caption.trimmed();
+    };
+    for (const QAbstractButton* button : form.findChildren<QAbstractButton*>())
+        add(button->text());
+    for (const QGroupBox* frame : form.findChildren<QGroupBox*>())
+        add(frame->title());
+    for (const QLabel* label : form.findChildren<QLabel*>())
+        if (label->buddy())
+            add(label->text());
+    return marked;
+}
+
+} // namespace
+
+// A template that prints a form's caption prints it as the form shows it: no template's own text
+// holds a caption of a registered form with the mark of its access key.
+TEST_F(TemplateColumns, NoTemplatePrintsTheMarkOfACaptionsAccessKey)
+{
+    QSet<QString> marked;
+    for (const QString& name : registeredForms())
+        if (auto form = openRegistered<ResultForm>(name, false, QStringLiteral("R1")))
+            marked += markedCaptions(*form);
+    // The abdominal aorta's stenosis of the celiac artery is one of them.
+    ASSERT_TRUE(marked.contains(QStringLiteral("&> 70 - 99% stenosis, celiac artery")));
+    QStringList faults;
+    int templates = 0;
+    forEachTemplate([&](const QString& path, const report::ReportTemplate& t) {
+        ++templates;
+        const QString printed = printedOfItsOwn(t);
+        for (const QString& caption : marked)
+            if (printed.contains(caption))
+                faults << QFileInfo(path).fileName() + QStringLiteral(": \"") + caption + QStringLiteral("\" (shown as \"")
+                              + ui::withoutAccessKey(caption).trimmed() + QStringLiteral("\")");
+    });
+    EXPECT_GT(templates, 100);
+    faults.sort();
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
 }

@@ -3,7 +3,6 @@
 #include "ResultTestSupport.h"
 #include "platform/suite/SuiteTestSupport.h"
 #include "platform/ui/Application.h"
-#include "platform/ui/FormBehaviour.h"
 #include "results/framework/ResultForm.h"
 #include "support/ScriptedPrompts.h"
 
@@ -275,13 +274,17 @@ TEST_F(DeclaredFormsTest, PageValuesOptionCodeAndCheckListAreSavedAndShownAgain)
 TEST_F(DeclaredFormsTest, ACheckListPrintsTheCaptionsOfItsDeclarationInTheirPlaces)
 {
     gblReportsPath = QStringLiteral(CARDIO_SOURCE_DIR "/tests/reports/templates");
-    const QList<QStringList> declarations{
-        {"Normal scan", "Plaque", "Mild", "Severe"},
-        {"Normal scan", "Calcified plaque", "Mild", "Severe"},           // a caption changed
-        {"Normal scan", "Plaque", "Dissection", "Mild", "Severe"},       // a box inserted
-        {"Normal scan", "&> 70 - 99% stenosis", "Mild && severe", "Severe"},   // access keys: a caption prints as shown
+    const struct {
+        QStringList captions;
+        QStringList printed;   // none: the captions
+    } declarations[] = {
+        {{"Normal scan", "Plaque", "Mild", "Severe"}, {}},
+        {{"Normal scan", "Calcified plaque", "Mild", "Severe"}, {}},       // a caption changed
+        {{"Normal scan", "Plaque", "Dissection", "Mild", "Severe"}, {}},   // a box inserted
+        // Access keys: a caption prints as the box shows it.
+        {{"Normal scan", "&> 70 - 99% stenosis", "Mild && severe", "V5 & LII"}, {"Normal scan", "> 70 - 99% stenosis", "Mild & severe", "V5 & LII"}},
     };
-    for (const QStringList& captions : declarations) {
+    for (const auto& [captions, printed] : declarations) {
         const ResultFormProfile profile = findingsForm(captions);
         auto form = open(profile, false);
         for (int i = 0; i < captions.size(); ++i) {
@@ -298,9 +301,7 @@ TEST_F(DeclaredFormsTest, ACheckListPrintsTheCaptionsOfItsDeclarationInTheirPlac
         const qsizetype from = rows.indexOf(QStringLiteral("FINDINGS"));
         const qsizetype to = rows.indexOf(QStringLiteral("END"));
         ASSERT_TRUE(from >= 0 && to > from) << rows.join(QLatin1Char('\n')).toStdString();
-        QStringList expected;
-        for (const QString& caption : captions)
-            expected << ui::withoutAccessKey(caption);
+        QStringList expected = printed.isEmpty() ? captions : printed;
         expected.insert(2, QStringLiteral("STENOSIS"));
         EXPECT_EQ(rows.mid(from + 1, to - from - 1), expected) << captions.join(QLatin1Char(',')).toStdString();
         form->close();

@@ -2188,14 +2188,12 @@ QString printedOfItsOwn(const report::ReportTemplate& t)
 }
 
 // The caption of every button, frame and label with a buddy of a form that carries the mark of an
-// access key ("&> 70 - 99% stenosis" shows "> 70 - 99% stenosis", its ">" the key). An "&" before
-// a blank ("SPECTRAL & COLOR") is taken for the word it reads as.
+// access key ("&> 70 - 99% stenosis" shows "> 70 - 99% stenosis", its ">" the key).
 QSet<QString> markedCaptions(const QWidget& form)
 {
-    static const QRegularExpression mark(QStringLiteral(R"(&[^&\s])"));
     QSet<QString> marked;
     const auto add = [&](const QString& caption) {
-        if (QString(caption).remove(QStringLiteral("&&")).contains(mark))
+        if (ui::withoutAccessKey(caption) != QString(caption).replace(QStringLiteral("&&"), QStringLiteral("&")))
             marked << caption.trimmed();
     };
     for (const QAbstractButton* button : form.findChildren<QAbstractButton*>())

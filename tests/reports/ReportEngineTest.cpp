@@ -5,6 +5,7 @@
 #include "platform/reportengine/ReportTemplate.h"
 #include "reports/ExportReaders.h"
 #include "reports/ReportTest.h"
+#include "support/PrintedLines.h"
 #include "support/TestDatabase.h"
 #include "support/ThreadStartsRefused.h"
 
@@ -440,6 +441,104 @@ TEST_F(StoredBackticks, PrintAsTheApostrophesThatWereTyped)
     EXPECT_TRUE(text.contains(QStringLiteral("[D'SOUZA]"))) << "the stored row is found and shown as typed: " << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("patient's heart"))) << text.toStdString();
     EXPECT_FALSE(text.contains(QLatin1Char('`'))) << text.toStdString();
+}
+
+// A value typed on two lines prints on two lines wherever a template puts it, in any element;
+// a rich value prints as it is; a plain value stays text, whatever characters it holds.
+class ReportValues : public test::ReportTest {
+protected:
+    // A one-value report: the value V, shown by `layout` with the format `format` (none when empty).
+    static report::Report oneValue(const QString& layout, const QString& format, const QString& value)
+    {
+        report::Report report(ReportTemplate::parse(QStringLiteral("[parameters]\nV = text\n") + (format.isEmpty() ? QString() : QStringLiteral("[formats]\nV = ") + format + QLatin1Char('\n'))
+                                                    + QStringLiteral("[layout]\n") + layout + QLatin1Char('\n')));
+        report.setCheckLists({{QStringLiteral("none"), {}}});
+        report.setParameterValue(0, value);
+        return report;
+    }
+};
+
+TEST_F(ReportValues, APlainValuesLineBreaksPrintAsLinesAndARichValuePrintsAsItIs)
+{
+    const QString rich = QStringLiteral("{\\rtf1\\ansi {\\b FIND L1}\\par FIND L2\\par}");
+    const struct {
+        const char* layout;
+        const char* format;
+        QString value;
+    } cases[] = {
+        {"<p>{{V}}</p>", "", QStringLiteral("FIND L1\nFIND L2")},
+        {"<p><b>Conclusion:</b> {{V}}</p>", "", QStringLiteral("FIND L1\r\nFIND L2")},
+        {"<p>{{V}}</p>", "", QStringLiteral("FIND L1\rFIND L2")},
+        {"<table width=\"100%\"><tr><td>Findings</td><td>{{V}}</td></tr></table>", "", QStringLiteral("FIND L1\nFIND L2")},
+        {"<p align=\"center\"><i>{{#V}}{{V}}{{/V}}</i></p>", "", QStringLiteral("FIND L1\nFIND L2")},
+        {"<div>{{{V}}}</div>", "checks none", QStringLiteral("FIND L1\nFIND L2")},   // no check list: shown as stored
+        {"<div>{{{V}}}</div>", "rtf", QStringLiteral("FIND L1\nFIND L2")},           // plain text in a rich box
+        {"<div>{{{V}}}</div>", "rtf", rich},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.layout) + " " + c.format + " " + c.value.toStdString());
+        const auto printed = oneValue(QString::fromLatin1(c.layout), QString::fromLatin1(c.format), c.value).render();
+        EXPECT_EQ(test::twoLinesFault(*printed, QStringLiteral("FIND L1"), QStringLiteral("FIND L2")).toStdString(), "");
+        EXPECT_EQ(printed->toPlainText().count(QStringLiteral("FIND L1\nFIND L2")), 1) << "one line break, and nothing else, between them: "
+                                                                                        << printed->toPlainText().toStdString();
+        EXPECT_FALSE(printed->toPlainText().contains(QLatin1Char('\r')));
+    }
+    // The rich value keeps its formatting.
+    const auto printed = oneValue(QStringLiteral("<div>{{{V}}}</div>"), QStringLiteral("rtf"), rich).render();
+    EXPECT_GE(printed->find(QStringLiteral("FIND L1")).charFormat().fontWeight(), QFont::Bold);
+    EXPECT_LT(printed->find(QStringLiteral("FIND L2")).charFormat().fontWeight(), QFont::Bold);
+}
+
+TEST_F(ReportValues, APlainValueStaysTextAndAValueOnOneLinePrintsAsBefore)
+{
+    const QString typed = QStringLiteral("LVEF < 35% & RV > 2.5 cm \"severe\" 'noted'\n<br/><b>not bold</b> &amp;");
+    const QString html = oneValue(QStringLiteral("<p>{{V}}</p>"), {}, typed).renderHtml();
+    const auto printed = oneValue(QStringLiteral("<p>{{V}}</p>"), {}, typed).render();
+    EXPECT_EQ(printed->toPlainText().trimmed(), QString(typed));
+    EXPECT_EQ(html.count(QStringLiteral("<br/>")), 1) << html.toStdString();
+    EXPECT_LT(printed->find(QStringLiteral("not bold")).charFormat().fontWeight(), QFont::Bold);
+    EXPECT_EQ(test::twoLinesFault(*printed, QStringLiteral("'noted'"), QStringLiteral("<br/>")).toStdString(), "");
+    // A value of one line is the escaped text alone; a number keeps its format and its kind.
+    EXPECT_EQ(oneValue(QStringLiteral("<p>{{V}}</p>"), {}, QStringLiteral("A & B")).renderHtml().trimmed(), "<p>A &amp; B</p>");
+    report::Report amount(ReportTemplate::parse(QStringLiteral("[parameters]\nN = number\n[formats]\nN = number #,##0.00\n[layout]\n<p>{{N}}</p>\n")));
+    amount.setParameterValue(0, 1234.5);
+    const auto number = amount.render();
+    EXPECT_EQ(number->toPlainText().trimmed(), "1,234.50");
+    EXPECT_EQ(number->typedValueAt(number->find(QStringLiteral("1,234.50")).selectionStart()), "n|#,##0.00|1234.5");
+}
+
+// The exports keep a value's two lines: a workbook's cell and a rich-text cell hold both lines,
+// and a PDF shows each on a line of its own.
+TEST_F(ReportValues, EveryExportKeepsAValuesTwoLines)
+{
+    const auto printed = oneValue(QStringLiteral("<table><tr><td>Findings</td><td>{{V}}</td></tr></table><p>{{V}}</p>"), {},
+                                  QStringLiteral("FIND L1\nFIND L2"))
+                             .render();
+    QTemporaryDir dir;
+    const QString xlsx = dir.filePath(QStringLiteral("findings.xlsx"));
+    const QString rtf = dir.filePath(QStringLiteral("findings.rtf"));
+    const QString pdf = dir.filePath(QStringLiteral("findings.pdf"));
+    ASSERT_TRUE(report::exportSpreadsheet(*printed, xlsx));
+    ASSERT_TRUE(report::exportRichText(*printed, rtf));
+    report::exportPdf(*printed, pdf);
+
+    QStringList cells;
+    for (const auto& row : test::readWorkbook(xlsx))
+        for (const test::SheetCell& cell : row)
+            if (!cell.text.isEmpty())
+                cells << cell.text;
+    const std::string expected = "Findings | FIND L1\nFIND L2 | FIND L1\nFIND L2";
+    EXPECT_EQ(cells.join(QStringLiteral(" | ")).toStdString(), expected);
+    cells.clear();
+    for (const auto& row : test::readRichText(rtf))
+        for (const test::RtfCell& cell : row)
+            if (!cell.text().trimmed().isEmpty())
+                cells << cell.text().trimmed();
+    EXPECT_EQ(cells.join(QStringLiteral(" | ")).toStdString(), expected);
+    const QStringList lines = test::readPdfText(pdf).split(QLatin1Char('\n'));
+    EXPECT_EQ(lines.filter(QStringLiteral("FIND L1")).size(), 2) << lines.join('\n').toStdString();
+    EXPECT_EQ(lines.filter(QStringLiteral("FIND L2")).size(), 2);
+    EXPECT_TRUE(lines.filter(QRegularExpression(QStringLiteral("FIND L1.*FIND L2"))).isEmpty()) << lines.join('\n').toStdString();
 }
 
 class ProgramTemplates : public test::DatabaseTest {};

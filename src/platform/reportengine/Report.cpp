@@ -19,6 +19,29 @@ using Data = kainjow::mustache::data;
 
 std::string utf8(const QString& text) { return text.toStdString(); }
 
+// A value's text as the page prints it: escaped for HTML, so that a "<" typed stays a "<", and
+// each line break typed in it a line break of the page, whatever element the template puts it
+// in (HTML would run the lines together). A line break is "\r\n", "\n" or "\r".
+std::string valueHtml(const std::string& text)
+{
+    const std::string escaped = kainjow::mustache::html_escape(text);
+    if (escaped.find_first_of("\r\n") == std::string::npos)
+        return escaped;
+    std::string html;
+    html.reserve(escaped.size() + 16);
+    for (size_t i = 0; i < escaped.size(); ++i) {
+        const char c = escaped[i];
+        if (c != '\r' && c != '\n') {
+            html += c;
+            continue;
+        }
+        html += "<br/>";
+        if (c == '\r' && i + 1 < escaped.size() && escaped[i + 1] == '\n')
+            ++i;
+    }
+    return html;
+}
+
 // Names in layouts are matched without regard to case, like the database's columns: the
 // data is stored under lower-case keys and every name looked up is lowered. A layout looks
 // the same few names up once per row, so each name's lowered parts are kept.
@@ -134,7 +157,7 @@ QString tickedCaptions(const QString& stored, const QList<CheckLine>& lines)
 {
     static const QRegularExpression codes(QStringLiteral(R"(^(?:[01]\|)*[01]?$)"));
     if (!codes.match(stored).hasMatch())
-        return stored.toHtmlEscaped();
+        return QString::fromStdString(valueHtml(utf8(stored)));
     const QStringList boxes = stored.split(QLatin1Char('|'));
     QStringList shown;
     QString heading;
@@ -296,10 +319,10 @@ std::string escapeTyped(const std::string& text, QStringList& kinds)
     const QString value = QString::fromStdString(text);
     const qsizetype end = value.indexOf(typedEnd);
     if (!value.startsWith(typedStart) || end < 0)
-        return kainjow::mustache::html_escape(text);
+        return valueHtml(text);
     kinds << value.mid(1, end - 1);
     return "<span title=\"" + utf8(TypedValueTip + QString::number((kinds.size() - 1) % 2)) + "\">"
-           + kainjow::mustache::html_escape(utf8(value.mid(end + 1))) + "</span>";
+           + valueHtml(utf8(value.mid(end + 1))) + "</span>";
 }
 
 // The value of a field as its kind takes it; nothing when the value is refused.
@@ -578,17 +601,13 @@ QString Report::layoutHtml(const DataRows& results, QStringList* typedValues, st
         root.set(utf8(total.name.toLower()), layoutValue(value, formatOf(total.name), typedValues != nullptr));
     }
 
+    // Every value the layout places ({{Name}}) is printed by the engine's own rule; a value placed
+    // as it is ({{{Name}}}: formatted rich text, ticked captions) is HTML already.
     kainjow::mustache::mustache layout(utf8(m_template.layout()));
-    if (typedValues)
-        layout.set_custom_escape([typedValues, &stop](const std::string& text) {
-            throwIfStopped(stop);
-            return escapeTyped(text, *typedValues);
-        });
-    else if (stop.stop_possible())
-        layout.set_custom_escape([&stop](const std::string& text) {
-            throwIfStopped(stop);
-            return kainjow::mustache::html_escape(text);
-        });
+    layout.set_custom_escape([typedValues, &stop](const std::string& text) {
+        throwIfStopped(stop);
+        return typedValues ? escapeTyped(text, *typedValues) : valueHtml(text);
+    });
     LowerCaseContext context(&root);
     QString html = QString::fromStdString(layout.render(context));
     // A typed value placed without escaping shows its text only.

@@ -167,7 +167,7 @@ QString withoutAccessKey(const QString& caption)
 {
     QString plain;
     for (int i = 0; i < caption.size(); ++i) {
-        if (caption[i] == QLatin1Char('&') && i + 1 < caption.size())
+        if (caption[i] == QLatin1Char('&') && i + 1 < caption.size() && !caption[i + 1].isSpace())
             ++i;
         plain += caption[i];
     }

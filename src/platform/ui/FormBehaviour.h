@@ -57,7 +57,8 @@ QTableWidgetItem* storedItem(const QString& stored);
 // The stored text of a cell (what a statement or a key takes), empty when the cell is absent.
 QString cellText(const QTableWidget* grid, int row, int column);
 
-// A caption without its access-key marks ("Form &1" is "Form 1"; "&&" stays one "&").
+// A caption without its access-key marks ("Form &1" is "Form 1"; "&&" stays one "&"). An "&"
+// before a blank marks no key: it is the word it reads as ("V5 & LII").
 QString withoutAccessKey(const QString& caption);
 
 // Places a window opened from the main window by its frame (title bar and borders included),

@@ -588,7 +588,8 @@ Binding printedAs(Binding checks, const QString& name, const QList<QPair<int, QS
         for (const auto& [before, heading] : headings)
             if (before == box)
                 lines << report::CheckLine{-1, heading};
-        if (const QString caption = checks.captions[box].trimmed(); !caption.isEmpty())
+        // A caption prints as the box shows it, without the mark of its access key.
+        if (const QString caption = ui::withoutAccessKey(checks.captions[box]).trimmed(); !caption.isEmpty())
             lines << report::CheckLine{box, caption};
     }
     checks.printName = name;

@@ -269,16 +269,22 @@ TEST_F(DeclaredFormsTest, PageValuesOptionCodeAndCheckListAreSavedAndShownAgain)
 
 // A check list's captions are written once, in its declaration: a caption changed there, or a
 // box inserted in the middle, changes the box on the form and its line in the print alike, and
-// with every box ticked each caption prints in its place under the print's heading.
+// with every box ticked each caption prints in its place under the print's heading, as the
+// form shows it (without the mark of its access key).
 TEST_F(DeclaredFormsTest, ACheckListPrintsTheCaptionsOfItsDeclarationInTheirPlaces)
 {
     gblReportsPath = QStringLiteral(CARDIO_SOURCE_DIR "/tests/reports/templates");
-    const QList<QStringList> declarations{
-        {"Normal scan", "Plaque", "Mild", "Severe"},
-        {"Normal scan", "Calcified plaque", "Mild", "Severe"},           // a caption changed
-        {"Normal scan", "Plaque", "Dissection", "Mild", "Severe"},       // a box inserted
+    const struct {
+        QStringList captions;
+        QStringList printed;   // none: the captions
+    } declarations[] = {
+        {{"Normal scan", "Plaque", "Mild", "Severe"}, {}},
+        {{"Normal scan", "Calcified plaque", "Mild", "Severe"}, {}},       // a caption changed
+        {{"Normal scan", "Plaque", "Dissection", "Mild", "Severe"}, {}},   // a box inserted
+        // Access keys: a caption prints as the box shows it.
+        {{"Normal scan", "&> 70 - 99% stenosis", "Mild && severe", "V5 & LII"}, {"Normal scan", "> 70 - 99% stenosis", "Mild & severe", "V5 & LII"}},
     };
-    for (const QStringList& captions : declarations) {
+    for (const auto& [captions, printed] : declarations) {
         const ResultFormProfile profile = findingsForm(captions);
         auto form = open(profile, false);
         for (int i = 0; i < captions.size(); ++i) {
@@ -295,7 +301,7 @@ TEST_F(DeclaredFormsTest, ACheckListPrintsTheCaptionsOfItsDeclarationInTheirPlac
         const qsizetype from = rows.indexOf(QStringLiteral("FINDINGS"));
         const qsizetype to = rows.indexOf(QStringLiteral("END"));
         ASSERT_TRUE(from >= 0 && to > from) << rows.join(QLatin1Char('\n')).toStdString();
-        QStringList expected = captions;
+        QStringList expected = printed.isEmpty() ? captions : printed;
         expected.insert(2, QStringLiteral("STENOSIS"));
         EXPECT_EQ(rows.mid(from + 1, to - from - 1), expected) << captions.join(QLatin1Char(',')).toStdString();
         form->close();

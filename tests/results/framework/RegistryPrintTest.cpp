@@ -10,7 +10,9 @@
 #include "controls/TextGrid.h"
 #include "results/framework/frmResultInquiry.h"
 #include "support/ModalDriver.h"
+#include "support/PrintedLines.h"
 #include "platform/text/RichTextCodec.h"
+#include "platform/ui/FormBehaviour.h"
 #include "reports/TemplateRows.h"
 #include "platform/reportengine/ReportTemplate.h"
 
@@ -24,6 +26,7 @@
 #include <QTableWidget>
 #include <QGridLayout>
 #include <QMap>
+#include <QGroupBox>
 #include <QLabel>
 #include <QScrollBar>
 #include <QTableView>
@@ -299,7 +302,7 @@ private:
             if (!box || !box->isEnabled() || box->isHidden() || !onChosenPage(box))
                 continue;
             box->setChecked(true);
-            if (const QString caption = b.captions[k].trimmed(); !caption.isEmpty())
+            if (const QString caption = ui::withoutAccessKey(b.captions[k]).trimmed(); !caption.isEmpty())
                 ticked << TickedBox{name, caption};
         }
         if (!ticked.isEmpty())
@@ -351,6 +354,8 @@ public:
     QStringList texts;
     std::vector<std::unique_ptr<QTextDocument>> documents;
     QStringList otherWindows;
+    // False while a test acts on the modal windows itself (a form's own pages).
+    bool closesOtherWindows = true;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
@@ -369,7 +374,7 @@ protected:
                 }
                 viewer->close();
             });
-        } else if (auto* dialog = qobject_cast<QDialog*>(watched); dialog && dialog->isModal()) {
+        } else if (auto* dialog = qobject_cast<QDialog*>(watched); dialog && dialog->isModal() && closesOtherWindows) {
             otherWindows << dialog->windowTitle();
             QTimer::singleShot(0, dialog, &QDialog::reject);
         }
@@ -919,6 +924,144 @@ TEST_P(RegistryPrintTest, KeepsWhatIsTypedIntoEveryBox)
     else
         EXPECT_TRUE(lost.isEmpty()) << lost.size() << " of " << typed.size() << " typed boxes lost:\n"
                                     << lost.join(QLatin1Char('\n')).toStdString();
+}
+
+namespace {
+
+// A text typed on two lines into a multi-line box: the box and its two lines.
+struct TwoLines {
+    QString box;
+    QString first;
+    QString second;
+};
+
+// Types two lines into every multi-line box of plain text that the user types into: on the form
+// (a box of a page of the tabs that choose the result only when chosen) and on each page of its
+// own, opened by its button and closed by OK. The lines are "LN" and a number of a fixed width,
+// so that no line is part of another.
+class TwoLineTypist {
+public:
+    TwoLineTypist(ResultForm& form, const QString& name) : m_form(form), m_choice(form, name) {}
+
+    QList<TwoLines> typeEverywhere()
+    {
+        for (QWidget* box : m_form.findChildren<QWidget*>())
+            if (!box->isHidden() && box->isEnabled() && m_choice.holds(box))
+                type(box, box->objectName());
+        for (const PageDeclaration& page : m_form.profile().pages) {
+            auto* button = m_form.findChild<QPushButton*>(page.button);
+            if (!button || !button->isVisible() || !button->isEnabled())
+                continue;
+            const OnPageShown typing([this, &page](QDialog* window) {
+                for (QWidget* box : window->findChildren<QWidget*>())
+                    if (!box->isHidden() && box->isEnabled())
+                        type(box, page.button + QStringLiteral(" / ") + box->objectName());
+                window->accept();
+            });
+            button->click();
+        }
+        return m_typed;
+    }
+
+private:
+    // Acts on each modal window shown while it lives, once the window's own loop runs: a button
+    // that opens no page (it asks for a reader first) leaves nothing waiting for the next window.
+    class OnPageShown : public QObject {
+    public:
+        explicit OnPageShown(std::function<void(QDialog*)> act) : m_act(std::move(act)) { qApp->installEventFilter(this); }
+        ~OnPageShown() override { qApp->removeEventFilter(this); }
+
+    protected:
+        bool eventFilter(QObject* watched, QEvent* event) override
+        {
+            if (auto* dialog = qobject_cast<QDialog*>(watched); dialog && event->type() == QEvent::Show && dialog->isModal())
+                QTimer::singleShot(0, dialog, [this, dialog] { m_act(dialog); });
+            return false;
+        }
+
+    private:
+        std::function<void(QDialog*)> m_act;
+    };
+
+    QString next() { return QStringLiteral("LN%1").arg(++m_count, 3, 10, QLatin1Char('0')); }
+
+    void type(QWidget* box, const QString& name)
+    {
+        auto* memo = qobject_cast<QTextEdit*>(box);
+        auto* plain = qobject_cast<QPlainTextEdit*>(box);
+        if ((!memo || memo->isReadOnly()) && (!plain || plain->isReadOnly()))
+            return;
+        const TwoLines lines{name, next(), next()};
+        const QString text = lines.first + QLatin1Char('\n') + lines.second;
+        memo ? memo->setPlainText(text) : plain->setPlainText(text);
+        m_typed << lines;
+    }
+
+    ResultForm& m_form;
+    ChosenTab m_choice;
+    QList<TwoLines> m_typed;
+    int m_count = 0;
+};
+
+// How the prints show two typed lines: empty when each print that shows them shows them on two
+// lines, a report shown in the viewer on two lines of its laid-out text, one printed at once
+// (whose text alone is kept) with a line break between them; "not printed" when none shows them.
+QString twoLinesFault(const PrintedReports& reports, const QStringList& printedAtOnce, const TwoLines& lines)
+{
+    const QString notPrinted = QStringLiteral("not printed");
+    bool printed = false;
+    for (const auto& document : reports.documents) {
+        const QString fault = test::twoLinesFault(*document, lines.first, lines.second);
+        if (fault != notPrinted && !fault.isEmpty())
+            return fault;
+        printed = printed || fault.isEmpty();
+    }
+    for (const QString& text : printedAtOnce) {
+        const qsizetype first = text.indexOf(lines.first);
+        if (first < 0)
+            continue;
+        const qsizetype second = text.indexOf(lines.second, first);
+        if (second < 0 || !text.mid(first, second - first).contains(QLatin1Char('\n')))
+            return QStringLiteral("run together on one line, or its second line missing, in a report printed at once");
+        printed = true;
+    }
+    return printed ? QString() : notPrinted;
+}
+
+} // namespace
+
+// A text typed on two lines in each multi-line box, saved and printed, prints on two lines of the
+// laid-out report, never as one run-on line. A box the print lacks is one its entry of the known
+// gaps names.
+TEST_P(RegistryPrintTest, PrintsATextTypedOnTwoLinesOnTwoLines)
+{
+    PrintedReports reports;
+    QList<TwoLines> typed;
+    {
+        auto form = open(false);
+        ASSERT_TRUE(form);
+        Filler(*form, GetParam()).fill();
+        form->txtReaderId->setText(readerOf(GetParam()));
+        reports.closesOtherWindows = false;
+        typed = TwoLineTypist(*form, GetParam()).typeEverywhere();
+        reports.closesOtherWindows = true;
+        (form->profile().commands.save.isEmpty() ? form->cmdPrint : form->cmdSave)->click();
+    }
+    if (typed.isEmpty())
+        GTEST_SKIP() << "no multi-line box";
+    auto saved = open(true);
+    ASSERT_TRUE(saved);
+    saved->cmdPrint->click();
+    const QStringList printedAtOnce = prompts.printed();
+    const QStringList excused = knownGap(GetParam()) ? boxesOf(knownGap(GetParam())) : QStringList();
+    QStringList faults;
+    for (const TwoLines& lines : typed) {
+        const QString fault = twoLinesFault(reports, printedAtOnce, lines);
+        if (!fault.isEmpty() && !(fault == QLatin1String("not printed") && excused.contains(lines.box)))
+            faults << lines.box + QStringLiteral(" (\"") + lines.first + QStringLiteral("\\n") + lines.second + QStringLiteral("\"): ") + fault;
+    }
+    EXPECT_TRUE(faults.isEmpty()) << faults.size() << " of " << typed.size() << " multi-line boxes:\n"
+                                  << faults.join(QLatin1Char('\n')).toStdString();
 }
 
 namespace {
@@ -1782,8 +1925,8 @@ void forEachTemplate(Visit visit)
 class TemplateColumns : public test::ResultTest {
 protected:
     // The columns, as "logon..table.column" in lower case, that a registered form's binding of
-    // the codec stores.
-    static QSet<QString> storedColumns(bool (*storedBy)(Codec))
+    // the kind stores.
+    static QSet<QString> storedColumns(bool (*storedBy)(const Binding&))
     {
         QSet<QString> stored;
         for (const QString& name : registeredForms()) {
@@ -1794,7 +1937,7 @@ protected:
             QList<RecordDeclaration> records = profile.companions;
             records.prepend(profile.exam);
             for (const Binding& b : profile.bindings) {
-                if (!storedBy(b.codec) || b.column.isEmpty())
+                if (!storedBy(b) || b.column.isEmpty())
                     continue;
                 for (const RecordDeclaration& record : records)
                     for (const RecordColumn& column : record.columns)
@@ -1813,7 +1956,7 @@ class TemplateCheckLists : public TemplateColumns {};
 // never ticked (or brackets for every box); the "checks" format prints the ticked captions.
 TEST_F(TemplateCheckLists, NoTemplateDecodesAStoredCheckListBySubstr)
 {
-    const QSet<QString> stored = storedColumns([](Codec codec) { return codec == Codec::CheckList; });
+    const QSet<QString> stored = storedColumns([](const Binding& b) { return b.codec == Codec::CheckList; });
     // The site treadmill form's reasons for termination are one such list.
     ASSERT_TRUE(stored.contains(QStringLiteral("cardio..tbhrt_examtreadmill.reason")));
     static const QRegularExpression columnRef(QStringLiteral(R"(\b(?:(\w+)\.)?([A-Za-z_]\w*)\b(?!\s*\())"));
@@ -1948,7 +2091,7 @@ protected:
 // hold a formatted text of their own.
 TEST_F(TemplateRichText, EveryTemplateWithARichTextFieldPrintsItFormatted)
 {
-    QStringList columns = storedColumns([](Codec codec) { return codec == Codec::Markup || codec == Codec::Rtf; }).values();
+    QStringList columns = storedColumns([](const Binding& b) { return richText(b.codec); }).values();
     columns.sort();
     // The carotid duplex impression is one of them.
     ASSERT_TRUE(columns.contains(QStringLiteral("cardio..tbhrt_carotidduplex.conclusion")));
@@ -1985,4 +2128,107 @@ TEST_F(TemplateRichText, EveryTemplateWithARichTextFieldPrintsItFormatted)
     EXPECT_GT(templates.size(), 10);
     EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults in " << templates.size() << " templates:\n"
                                   << faults.join(QLatin1Char('\n')).toStdString();
+}
+
+// Every template that reads a column a registered form keeps a multi-line box's plain text in
+// prints a text typed there on two lines on two lines, never run together. Each such template is
+// printed over a saved row whose multi-line columns hold two lines of their own.
+TEST_F(TemplateColumns, EveryTemplateWithAMultiLineFieldPrintsItsLinesApart)
+{
+    QStringList columns =
+        storedColumns([](const Binding& b) { return (b.widget == Widget::Memo || b.widget == Widget::Rich) && !richText(b.codec); }).values();
+    columns.sort();
+    // The numbered results' conclusion and the VOKT adult echo's findings are among them.
+    ASSERT_TRUE(columns.contains(QStringLiteral("cardio..tbhrtresults.interpretation"))) << columns.join(' ').toStdString();
+    const QSet<QString> multiLine(columns.cbegin(), columns.cend());
+    const auto line = [](qsizetype column, char part) { return QStringLiteral("LN%1%2").arg(column, 3, 10, QLatin1Char('0')).arg(QLatin1Char(part)); };
+    QStringList faults;
+    QSet<QString> printedApart;
+    forEachTemplate([&](const QString& path, const report::ReportTemplate& t) {
+        const QString name = QFileInfo(path).fileName();
+        for (const report::DataSet& set : t.dataSets()) {
+            const QStringList read = storedColumnsRead(set, multiLine);
+            if (read.isEmpty())
+                continue;
+            const QHash<QString, QVariant> shape = shapeAskedFor(set);
+            int n = 0;
+            QTextDocument printed;
+            test::printOverSavedRows(printed, path, connection(), [&](const QString& table, const QString& column, const QString& type) {
+                const QString key = table + QLatin1Char('.') + column.toLower();
+                if (const auto asked = shape.constFind(key); asked != shape.cend())
+                    return *asked;
+                const qsizetype at = columns.indexOf(key);
+                return at >= 0 ? QVariant(line(at, 'A') + QLatin1Char('\n') + line(at, 'B')) : test::distinctStoredValue(type, ++n);
+            });
+            // A column the data set reads for a section it does not show is not printed.
+            for (const QString& column : read) {
+                const qsizetype at = columns.indexOf(column);
+                const QString fault = test::twoLinesFault(printed, line(at, 'A'), line(at, 'B'));
+                if (fault.isEmpty())
+                    printedApart << name;
+                else if (fault != QLatin1String("not printed"))
+                    faults << name + QLatin1Char(' ') + set.name + QStringLiteral(", ") + column + QStringLiteral(": ") + fault;
+            }
+        }
+    });
+    EXPECT_GT(printedApart.size(), 100);
+    EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults:\n" << faults.join(QLatin1Char('\n')).toStdString();
+}
+
+namespace {
+
+// The text a template prints of its own, whatever the values: its layout without the names of
+// values and sections, as the page shows it.
+QString printedOfItsOwn(const report::ReportTemplate& t)
+{
+    static const QRegularExpression names(QStringLiteral(R"(\{\{\{?[^}]*\}?\}\})"));
+    QTextDocument page;
+    page.setHtml(QString(t.layout()).remove(names));
+    return page.toPlainText();
+}
+
+// The caption of every button, frame and label with a buddy of a form that carries the mark of an
+// access key ("&> 70 - 99% stenosis" shows "> 70 - 99% stenosis", its ">" the key).
+QSet<QString> markedCaptions(const QWidget& form)
+{
+    QSet<QString> marked;
+    const auto add = [&](const QString& caption) {
+        if (ui::withoutAccessKey(caption) != QString(caption).replace(QStringLiteral("&&"), QStringLiteral("&")))
+            marked << caption.trimmed();
+    };
+    for (const QAbstractButton* button : form.findChildren<QAbstractButton*>())
+        add(button->text());
+    for (const QGroupBox* frame : form.findChildren<QGroupBox*>())
+        add(frame->title());
+    for (const QLabel* label : form.findChildren<QLabel*>())
+        if (label->buddy())
+            add(label->text());
+    return marked;
+}
+
+} // namespace
+
+// A template that prints a form's caption prints it as the form shows it: no template's own text
+// holds a caption of a registered form with the mark of its access key.
+TEST_F(TemplateColumns, NoTemplatePrintsTheMarkOfACaptionsAccessKey)
+{
+    QSet<QString> marked;
+    for (const QString& name : registeredForms())
+        if (auto form = openRegistered<ResultForm>(name, false, QStringLiteral("R1")))
+            marked += markedCaptions(*form);
+    // The abdominal aorta's stenosis of the celiac artery is one of them.
+    ASSERT_TRUE(marked.contains(QStringLiteral("&> 70 - 99% stenosis, celiac artery")));
+    QStringList faults;
+    int templates = 0;
+    forEachTemplate([&](const QString& path, const report::ReportTemplate& t) {
+        ++templates;
+        const QString printed = printedOfItsOwn(t);
+        for (const QString& caption : marked)
+            if (printed.contains(caption))
+                faults << QFileInfo(path).fileName() + QStringLiteral(": \"") + caption + QStringLiteral("\" (shown as \"")
+                              + ui::withoutAccessKey(caption).trimmed() + QStringLiteral("\")");
+    });
+    EXPECT_GT(templates, 100);
+    faults.sort();
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
 }

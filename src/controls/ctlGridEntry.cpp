@@ -6,6 +6,8 @@ ctlGridEntry::ctlGridEntry(QWidget* parent) : TextGrid(parent)
 {
     table()->setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked
                              | QAbstractItemView::EditKeyPressed);
+    // A value typed after Enter goes into a cell that takes it, never into a caption.
+    walkTypableCells();
 }
 
 void ctlGridEntry::LockCol(int col, bool locked)

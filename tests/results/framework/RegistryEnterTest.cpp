@@ -35,6 +35,34 @@ bool looksUp(const QWidget* box)
     return kLookUpBoxes.contains(box->objectName());
 }
 
+using test::EnterDoes;
+
+// What Enter does in the boxes of the registered forms, as each form's description gives it;
+// the first row that names a form and a box holds. A box no row names moves on.
+const QList<test::EnterOfAControl> kEnterOfTheForms{
+    {".*", "txtDoctorId|txtReaderId|txtRequestingID|txtCardioFellowID", EnterDoes::Own,
+     "Enter in a code box looks the doctor up (a code not found opens the pick list)"},
+    {"frmEchoCardio.*|frmEcho_CardiosonogramVer1|frmEchoPedia|frmElectroCardio|frmECG_KNTB|frmECG_ZRVL|frmStress|frmTreadMill",
+     "txtDoctor|txtReader", EnterDoes::Own, "Enter in the name box looks the doctor up by the name typed"},
+    {"frmTavoro(RenalArtery|ABDAorta|CarotidDS|ABI|LowerExtremities|UpperExtremities|VenousLower|VenousUpper)", ".*",
+     EnterDoes::StaysPut, "the second-site forms handle no keys of their own: Enter does not move to the next box"},
+    {"frmECG_TBLZ|frmElectroCardiography_VOKT", "Result\\(\\d+\\)", EnterDoes::MovesOn,
+     "Enter moves the focus on only from the result boxes"},
+    {"frmECG_TBLZ|frmElectroCardiography_VOKT", ".*", EnterDoes::StaysPut, "the other boxes keep the focus"},
+    {"frm2DEchoVer[5-9]", "Result\\(\\d+\\)", EnterDoes::MovesOn, "Enter in a Result box moves to the next field"},
+    {"frm2DEchoVer[89]", "txtResult\\(\\d+\\)", EnterDoes::MovesOn, "Enter in a txtResult box moves to the next field"},
+    {"frm2DEchoVer[1-9]", ".*", EnterDoes::StaysPut,
+     "the forms add no key handling of their own: Enter moves on only where a box handles it"},
+    {"frmAnkle", "txtPressure[12]|txtRightAnkle|txtLeftAnkle|txtHighArm[12]|txtABI[12]", EnterDoes::MovesOn,
+     "Enter in the eight panel boxes moves to the next box"},
+    {"frmAnkle", ".*", EnterDoes::StaysPut, "Enter in a box without a handler of its own does nothing"},
+    {"frmAnkle_Ver2", ".*", EnterDoes::StaysPut, "in every other box Enter does nothing"},
+    {"frmABI", ".*", EnterDoes::StaysPut, "in every other box the form does nothing with Enter"},
+    {"frmAnkle_Brachial", ".*", EnterDoes::StaysPut, "Enter in a box without a handler of its own does nothing"},
+    {"frmTREADMILLSTRESSTEST_QRN", ".*", EnterDoes::StaysPut,
+     "the form does not preview its controls' keys (the implementer's choice): only the grid entry boxes and code boxes act"},
+};
+
 class RegistryEnterTest : public test::ResultTest {
 protected:
     void SetUp() override
@@ -97,6 +125,38 @@ TEST_F(RegistryEnterTest, EnterInEveryBoxAndCellOfEveryWindowPressesNoButton)
     }
     EXPECT_GT(windows, 100) << "the registry's windows were not opened";
     EXPECT_TRUE(found.isEmpty()) << found.size() << " Enter did what no Part names:\n" << found.join(QLatin1Char('\n')).toStdString();
+}
+
+// Every box of every registered form, typed into and Entered once, twice and three times (a
+// code or zip code typed is one not found), and every typable cell of its result-entry grids:
+// the focus does what the form's description says, a box it does not name moving on, and a
+// value typed after Enter in a cell lands in a cell that takes it.
+TEST_F(RegistryEnterTest, EnterInEveryBoxDoesWhatItsFormSays)
+{
+    QStringList found;
+    QSet<QString> met;
+    int windows = 0;
+    for (const QString& name : names) {
+        ResultFormOpening opening;
+        opening.PatHospNum = QStringLiteral("H1");
+        opening.PatIdNum = QStringLiteral("A1");
+        opening.PatRequestNum = QStringLiteral("R1");
+        std::unique_ptr<QDialog> window = ResultForms::create(name, opening, nullptr);
+        if (!window)
+            continue;
+        window->show();
+        QApplication::setActiveWindow(window.get());
+        for (const QString& line : test::enterThriceAgainstTheTable(window.get(), name, kEnterOfTheForms))
+            found << name + QStringLiteral(": ") + line;
+        for (const test::EnterOfAControl& row : kEnterOfTheForms)
+            if (QRegularExpression(QStringLiteral("^(%1)$").arg(QString::fromLatin1(row.windows))).match(name).hasMatch())
+                met << QString::fromLatin1(row.windows);
+        ++windows;
+    }
+    EXPECT_GT(windows, 100) << "the registry's windows were not opened";
+    for (const test::EnterOfAControl& row : kEnterOfTheForms)
+        EXPECT_TRUE(met.contains(QString::fromLatin1(row.windows))) << row.windows << ": no such form was opened";
+    EXPECT_TRUE(found.isEmpty()) << found.size() << " Enter did otherwise than its form says:\n" << found.join(QLatin1Char('\n')).toStdString();
 }
 
 } // namespace

@@ -168,7 +168,7 @@ namespace cardio::test {
 enum class EnterDoes {
     MovesOn,    // the focus goes on to another control of the window
     StaysPut,   // the focus stays in the control
-    Own,        // the control's own action (a look-up), which places the focus itself
+    Own,        // the control's own action (a look-up, a search window), which places the focus itself
 };
 
 inline const char* said(EnterDoes does)
@@ -218,7 +218,8 @@ inline QList<QPointer<QWidget>> enteredBoxes(QWidget* window)
 // Enter, three times over, each answered by whatever window it opens closing (a search list
 // closed is a number not found); after each the focus is held to the box's rule in the table
 // (a box the table does not name moves on). In every typable cell of the window's result-entry
-// grids, a value and Enter three times: each lands on a cell that takes the value typed next.
+// grids, a value and Enter three times: each lands on a cell that takes the value typed next
+// (a cell whose Enter the table gives an action of its own is left to it).
 // Tells each Enter that did otherwise: "<control>: Enter <n> <what it did>, <the rule>".
 inline QStringList enterThriceAgainstTheTable(QWidget* window, const QString& windowName, const QList<EnterOfAControl>& table)
 {
@@ -252,9 +253,7 @@ inline QStringList enterThriceAgainstTheTable(QWidget* window, const QString& wi
             QWidget* focused = QApplication::focusWidget();
             const bool stayed = focused == box;
             const bool movedOn = focused && focused != box && window->isAncestorOf(focused);
-            const bool inWindow = focused && (focused == window || window->isAncestorOf(focused));
-            if ((expected == EnterDoes::StaysPut && !stayed) || (expected == EnterDoes::MovesOn && !movedOn)
-                || (expected == EnterDoes::Own && !inWindow))
+            if ((expected == EnterDoes::StaysPut && !stayed) || (expected == EnterDoes::MovesOn && !movedOn))
                 found << QStringLiteral("%1: Enter %2 %3 where %4 (%5)")
                              .arg(box->objectName())
                              .arg(enter)
@@ -283,7 +282,8 @@ inline QStringList enterThriceAgainstTheTable(QWidget* window, const QString& wi
         const int rows = cells->rowCount(), columns = cells->columnCount();
         for (int row = 0; cells && row < rows; ++row)
             for (int column = 0; cells && column < columns; ++column) {
-                if (!typable(row, column))
+                const EnterOfAControl* rule = enterRuleFor(table, windowName, QStringLiteral("%1(%2, %3)").arg(grid).arg(row).arg(column));
+                if (!typable(row, column) || (rule && rule->does == EnterDoes::Own))
                     continue;
                 cells->setFocus();
                 cells->setCurrentCell(row, column);

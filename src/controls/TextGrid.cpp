@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -40,6 +41,33 @@ public:
 
 private:
     TextGrid* m_grid;
+};
+
+// The grid's table. Where the grid walks typable cells, Tab and Shift+Tab (and the Enter that
+// moves on as Tab) go to the next cell in reading order that takes typing, past the captions
+// and the locked cells, and wrap at the grid's ends; elsewhere they move as the table's own.
+class CellTable : public QTableWidget {
+public:
+    using QTableWidget::QTableWidget;
+    std::function<bool(int row, int col)> walked;
+
+protected:
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override
+    {
+        if (!walked || (action != MoveNext && action != MovePrevious) || rowCount() == 0 || columnCount() == 0)
+            return QTableWidget::moveCursor(action, modifiers);
+        const int cells = rowCount() * columnCount();
+        const int step = action == MoveNext ? 1 : -1;
+        const QModelIndex current = currentIndex();
+        int at = current.isValid() ? current.row() * columnCount() + current.column() : -step;
+        for (int tried = 0; tried < cells; ++tried) {
+            at = (at + step + cells) % cells;
+            const int row = at / columnCount(), col = at % columnCount();
+            if (!isRowHidden(row) && !isColumnHidden(col) && walked(row, col))
+                return model()->index(row, col);
+        }
+        return current;
+    }
 };
 
 // Each time the table is shown it starts at its origin, its caption rows and columns in view; only
@@ -178,7 +206,7 @@ private:
 } // namespace
 
 TextGrid::TextGrid(QWidget* parent)
-    : QWidget(parent), m_table(new QTableWidget(this)), m_rest(new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Fixed))
+    : QWidget(parent), m_table(new CellTable(this)), m_rest(new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Fixed))
 {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -335,6 +363,11 @@ void TextGrid::setFixed(int rows, int cols)
 }
 
 bool TextGrid::isTypable(int, int) const { return false; }
+
+void TextGrid::walkTypableCells()
+{
+    static_cast<CellTable*>(m_table)->walked = [this](int row, int col) { return isTypable(row, col); };
+}
 
 // Every cell has an item, so that a written text stays where it was written; flags, looks
 // and alignment follow the cell's place and the subclass's rules.

@@ -55,6 +55,8 @@ protected:
     bool isFixed(int row, int col) const { return row < m_fixedRows || col < m_fixedCols; }
     // Whether the user may type into a cell in place; the flags of every cell follow it.
     virtual bool isTypable(int row, int col) const;
+    // Tab, and the Enter that moves on as Tab, go from one typable cell to the next.
+    void walkTypableCells();
     void refreshCells();
     // Runs after rows or columns were added or dropped.
     virtual void resized() {}

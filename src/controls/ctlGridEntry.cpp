@@ -1,4 +1,5 @@
 #include "controls/ctlGridEntry.h"
+#include "platform/ui/FormBehaviour.h"
 
 #include <QTableWidget>
 
@@ -6,6 +7,11 @@ ctlGridEntry::ctlGridEntry(QWidget* parent) : TextGrid(parent)
 {
     table()->setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked
                              | QAbstractItemView::EditKeyPressed);
+    // A value typed after Enter goes into a cell that takes it, never into a caption.
+    walkTypableCells();
+    // Enter in a cell is the grid's own: it goes on to the next cell, whatever the window
+    // declares for its boxes.
+    cardio::ui::declareEnter(this, cardio::ui::EnterRule::MovesOn);
 }
 
 void ctlGridEntry::LockCol(int col, bool locked)

@@ -59,6 +59,24 @@ const EnterKeeps kEnterKeeps[] = {
     {"frmRePrinting", "txtRequestEntry_0", "the search runs with the box's text"},
 };
 
+// What Enter does in the boxes of the menus' windows, as each window's description gives it; the
+// first row that names a window and a box holds, and a box no row names moves on.
+const QList<test::EnterOfAControl> kEnterOfTheWindows{
+    {"frmPatientLedger", "txtRequestEntry", test::EnterDoes::StaysPut, "the ledger window stays open for the next patient"},
+    {"frmPatientLedger", "cboPatientType", test::EnterDoes::StaysPut, "nothing is cleared and the focus does not move"},
+    {"frmCancellation", "txtCSNum", test::EnterDoes::StaysPut, "after any search the box gets the focus back"},
+    {"frmRePrinting", "txtRequestEntry_0", test::EnterDoes::Own, "the search runs with the box's text"},
+    {"frmUserRights", "txtEmployeeID", test::EnterDoes::StaysPut, "Enter in the employee-id box runs the search"},
+    {"frmListAssessment", "txtAssesNo", test::EnterDoes::StaysPut, "Enter in txtAssesNo runs the search"},
+    {"frmLogin", "txtPassword", test::EnterDoes::StaysPut, "Enter in the password box checks the pair"},
+    {"frmAssesment", "txtDoctor", test::EnterDoes::StaysPut, "Enter in the doctor's name box looks the doctor up"},
+    {"frmListPatient|frmResultInquiry|frmResultEntry", "txtTextSearch", test::EnterDoes::StaysPut, "Enter runs the search"},
+    {"frmReceivableSearch|frmReport|frmMarkupSettings", "txtSearch", test::EnterDoes::StaysPut, "Enter runs the search"},
+    {"frmCSEntry|frmPHEntry", "txtPname", test::EnterDoes::StaysPut, "Enter in txtPname selects the patient"},
+    {"frmAddPackage", "grdInput\\(\\d+, [245]\\)", test::EnterDoes::Own,
+     "Enter in Item Code looks the code up; in Unit Cost or Quantity the line is priced and the column stays"},
+};
+
 class WindowEnterTest : public test::MainWindowSession {
 protected:
     // What the top edge's lists open on: a nurse's request waiting, an assessment paid, one unpaid.
@@ -144,6 +162,28 @@ TEST_F(WindowEnterTest, EnterInABoxThatKeepsTheFocusKeepsItAfterEverySearch)
     for (const EnterKeeps& keeps : kEnterKeeps)
         EXPECT_TRUE(met.contains(QString::fromLatin1(keeps.window) + QLatin1Char(' ') + QString::fromLatin1(keeps.control)))
             << keeps.window << " " << keeps.control << " was not opened";
+}
+
+// Every box and typable cell of every window the menus open, typed into and Entered once, twice
+// and three times (a number typed is one not found): Enter does there what the window's table
+// says, a box it does not name moving on.
+TEST_F(WindowEnterTest, EnterInEveryBoxOfEveryWindowDoesWhatItsWindowSays)
+{
+    QStringList found;
+    for (const QString& command : m_window->commandNames()) {
+        if (kNotOpened.contains(command))
+            continue;
+        test::actOnNextWindow([&] { run(command); }, [&](QWidget* window) {
+            QApplication::setActiveWindow(window);
+            for (const QString& line : test::enterThriceAgainstTheTable(window, window->objectName(), kEnterOfTheWindows))
+                found << command + QStringLiteral(" ") + window->objectName() + QStringLiteral(": ") + line;
+            if (window->isVisible())
+                leave(window);
+        });
+        closeShownWindows();
+        ASSERT_FALSE(m_window->programEnded());
+    }
+    EXPECT_TRUE(found.isEmpty()) << found.size() << " Enter did otherwise than its window says:\n" << found.join(QLatin1Char('\n')).toStdString();
 }
 
 } // namespace

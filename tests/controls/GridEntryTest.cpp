@@ -144,8 +144,53 @@ TEST(GridEntryInAWindow, EnterAfterATypedValueMovesToTheNextCellAndPressesNoButt
     EXPECT_EQ(table->currentColumn(), 2);
     press(Qt::Key_Return);
     EXPECT_EQ(table->currentRow(), 2) << "Tab from the last cell of a row goes on to the next row";
+    EXPECT_EQ(table->currentColumn(), 1) << "past the row's caption";
     EXPECT_TRUE(pressed.isEmpty()) << pressed.join(", ").toStdString();
     EXPECT_TRUE(window.isVisible());
+}
+
+// Enter from a row's last typable cell in a window (a caption row and column, column 1 and row 3
+// locked), and the value typed next: it lands in the next cell that takes typing, never in a
+// caption or a locked cell, and is kept there.
+TEST(GridEntryInAWindow, EnterFromARowsLastCellGoesOnToTheNextCellThatTakesTyping)
+{
+    QDialog window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* grid = new ctlGridEntry(&window);
+    grid->setRows(5);
+    grid->setCols(5);
+    grid->LockCol(1);
+    grid->LockRow(3);
+    layout->addWidget(grid);
+    auto* table = grid->findChild<QTableWidget*>();
+    showActive(&window);
+    struct Case {
+        int row, col;           // the cell typed into and Entered
+        int nextRow, nextCol;   // where the next value goes
+        const char* why;
+    };
+    const Case cases[] = {
+        {1, 2, 1, 3, "the next column of the row"},
+        {1, 4, 2, 2, "past the next row's caption and locked column"},
+        {2, 4, 4, 2, "past the locked row"},
+        {4, 4, 1, 2, "from the last cell round to the first that takes typing"},
+    };
+    for (const Case& c : cases) {
+        table->setFocus();
+        table->setCurrentCell(c.row, c.col);
+        type(QStringLiteral("5"));
+        press(Qt::Key_Return);
+        EXPECT_EQ(table->currentRow(), c.nextRow) << c.why;
+        EXPECT_EQ(table->currentColumn(), c.nextCol) << c.why;
+        type(QStringLiteral("9"));
+        press(Qt::Key_Return);
+        EXPECT_EQ(grid->CellText(c.nextRow, c.nextCol), "9") << c.why << ": the value typed after Enter was dropped";
+    }
+    // Shift+Tab walks back the same way.
+    table->setCurrentCell(2, 2);
+    press(Qt::Key_Backtab);
+    EXPECT_EQ(table->currentRow(), 1);
+    EXPECT_EQ(table->currentColumn(), 4);
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
@@ -156,6 +157,153 @@ inline QStringList enterEverywhere(QWidget* window, const std::function<qint64()
     }
     for (const QMetaObject::Connection& connection : watching)
         QObject::disconnect(connection);
+    return found;
+}
+
+} // namespace cardio::test
+
+namespace cardio::test {
+
+// What Enter does in a control, as the control's window declares it.
+enum class EnterDoes {
+    MovesOn,    // the focus goes on to another control of the window
+    StaysPut,   // the focus stays in the control
+    Own,        // the control's own action (a look-up, a search window), which places the focus itself
+};
+
+inline const char* said(EnterDoes does)
+{
+    switch (does) {
+    case EnterDoes::MovesOn: return "moves on";
+    case EnterDoes::StaysPut: return "keeps the focus";
+    case EnterDoes::Own: return "runs its own action";
+    }
+    return "";
+}
+
+// A control's Enter as its window's description gives it: the windows and controls by pattern
+// of their names (a control of a grid as "<grid>(row, column)"), what Enter does there, and
+// the description's words.
+struct EnterOfAControl {
+    const char* windows;
+    const char* controls;
+    EnterDoes does;
+    const char* rule;
+};
+
+// The first row of the table that names the window and the control; none: Enter moves on.
+inline const EnterOfAControl* enterRuleFor(const QList<EnterOfAControl>& table, const QString& window, const QString& control)
+{
+    for (const EnterOfAControl& row : table)
+        if (QRegularExpression(QStringLiteral("^(%1)$").arg(QString::fromLatin1(row.windows))).match(window).hasMatch()
+            && QRegularExpression(QStringLiteral("^(%1)$").arg(QString::fromLatin1(row.controls))).match(control).hasMatch())
+            return &row;
+    return nullptr;
+}
+
+// The boxes of a window that take the focus and Enter (line, pick list, date or number), not
+// the parts of another control.
+inline QList<QPointer<QWidget>> enteredBoxes(QWidget* window)
+{
+    QList<QPointer<QWidget>> boxes;
+    for (QWidget* control : window->findChildren<QWidget*>())
+        if ((qobject_cast<QLineEdit*>(control) || qobject_cast<QComboBox*>(control) || qobject_cast<QAbstractSpinBox*>(control))
+            && !qobject_cast<QComboBox*>(control->parentWidget()) && !qobject_cast<QAbstractSpinBox*>(control->parentWidget())
+            && !qobject_cast<QAbstractItemView*>(control->parentWidget() ? control->parentWidget()->parentWidget() : nullptr))
+            boxes << control;
+    return boxes;
+}
+
+// In every box of the window, shown on its tab: "7" typed where the box takes typing, then
+// Enter, three times over, each answered by whatever window it opens closing (a search list
+// closed is a number not found); after each the focus is held to the box's rule in the table
+// (a box the table does not name moves on). In every typable cell of the window's result-entry
+// grids, a value and Enter three times: each lands on a cell that takes the value typed next
+// (a cell whose Enter the table gives an action of its own is left to it).
+// Tells each Enter that did otherwise: "<control>: Enter <n> <what it did>, <the rule>".
+inline QStringList enterThriceAgainstTheTable(QWidget* window, const QString& windowName, const QList<EnterOfAControl>& table)
+{
+    QStringList found;
+    for (const QPointer<QWidget>& box : enteredBoxes(window)) {
+        if (!box)
+            continue;
+        showTabOf(box, window);
+        if (!box->isVisible() || !box->isEnabled() || !(box->focusPolicy() & Qt::ClickFocus))
+            continue;
+        const EnterOfAControl* row = enterRuleFor(table, windowName, box->objectName());
+        const EnterDoes expected = row ? row->does : EnterDoes::MovesOn;
+        const QString rule = row ? QString::fromLatin1(row->rule) : QStringLiteral("Enter moves to the next field");
+        const auto* line = qobject_cast<QLineEdit*>(box.data());
+        const bool typed = (line && !line->isReadOnly()) || qobject_cast<QComboBox*>(box.data());
+        for (int enter = 1; enter <= 3 && box && window->isVisible(); ++enter) {
+            box->setFocus();
+            QApplication::processEvents();
+            if (QApplication::focusWidget() != box)
+                break;   // a box that takes no focus now (a check that moved it on before)
+            {
+                const ModalsClosed modals;
+                if (typed)
+                    QTest::keyClick(box, Qt::Key_7);
+                QTest::keyClick(box, Qt::Key_Return);
+                QApplication::processEvents();
+            }
+            // A window a look-up opened and closed gives the activation back to the window.
+            if (!QApplication::activeWindow())
+                QApplication::setActiveWindow(window);
+            QWidget* focused = QApplication::focusWidget();
+            const bool stayed = focused == box;
+            const bool movedOn = focused && focused != box && window->isAncestorOf(focused);
+            if ((expected == EnterDoes::StaysPut && !stayed) || (expected == EnterDoes::MovesOn && !movedOn))
+                found << QStringLiteral("%1: Enter %2 %3 where %4 (%5)")
+                             .arg(box->objectName())
+                             .arg(enter)
+                             .arg(stayed ? QStringLiteral("kept the focus")
+                                         : QStringLiteral("left the focus in %1").arg(focused ? focused->objectName() : QStringLiteral("no control")))
+                             .arg(QString::fromLatin1(said(expected)), rule);
+            if (!window->isVisible()) {
+                found << box->objectName() + QStringLiteral(": Enter closed the window");
+                window->show();
+                QApplication::setActiveWindow(window);
+            }
+        }
+    }
+    for (const QPointer<QTableWidget> cells : window->findChildren<QTableWidget*>()) {
+        if (!cells || !(cells->editTriggers() & QAbstractItemView::AnyKeyPressed))
+            continue;
+        showTabOf(cells, window);
+        if (!cells->isVisible() || !cells->isEnabled())
+            continue;
+        const QString grid = cells->parentWidget() && !cells->parentWidget()->objectName().isEmpty() ? cells->parentWidget()->objectName()
+                                                                                                      : cells->objectName();
+        const auto typable = [&cells](int row, int column) {
+            const QTableWidgetItem* item = cells->item(row, column);
+            return item && (item->flags() & Qt::ItemIsEditable);
+        };
+        const int rows = cells->rowCount(), columns = cells->columnCount();
+        for (int row = 0; cells && row < rows; ++row)
+            for (int column = 0; cells && column < columns; ++column) {
+                const EnterOfAControl* rule = enterRuleFor(table, windowName, QStringLiteral("%1(%2, %3)").arg(grid).arg(row).arg(column));
+                if (!typable(row, column) || (rule && rule->does == EnterDoes::Own))
+                    continue;
+                cells->setFocus();
+                cells->setCurrentCell(row, column);
+                for (int enter = 1; enter <= 3 && cells; ++enter) {
+                    const ModalsClosed modals;
+                    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : cells.data(), Qt::Key_7);
+                    pressEnter(cells);
+                    QApplication::processEvents();
+                    const bool inGrid = QApplication::focusWidget() == cells;
+                    if (!inGrid || !typable(cells->currentRow(), cells->currentColumn()))
+                        found << QStringLiteral("%1(%2, %3): Enter %4 left the typing in %5, where a value typed is dropped")
+                                     .arg(grid)
+                                     .arg(row)
+                                     .arg(column)
+                                     .arg(enter)
+                                     .arg(inGrid ? QStringLiteral("the cell (%1, %2)").arg(cells->currentRow()).arg(cells->currentColumn())
+                                                 : QStringLiteral("another control"));
+                }
+            }
+    }
     return found;
 }
 

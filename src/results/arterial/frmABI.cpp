@@ -40,6 +40,9 @@ const ResultFormProfile& frmABI::declaration()
         p.caption = QStringLiteral("Ankle Brachial Index");
         p.exam = abiRecord();
         p.headerCaptions = {{header::Doctor, QStringLiteral("Referring Physician")}};
+        // Enter walks the grid's entry box and looks the code boxes' doctors up; every other
+        // box keeps the focus.
+        p.enter = ui::EnterRule::StaysPut;
         p.bindings << memo(QStringLiteral("txtReason"), QStringLiteral("Reason"), QStringLiteral("Reason"), kScreen1) << abiGrid(kScreen1)
                    << memo(QStringLiteral("txtRemarks"), QStringLiteral("Remarks :"), QStringLiteral("Remarks"), kScreen2)
                    << memo(QStringLiteral("txtComments"), QStringLiteral("Interpretation :"), QStringLiteral("Conclusion"), kScreen3)

@@ -69,6 +69,9 @@ const ResultFormProfile& frmAnkle::declaration()
         p.examAlwaysRead = true;
         p.headerCaptions = {{header::Reader, QStringLiteral("Reader")}};
         p.hiddenHeaderRows = {header::ExamName};
+        // Enter moves on only from the panel's boxes; the others keep the focus.
+        p.enter = ui::EnterRule::StaysPut;
+        p.enterIn.insert(AnklePanel::kName, ui::EnterRule::MovesOn);
         p.bindings << Binding::box(QStringLiteral("txtFacility"), QStringLiteral("Facility Performing"), QStringLiteral("Facility"),
                                    Codec::AsTyped, {header::Page, {}})
                    << Binding::box(QStringLiteral("txtTest"), QStringLiteral("Test"), QStringLiteral("Test"), Codec::AsTyped,

@@ -68,6 +68,8 @@ const ResultFormProfile& frmAnkle_Brachial::declaration()
         p.exam = examRow();
         p.examAlwaysRead = true;
         p.headerCaptions = {{header::Doctor, QStringLiteral("Referring Physician")}, {header::Reader, QStringLiteral("Reader")}};
+        // Enter walks the grid's entry box and looks the reader up; every other box keeps the focus.
+        p.enter = ui::EnterRule::StaysPut;
         p.hiddenHeaderRows = {header::ExamName};
         p.bindings << header::box(QStringLiteral("txtSerialNum"), QStringLiteral("Serial Number"), QStringLiteral("Serialnum"))
                    << header::box(QStringLiteral("txtHeight"), QStringLiteral("Height"), QStringLiteral("Height"), Codec::Backticks)

@@ -110,6 +110,8 @@ const ResultFormProfile& frmAnkle_Ver2::declaration()
         p.exam = ankleRecord();
         p.requestSource = RequestSource::LogBookRecord;
         p.headerCaptions = {{header::Reader, QStringLiteral("Reader")}};
+        // Enter does something only in the code boxes: every other box keeps the focus.
+        p.enter = ui::EnterRule::StaysPut;
         p.hiddenHeaderRows = {header::ExamName};
         p.bindings << header::box(QStringLiteral("txtHeight"), QStringLiteral("Height"), QStringLiteral("Height"))
                    << header::box(QStringLiteral("txtWeight"), QStringLiteral("Weight"), QStringLiteral("Weight"))

@@ -37,7 +37,7 @@ RecordDeclaration layoutRow(int version, const QStringList& normalArguments, con
 ResultFormProfile dopplerLayout(int version, const QList<Binding>& page1, const QList<Binding>& grid, const QStringList& normalArguments,
                                 const QString& normalsTable)
 {
-    ResultFormProfile p = FlexEchoForm::frame(layoutRow(version, normalArguments, normalsTable), QStringLiteral("Exam_2DEcho_Ver%1.rpt").arg(version));
+    ResultFormProfile p = FlexEchoForm::frame(version, layoutRow(version, normalArguments, normalsTable));
     p.bindings << Binding::box(QStringLiteral("txtMedical"), QStringLiteral("Medical Diagnosis"), QStringLiteral("Medical"),
                                Codec::Backticks, {header::Page})
                << Binding::box(QStringLiteral("txtHeight"), QStringLiteral("Height"), QStringLiteral("Height"), Codec::Backticks,

@@ -29,8 +29,9 @@ const Binding& FlexEchoForm::datePerformed()
     return performed;
 }
 
-ResultFormProfile FlexEchoForm::frame(const RecordDeclaration& layout, const QString& report)
+ResultFormProfile FlexEchoForm::frame(int version, const RecordDeclaration& layout)
 {
+    const QString report = QStringLiteral("Exam_2DEcho_Ver%1.rpt").arg(version);
     ResultFormProfile p;
     p.caption = QStringLiteral("2DEcho Exam");
     p.exam = layout;
@@ -52,6 +53,13 @@ ResultFormProfile FlexEchoForm::frame(const RecordDeclaration& layout, const QSt
     p.commandRow.printName = QStringLiteral("cmdPrintSave");
     p.commandRow.cancelName = QStringLiteral("cmdClose");
     p.commandRow.technicianShown = false;
+    // Enter moves on only from the layout's measurement boxes that send it on; the other boxes
+    // keep the focus, a grid's entry box walks its grid and a code box looks its doctor up.
+    p.enter = ui::EnterRule::StaysPut;
+    if (version >= 5)
+        p.enterIn.insert(QStringLiteral("Result"), ui::EnterRule::MovesOn);
+    if (version >= 8)
+        p.enterIn.insert(QStringLiteral("txtResult"), ui::EnterRule::MovesOn);
     return p;
 }
 

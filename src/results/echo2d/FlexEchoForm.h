@@ -20,8 +20,8 @@ class FlexEchoForm : public ResultForm {
 public:
     FlexEchoForm(const ResultFormProfile& profile, QWidget* parent = nullptr);
 
-    // The family's profile over a layout record, with its report template.
-    static ResultFormProfile frame(const RecordDeclaration& layout, const QString& report);
+    // The family's profile over a layout record, with the layout's report template and Enter.
+    static ResultFormProfile frame(int version, const RecordDeclaration& layout);
     // The date performed in the header: saved in the layout row where it has the column, and
     // always as the result log's last argument.
     static const Binding& datePerformed();

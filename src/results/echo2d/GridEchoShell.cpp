@@ -39,6 +39,9 @@ ResultFormProfile gridFrame(const QString& caption, const RecordDeclaration& exa
     p.reportFile = QStringLiteral("Exam2DEcho.rpt");
     p.reportCaption = QStringLiteral("Echocardiography Report");
     p.doctorPicked = NameFormat::DrLastCommaFirst;
+    // Enter in a header box moves on in every form of the frame, those that see their
+    // controls' keys first and those that do not alike.
+    p.headerEnter = ui::EnterRule::MovesOn;
     return p;
 }
 

@@ -32,7 +32,7 @@ RecordDeclaration positionalRow(int version, const QStringList& values, int tabl
 
 ResultFormProfile flexLayout(int version, const QStringList& values, int tableVersion = 0)
 {
-    return FlexEchoForm::frame(positionalRow(version, values, tableVersion), QStringLiteral("Exam_2DEcho_Ver%1.rpt").arg(version));
+    return FlexEchoForm::frame(version, positionalRow(version, values, tableVersion));
 }
 
 Binding conclusion(const QString& page)

@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScopedValueRollback>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -441,12 +442,17 @@ void ResultForm::showEvent(QShowEvent* event)
 void ResultForm::declareEnter()
 {
     ui::declareEnter(this, m_profile.enter);
+    // Where the header keeps the focus, the zip code's check runs only as the focus leaves it.
+    if (m_profile.headerEnter.value_or(m_profile.enter) == ui::EnterRule::StaysPut)
+        ui::declareEnter(txtZipCode, ui::EnterRule::StaysPut);
     if (m_profile.headerEnter)
         for (const char* frame : {"fraHospital", "fraPatient", "fraDetails"})
             ui::declareEnter(findChild<QWidget*>(QString::fromLatin1(frame)), *m_profile.headerEnter);
-    for (auto it = m_profile.enterIn.cbegin(); it != m_profile.enterIn.cend(); ++it)
-        if (auto* control = findChild<QWidget*>(it.key()))
+    for (auto it = m_profile.enterIn.cbegin(); it != m_profile.enterIn.cend(); ++it) {
+        const QRegularExpression named(QStringLiteral("^%1(\\(\\d+\\))?$").arg(QRegularExpression::escape(it.key())));
+        for (QWidget* control : findChildren<QWidget*>(named))
             ui::declareEnter(control, it.value());
+    }
 }
 
 // A key's work that fails shows its text, and the key goes no further.

@@ -196,7 +196,8 @@ struct ResultFormProfile {
     // moves on; the form's header may differ.
     ui::EnterRule enter = ui::EnterRule::MovesOn;
     std::optional<ui::EnterRule> headerEnter;
-    // The controls, by name, whose Enter departs from the form's.
+    // The controls, by name, whose Enter departs from the form's; an array's name holds for
+    // each of its boxes, name(0), name(1), ...
     QHash<QString, ui::EnterRule> enterIn;
 };
 

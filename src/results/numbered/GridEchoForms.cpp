@@ -206,6 +206,14 @@ const QList<BoxColumn>& tblzColumns()
 
 // The site's report form: one save path for Save/Preview and Print / Save (the result log, the
 // statuses and the row together), one report, no reader required.
+// Enter moves on from the numbered boxes alone; the other boxes keep the focus (a multi-line
+// box starts a new line, a code box looks its doctor up).
+void numberedBoxesMoveOn(ResultFormProfile& p)
+{
+    p.enter = ui::EnterRule::StaysPut;
+    p.enterIn.insert(QStringLiteral("Result"), ui::EnterRule::MovesOn);
+}
+
 ResultFormProfile tblzProfile()
 {
     ResultFormProfile p = numberedFrame(QStringLiteral("Echocardiography Report"), QStringLiteral("Reports\\TBLZ_ECHOCARDIOGRAPHY.rpt"));
@@ -224,6 +232,7 @@ ResultFormProfile tblzProfile()
     p.doctorPicked = NameFormat::DrLastCommaFirst;
     p.readerPicked = NameFormat::DrLastCommaFirst;
     keepColumns(p, {"Height", "Weight", "FileNum", "Remarks", "Interpretation"}, 1, 56);
+    numberedBoxesMoveOn(p);
     return p;
 }
 
@@ -298,6 +307,7 @@ ResultFormProfile adultVoktProfile()
     // Unlike the other forms of its frame, it asks before a typed result is thrown away.
     p.commandRow.cancelAsks = true;
     keepColumns(p, {"Height", "Weight", "FileNum", "Interpretation", "Remarks", "BSA", "PreviousStudies", "ClinicalIndications"}, 1, 100);
+    numberedBoxesMoveOn(p);
     return p;
 }
 

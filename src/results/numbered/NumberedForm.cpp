@@ -161,6 +161,7 @@ ResultFormProfile makeProfile(const NumberedDeclaration& d)
 {
     ResultFormProfile p;
     p.caption = d.caption;
+    p.enter = d.enter;
     p.bindings = headerBindings(d);
     p.bindings << resultArray(kTxtResult, 1, d, false);
     if (d.checkCount() > 0)

@@ -62,6 +62,8 @@ struct NumberedDeclaration {
     QStringList pageOrder;
     // The mark each save of the result log leaves in its FormTypeSel.
     QString formTypeSel;
+    // What Enter does in the form's boxes.
+    ui::EnterRule enter = ui::EnterRule::MovesOn;
 
     // The number of result boxes (the highest Result number of the tables) and of check boxes.
     int boxCount() const;

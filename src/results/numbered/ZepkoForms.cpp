@@ -11,7 +11,10 @@ const QString kPart1 = QStringLiteral("PART1");
 NumberedDeclaration zepko(const char* name, const char* caption, const char* report, const char* reportCaption,
                           const char* keyLetter = "")
 {
-    return declareForm(Site::Zepko, name, caption, report, reportCaption, keyLetter);
+    NumberedDeclaration d = declareForm(Site::Zepko, name, caption, report, reportCaption, keyLetter);
+    // The forms handle no keys of their own: Enter moves to no other box.
+    d.enter = ui::EnterRule::StaysPut;
+    return d;
 }
 
 QStringList twice(const QStringList& columns) { return columns + columns; }

@@ -35,6 +35,9 @@ Binding readingsGrid(const char* control, const QStringList& rows, int first)
 ResultFormProfile makeProfile()
 {
     ResultFormProfile p = numberedFrame(QStringLiteral("TreadMill Stress Test"), QStringLiteral("Reports_QRN\\TreadMillStressTest_QRN.rpt"));
+    // The form sees no key before its controls: Enter walks the grids' entry boxes and looks
+    // the code boxes' doctors up, and every other box keeps the focus.
+    p.enter = ui::EnterRule::StaysPut;
     const Placement header{.page = header::Page};
     p.bindings = {Binding::box(QStringLiteral("txtHeight"), QStringLiteral("Height(cm)"), QStringLiteral("Height"), Codec::AsTyped, header),
                   Binding::box(QStringLiteral("txtWeight"), QStringLiteral("Weight(lbs)"), QStringLiteral("Weight"), Codec::AsTyped, header),

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTest>
 
 using namespace cardio;
 
@@ -70,6 +71,37 @@ TEST_F(BuildPackageTest, MembersAreAddedAndRemovedAndTheListReloadedAtOnce)
     EXPECT_EQ(w.grdList->columnCount(), 3);
     w.cmdDelete->click();   // nothing chosen: nothing happens
     EXPECT_TRUE(prompts.asked().isEmpty());
+}
+
+// Each code box, a code not found typed and Entered three times: each time "Item Code does not
+// exist." and the box keeps the focus for the next code; a code found moves on, the package's to
+// the exam's box, the exam's to Add.
+TEST_F(BuildPackageTest, ACodeNotFoundKeepsTheFocusInItsBoxAfterEveryEnter)
+{
+    frmBuildPackage w;
+    w.show();
+    QApplication::setActiveWindow(&w);
+    const struct {
+        QLineEdit* box;
+        const char* found;
+        QWidget* next;
+    } boxes[] = {{w.txtCode, "PK1", w.txtCode1}, {w.txtCode1, "EX1", w.cmdAdd}};
+    for (const auto& code : boxes) {
+        const std::string name = code.box->objectName().toStdString();
+        code.box->setFocus();
+        for (int enter = 1; enter <= 3; ++enter) {
+            QTest::keyClicks(code.box, QStringLiteral("ZZ9"));
+            QTest::keyClick(code.box, Qt::Key_Return);
+            EXPECT_EQ(prompts.texts().count(QStringLiteral("Item Code does not exist.")), enter) << name;
+            EXPECT_EQ(QApplication::focusWidget(), code.box) << name << ": Enter " << enter << " took the focus away";
+            EXPECT_TRUE(code.box->text().isEmpty()) << name;
+        }
+        prompts.clear();
+        QTest::keyClicks(code.box, QString::fromLatin1(code.found));
+        QTest::keyClick(code.box, Qt::Key_Return);
+        EXPECT_EQ(QApplication::focusWidget(), code.next) << name << ": a code found moves on";
+    }
+    EXPECT_TRUE(w.isVisible());
 }
 
 TEST_F(BuildPackageTest, ADatabaseErrorIsShownAndTheListStaysAsStored)

@@ -7,6 +7,7 @@
 #include "results/framework/ResultForm.h"
 #include "results/venous/frmArterialUpperDiagram.h"
 #include "results/venous/frmPeripheralVenous.h"
+#include "EnterOfTheForms.h"
 #include "support/EnterWalk.h"
 #include "support/ModalDriver.h"
 
@@ -97,6 +98,38 @@ TEST_F(RegistryEnterTest, EnterInEveryBoxAndCellOfEveryWindowPressesNoButton)
     }
     EXPECT_GT(windows, 100) << "the registry's windows were not opened";
     EXPECT_TRUE(found.isEmpty()) << found.size() << " Enter did what no Part names:\n" << found.join(QLatin1Char('\n')).toStdString();
+}
+
+// Every box of every registered form, typed into and Entered once, twice and three times (a
+// code or zip code typed is one not found), and every typable cell of its result-entry grids:
+// the focus does what the form's description says, a box it does not name moving on, and a
+// value typed after Enter in a cell lands in a cell that takes it.
+TEST_F(RegistryEnterTest, EnterInEveryBoxDoesWhatItsFormSays)
+{
+    QStringList found;
+    QSet<QString> met;
+    int windows = 0;
+    for (const QString& name : names) {
+        ResultFormOpening opening;
+        opening.PatHospNum = QStringLiteral("H1");
+        opening.PatIdNum = QStringLiteral("A1");
+        opening.PatRequestNum = QStringLiteral("R1");
+        std::unique_ptr<QDialog> window = ResultForms::create(name, opening, nullptr);
+        if (!window)
+            continue;
+        window->show();
+        QApplication::setActiveWindow(window.get());
+        for (const QString& line : test::enterThriceAgainstTheTable(window.get(), name, test::kEnterOfTheForms))
+            found << name + QStringLiteral(": ") + line;
+        for (const test::EnterOfAControl& row : test::kEnterOfTheForms)
+            if (QRegularExpression(QStringLiteral("^(%1)$").arg(QString::fromLatin1(row.windows))).match(name).hasMatch())
+                met << QString::fromLatin1(row.windows);
+        ++windows;
+    }
+    EXPECT_GT(windows, 100) << "the registry's windows were not opened";
+    for (const test::EnterOfAControl& row : test::kEnterOfTheForms)
+        EXPECT_TRUE(met.contains(QString::fromLatin1(row.windows))) << row.windows << ": no such form was opened";
+    EXPECT_TRUE(found.isEmpty()) << found.size() << " Enter did otherwise than its form says:\n" << found.join(QLatin1Char('\n')).toStdString();
 }
 
 } // namespace

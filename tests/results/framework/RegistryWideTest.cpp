@@ -1,11 +1,12 @@
 // Every window of the result-form registry, opened as the program opens it, held to the rules
 // the framework gives every result form: its bindings find their controls, its boxes are no
 // longer than their columns, a save without a request writes nothing, Enter in a header box
-// moves on, Esc asks before a typed result is thrown away, a click on a read-only or disabled
+// moves on where the form's description does not keep the focus there, Esc asks before a typed result is thrown away, a click on a read-only or disabled
 // box keeps the keys typed next from the box left and Tab from it goes on as from the control
 // beside it, and the window and its pages fit
 // the smallest screen with every box a save can demand in sight, after every tab change. A
 // window that cannot keep a rule names it in the one table of exceptions below, with the reason.
+#include "EnterOfTheForms.h"
 #include "NamesOverGroups.h"
 #include "ResultTestSupport.h"
 #include "RegisteredForms.h"
@@ -510,7 +511,7 @@ protected:
     static int rows(const QString& table) { return database->count(QStringLiteral("SELECT COUNT(*) FROM %1").arg(table)); }
 
     static void bindingsFindTheirControlsAndBoxesFitTheirColumns(ResultForm* form);
-    static void enterInAHeaderBoxMovesToTheNextControl(ResultForm* form);
+    static void enterInAHeaderBoxDoesWhatTheFormSays(ResultForm* form, const QString& name);
     enum class Road { Cancel, Esc, CloseBox };
     struct Leaving leave(Road road);
     void escAndTheCloseBoxTakeCancelsRoad();
@@ -603,7 +604,7 @@ void RegistryWideTest::saveForARequestWithoutItsRowWritesNothingAndSaysSo()
     EXPECT_FALSE(prompts.wasAsked(form->profile().successText));
 }
 
-void RegistryWideTest::enterInAHeaderBoxMovesToTheNextControl(ResultForm* form)
+void RegistryWideTest::enterInAHeaderBoxDoesWhatTheFormSays(ResultForm* form, const QString& name)
 {
     // The window active again after the pages the fit check opened and closed.
     QApplication::setActiveWindow(form);
@@ -618,7 +619,11 @@ void RegistryWideTest::enterInAHeaderBoxMovesToTheNextControl(ResultForm* form)
         box->setFocus();
         ASSERT_EQ(QApplication::focusWidget(), box) << b.control.toStdString();
         QTest::keyClick(box, Qt::Key_Return);
-        EXPECT_NE(QApplication::focusWidget(), box) << b.control.toStdString() << " kept the focus";
+        const test::EnterOfAControl* rule = test::enterRuleFor(test::kEnterOfTheForms, name, b.control);
+        if (!rule || rule->does == test::EnterDoes::MovesOn)
+            EXPECT_NE(QApplication::focusWidget(), box) << b.control.toStdString() << " kept the focus";
+        else if (rule->does == test::EnterDoes::StaysPut)
+            EXPECT_EQ(QApplication::focusWidget(), box) << b.control.toStdString() << " lost the focus where " << rule->rule;
         EXPECT_TRUE(form->isAncestorOf(QApplication::focusWidget())) << b.control.toStdString() << " let the focus leave the form";
         EXPECT_TRUE(form->isVisible()) << b.control.toStdString() << ": Enter closed the form";
     }
@@ -737,8 +742,8 @@ TEST_P(RegistryWideTest, HoldsTheFrameworksRules)
             longNamesPickedAfterTheFitKeepTheWindowOnTheScreen(form.get());
         }
         {
-            SCOPED_TRACE("Enter in a header box moves to the next control");
-            enterInAHeaderBoxMovesToTheNextControl(form.get());
+            SCOPED_TRACE("Enter in a header box does what the form says");
+            enterInAHeaderBoxDoesWhatTheFormSays(form.get(), GetParam());
         }
     }
     {

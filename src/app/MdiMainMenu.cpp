@@ -564,33 +564,33 @@ void openResultInquiry()
 
 } // namespace
 
-const std::vector<MdiMainMenu::Command>& MdiMainMenu::commands()
+void MdiMainMenu::wireCommands()
 {
     const QString none;
-    auto modal = [](auto makeWindow) {
-        return [makeWindow](MdiMainMenu& main) {
-            auto window = makeWindow(&main);
+    auto modal = [this](auto makeWindow) {
+        return [this, makeWindow] {
+            auto window = makeWindow(this);
             window->exec();
         };
     };
     // A command without an opener waits for its window, which another part of the program
     // brings; until then its controls stay disabled.
-    static const std::vector<Command> table = {
-        {{"btnAssessment", "mnuAssessment"}, "1", [](MdiMainMenu&) { frmAssesment::instance().showModal(); }},
-        {{"btnOutRequest", "mnuChargeEntry"}, "2", [](MdiMainMenu&) { openPatientLookup(1); }},
-        {{"btnInRequest", "mnuInPatientRequestEntry"}, "3", [](MdiMainMenu&) { openPatientLookup(0); }},
+    m_commands = {
+        {{"btnAssessment", "mnuAssessment"}, "1", [] { frmAssesment::instance().showModal(); }},
+        {{"btnOutRequest", "mnuChargeEntry"}, "2", [] { openPatientLookup(1); }},
+        {{"btnInRequest", "mnuInPatientRequestEntry"}, "3", [] { openPatientLookup(0); }},
         {{"btnReceivable", "mnuReceivebleEntry"}, none, modal([](QWidget* parent) { return std::make_unique<frmReceivableSearch>(parent); })},
-        {{"mnuPharmacy"}, "5", [](MdiMainMenu&) { openSupplyEntry(frmPHEntry::instance()); }},
-        {{"mnuCSR"}, none, [](MdiMainMenu&) { openSupplyEntry(frmCSEntry::instance()); }},
-        {{"btnResultEntry"}, "6", [](MdiMainMenu&) { openResultEntry(resultsPending() ? 700 : 1180); }},
-        {{"mnuResultEntry"}, "6", [](MdiMainMenu&) { openResultEntry(700); }},
-        {{"btnInquiry", "mnuVieweditResults"}, "7", [](MdiMainMenu&) { openResultInquiry(); }},
-        {{"btnCancellation", "mnuRequestCancel"}, "8", [](MdiMainMenu&) { frmCancellation::instance().exec(); }},
-        {{"ToolbarButton2", "mnuReprintCharge"}, "9", [](MdiMainMenu&) { openReprinting(); }},
-        {{"ToolbarButton1", "mnupatientLedger"}, "10", [](MdiMainMenu&) { openPatientLedger(); }},
-        {{"ToolbarButton6", "mnuAssessmentStatus"}, "18", [](MdiMainMenu&) { frmListAssessment::instance().showList(); }},
+        {{"mnuPharmacy"}, "5", [] { openSupplyEntry(frmPHEntry::instance()); }},
+        {{"mnuCSR"}, none, [] { openSupplyEntry(frmCSEntry::instance()); }},
+        {{"btnResultEntry"}, "6", [] { openResultEntry(resultsPending() ? 700 : 1180); }},
+        {{"mnuResultEntry"}, "6", [] { openResultEntry(700); }},
+        {{"btnInquiry", "mnuVieweditResults"}, "7", [] { openResultInquiry(); }},
+        {{"btnCancellation", "mnuRequestCancel"}, "8", [] { frmCancellation::instance().exec(); }},
+        {{"ToolbarButton2", "mnuReprintCharge"}, "9", [] { openReprinting(); }},
+        {{"ToolbarButton1", "mnupatientLedger"}, "10", [] { openPatientLedger(); }},
+        {{"ToolbarButton6", "mnuAssessmentStatus"}, "18", [] { frmListAssessment::instance().showList(); }},
         {{"ToolbarButton3", "mnuCode"}, none, modal([](QWidget*) { return std::make_unique<frmNormalValues>(); })},
-        {{"mnuTest"}, none, [](MdiMainMenu& main) { openEchoTemplates(&main); }},
+        {{"mnuTest"}, none, [this] { openEchoTemplates(this); }},
         {{"mnuSettings"}, none, modal([](QWidget* p) { return std::make_unique<frmBuildHrtForms>(p); })},
         {{"mnuBuildFormType"}, none, modal([](QWidget* p) { return std::make_unique<frmBuildFormtype>(p); })},
         {{"mnuPackageEntry"}, none, modal([](QWidget* p) {
@@ -606,21 +606,16 @@ const std::vector<MdiMainMenu::Command>& MdiMainMenu::commands()
          })},
         {{"mnuMarkupSettings"}, none, modal([](QWidget* p) { return std::make_unique<frmMarkupSettings>(p); })},
         {{"mnuMarkup"}, none, modal([](QWidget* p) { return std::make_unique<frmMarkup>(p); })},
-        {{"mnuLock"}, none, [](MdiMainMenu& main) { main.openStandBy(); }},
+        {{"mnuLock"}, none, [this] { openStandBy(); }},
         {{"mnuSection"}, none, modal([](QWidget* p) { return std::make_unique<frmReportSection>(p); })},
-        {{"cmdCommunication"}, none, [](MdiMainMenu& main) { main.openNurseRequests(); }},
-        {{"cmdUnpaid"}, none, [](MdiMainMenu& main) { main.openUnpaid(); }},
-        {{"cmdPaidAssess"}, none, [](MdiMainMenu& main) { main.openPaidAssessments(); }},
-        {{"ToolbarButton4"}, none, [](MdiMainMenu& main) { main.openUserRights(); }},
-        {{"ToolbarButton7"}, none, [](MdiMainMenu& main) { main.ChangeUser(); }},
-        {{"ToolbarButton5"}, none, [](MdiMainMenu& main) { main.close(); }},
+        {{"cmdCommunication"}, none, [this] { openNurseRequests(); }},
+        {{"cmdUnpaid"}, none, [this] { openUnpaid(); }},
+        {{"cmdPaidAssess"}, none, [this] { openPaidAssessments(); }},
+        {{"ToolbarButton4"}, none, [this] { openUserRights(); }},
+        {{"ToolbarButton7"}, none, [this] { ChangeUser(); }},
+        {{"ToolbarButton5"}, none, [this] { close(); }},
     };
-    return table;
-}
-
-void MdiMainMenu::wireCommands()
-{
-    for (const Command& command : commands()) {
+    for (const Command& command : m_commands) {
         for (const QString& name : command.controls) {
             if (QAction* action = menuEntry(name)) {
                 action->setEnabled(bool(command.open));
@@ -639,10 +634,10 @@ void MdiMainMenu::wireCommands()
     }
 }
 
-QStringList MdiMainMenu::commandNames()
+QStringList MdiMainMenu::commandNames() const
 {
     QStringList names;
-    for (const Command& command : commands())
+    for (const Command& command : m_commands)
         if (command.open)
             names << command.controls.first();
     return names + cardio::app::managementReportEntries();
@@ -664,7 +659,7 @@ void MdiMainMenu::runCommand(const Command& command)
         return;
     if (!command.right.isEmpty() && !hasRight(command.right))
         return;
-    command.open(*this);
+    command.open();
 }
 
 void MdiMainMenu::buildTimers()

@@ -9,10 +9,31 @@
 
 namespace cardio::records {
 
-bool samePatient(const RowPatient& a, const RowPatient& b)
+namespace {
+
+bool blank(const QString& value) { return value.trimmed().isEmpty(); }
+bool same(const QString& one, const QString& other) { return one.trimmed().compare(other.trimmed(), Qt::CaseInsensitive) == 0; }
+// A value compared only where both sides hold one.
+bool differs(const QString& shown, const QString& held) { return !blank(shown) && !blank(held) && !same(shown, held); }
+
+} // namespace
+
+Holding holdingOf(const RowOwner& shown, const RowOwner& held)
 {
-    const auto same = [](const QString& x, const QString& y) { return x.trimmed().compare(y.trimmed(), Qt::CaseInsensitive) == 0; };
-    return same(a.hospNum, b.hospNum) && same(a.idNum, b.idNum);
+    if (blank(held.hospNum))
+        return Holding::Shown;
+    if (!same(shown.hospNum, held.hospNum))
+        return Holding::AnotherPatient;
+    if (differs(shown.idNum, held.idNum))
+        return Holding::AnotherAdmission;
+    if (differs(shown.examId, held.examId))
+        return Holding::AnotherExam;
+    return Holding::Shown;
+}
+
+Holding holdingOf(const RowPatient& shown, const RowPatient& held)
+{
+    return holdingOf(RowOwner{shown.hospNum, shown.idNum, QString()}, RowOwner{held.hospNum, held.idNum, QString()});
 }
 
 QString patientAsNamed(const QString& shownName, const RowPatient& patient)
@@ -66,9 +87,28 @@ QString heldForAnotherText(const QString& what, const QString& heldFor, const QS
     return QStringLiteral("The server now holds %1 for %2, not for %3 whom this window shows: %4.").arg(what, heldFor, shown, done);
 }
 
+QString admissionChangedText(const QString& what, const QString& patient, const QString& was, const QString& now, const QString& done)
+{
+    return QStringLiteral("The admission number on %1 of %2 was changed from %3 to %4 after this window was opened, so %5. "
+                          "Open the patient again to go on.")
+        .arg(what, patient, was.trimmed(), now.trimmed(), done);
+}
+
+namespace {
+
+QString heldSentence(db::Connection& c, const QString& what, const RowPatient& holder, const QString& shownName, const RowPatient& shown,
+                     const QString& done)
+{
+    if (holdingOf(shown, holder) == Holding::AnotherAdmission)
+        return admissionChangedText(what, patientAsNamed(shownName, {shown.hospNum, QString()}), shown.idNum, holder.idNum, done);
+    return heldForAnotherText(what, patientAsNamed(c, holder), patientAsNamed(shownName, shown), done);
+}
+
+} // namespace
+
 HeldForAnother::HeldForAnother(db::Connection& c, const QString& what, const RowPatient& holder, const QString& shownName,
                                const RowPatient& shown, const QString& done)
-    : db::DatabaseError(heldForAnotherText(what, patientAsNamed(c, holder), patientAsNamed(shownName, shown), done))
+    : db::DatabaseError(heldSentence(c, what, holder, shownName, shown, done))
 {
 }
 
@@ -119,6 +159,8 @@ constexpr const char* kAssessed = "CASE WHEN UPPER(TRIM(IdNum)) = 'CASH' THEN Ho
 
 const NumberedRows kNumberedRows[] = {
     {HeldNumber::Request, "Cardio..tbHrtMaster", "RequestNum", "Idnum", "request "},
+    // The request's result, which the result inquiry opens by it.
+    {HeldNumber::Request, "Cardio..tbHrtLogBook", "RequestNum", "IdNum", "request "},
     {HeldNumber::Slip, "Cardio..tbHrtMaster", "Refnum", "Idnum", "charge slip "},
     {HeldNumber::Assessment, "Billing..tbCashAssessment", "RefNum", kAssessed, "assessment "},
     {HeldNumber::Receipt, "Billing..tbCashAssessment", "ORNumber", kAssessed, "receipt "},
@@ -138,7 +180,6 @@ QString assessedPatientNumber()
 void requireHeldFor(db::Connection& c, HeldNumber kind, const QString& number, const RowPatient& shown, const QString& shownName,
                     const QString& done)
 {
-    const bool byHospNum = shown.idNum.trimmed().isEmpty();
     for (const NumberedRows& rows : kNumberedRows) {
         if (rows.kind != kind)
             continue;
@@ -149,7 +190,7 @@ void requireHeldFor(db::Connection& c, HeldNumber kind, const QString& number, c
             {number.trimmed()});
         for (; !held.eof(); held.moveNext()) {
             const RowPatient holder{held.text(QStringLiteral("HospNum")), held.text(QStringLiteral("IdNum"))};
-            if (!samePatient(byHospNum ? RowPatient{holder.hospNum, QString()} : holder, shown))
+            if (holdingOf(shown, holder) != Holding::Shown)
                 throw HeldForAnother(c, QLatin1String(rows.named) + number.trimmed(), holder, shownName, shown, done);
         }
     }
@@ -160,25 +201,9 @@ void requireRowsOf(db::Connection& c, db::RecordSet rows, const QString& what, c
 {
     for (; !rows.eof(); rows.moveNext()) {
         const RowPatient holder{rows.text(QStringLiteral("HospNum")), rows.text(QStringLiteral("IdNum"))};
-        if (!samePatient(holder, shown))
+        if (holdingOf(shown, holder) != Holding::Shown)
             throw HeldForAnother(c, what, holder, shownName, shown, done);
     }
-}
-
-namespace {
-
-// A value one side leaves blank (a row written before it was recorded, a window opened without
-// it) names no other owner.
-bool sameOrBlank(const QString& one, const QString& other)
-{
-    return one.trimmed().isEmpty() || other.trimmed().isEmpty() || one.trimmed() == other.trimmed();
-}
-
-} // namespace
-
-bool RowOwner::operator==(const RowOwner& other) const
-{
-    return sameOrBlank(hospNum, other.hospNum) && sameOrBlank(idNum, other.idNum) && sameOrBlank(examId, other.examId);
 }
 
 RowOwner requestOwnerOf(const db::RecordSet& row)
@@ -206,11 +231,18 @@ QString ownerText(db::Connection& c, const RowOwner& owner)
 
 } // namespace
 
-QString ownerChangedText(db::Connection& c, const QString& row, const RowOwner& shown, const RowOwner& now)
+QString ownerChangedText(db::Connection& c, const QString& row, const RowOwner& shown, const RowOwner& now, const QString& done)
 {
-    if (shown == now)
-        return QString();
-    return QStringLiteral("%1 now belongs to %2, not to %3 as this window shows it").arg(row, ownerText(c, now), ownerText(c, shown));
+    switch (holdingOf(shown, now)) {
+    case Holding::Shown: return QString();
+    case Holding::AnotherAdmission:
+        return admissionChangedText(row, patientAsNamed(c, RowPatient{now.hospNum, QString()}), shown.idNum, now.idNum, done);
+    case Holding::AnotherExam:
+    case Holding::AnotherPatient: break;
+    }
+    QString sentence = QStringLiteral("%1 now belongs to %2, not to %3 as this window shows it, so %4.").arg(row, ownerText(c, now), ownerText(c, shown), done);
+    sentence[0] = sentence[0].toUpper();
+    return sentence;
 }
 
 } // namespace cardio::records

@@ -20,8 +20,25 @@ struct RowPatient {
     QString idNum;
 };
 
-// The two are one patient (the numbers compared trimmed, whatever their case).
-bool samePatient(const RowPatient& a, const RowPatient& b);
+// Whose a request's row is for a result form: the patient and the exam.
+struct RowOwner {
+    QString hospNum, idNum, examId;
+};
+
+// How the owner of a row stands to the one a window shows.
+enum class Holding {
+    Shown,              // the window's patient, or a row that names nobody
+    AnotherExam,        // the window's patient, for another exam
+    AnotherAdmission,   // the window's patient, under another admission or registration number
+    AnotherPatient,
+};
+
+// The one rule every window's check compares by, the values trimmed and whatever their case: a
+// row without a hospital number names nobody; another hospital number is another patient (a
+// window that shows none included); an admission or an exam is compared only where both sides
+// hold one (a window that shows none, a row written before it was recorded).
+Holding holdingOf(const RowOwner& shown, const RowOwner& held);
+Holding holdingOf(const RowPatient& shown, const RowPatient& held);
 
 // The name the server holds for a hospital number ("MENDOZA, LUISA TORRES"): the patient master,
 // else the walk-ins; empty for a number of neither.
@@ -39,9 +56,15 @@ QString patientAsNamed(const QString& shownName, const RowPatient& patient);
 QString heldForAnotherText(const QString& what, const QString& heldFor, const QString& shown,
                            const QString& done = QStringLiteral("nothing was written for it"));
 
+// The sentence when `what` ("request 35") is the shown patient's (`patient`, as patientAsNamed()
+// names them) under admission `now`, where the window was opened on `was`: the admission number
+// was corrected since, and the patient opened again goes on with it.
+QString admissionChangedText(const QString& what, const QString& patient, const QString& was, const QString& now,
+                             const QString& done = QStringLiteral("nothing was written for it"));
+
 // Raised inside a save's transaction when the server holds `what` for `holder`, not for
 // `shown`, the patient the window shows under `shownName`: the transaction is undone, and the
-// sentence names both patients.
+// sentence names both patients, or says that the admission number changed.
 class HeldForAnother : public db::DatabaseError {
 public:
     HeldForAnother(db::Connection& connection, const QString& what, const RowPatient& holder, const QString& shownName,
@@ -67,10 +90,9 @@ enum class HeldNumber { Request, Slip, Assessment, Receipt, NurseRequest, Prepai
 
 // The one way a window's command reads "the rows of this number for this patient": inside the
 // command's transaction, raises HeldForAnother (its sentence going on with `done`) when the
-// server holds a row of `number` for another patient than `shown`, whom the window shows under
-// `shownName`; the rows stay locked to the transaction's end. A window that shows no admission
-// or registration number (`shown.idNum` blank) is compared by the hospital number alone, and a
-// row without a hospital number names nobody. A number of no row passes.
+// server holds a row of `number` for another patient or admission than `shown`, whom the window
+// shows under `shownName`, by holdingOf(); the rows stay locked to the transaction's end. A
+// number of no row passes.
 void requireHeldFor(db::Connection& connection, HeldNumber kind, const QString& number, const RowPatient& shown,
                     const QString& shownName, const QString& done = QStringLiteral("nothing was written for it"));
 
@@ -86,21 +108,12 @@ std::optional<RowPatient> requestPatient(db::Connection& connection, const QStri
 void requireRowsOf(db::Connection& connection, db::RecordSet rows, const QString& what, const RowPatient& shown,
                    const QString& shownName, const QString& done = QStringLiteral("nothing was written for it"));
 
-// Whose a request's row is for a result form: the patient and the exam. Rows written before the
-// admission was recorded, or a window opened without it, leave a value blank, which is not compared.
-struct RowOwner {
-    QString hospNum, idNum, examId;
-    // The same patient, admission and exam, whatever the blanks around them; a value left blank on
-    // either side is not compared.
-    bool operator==(const RowOwner& other) const;
-};
-
 // The owner of a request's row, of the requests or of the result log: HospNum, IdNum, ItemID.
 RowOwner requestOwnerOf(const db::RecordSet& row);
 
-// What a save tells when the row (`row`: "Request 45") now belongs to another patient or exam
-// than its window shows, naming both, as a sentence goes on with what was not done; empty when
-// it is the window's.
-QString ownerChangedText(db::Connection& c, const QString& row, const RowOwner& shown, const RowOwner& now);
+// What a command tells when the row (`row`: "request 45") now belongs to another patient, exam
+// or admission than its window shows, naming both, ending with what was not done (`done`);
+// empty when it is the window's.
+QString ownerChangedText(db::Connection& c, const QString& row, const RowOwner& shown, const RowOwner& now, const QString& done);
 
 } // namespace cardio::records

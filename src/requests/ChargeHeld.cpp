@@ -28,7 +28,7 @@ ChargeHeld judge(db::RecordSet rows, const records::RowPatient& patient, const C
 {
     bool asRead = false;
     for (; !rows.eof(); rows.moveNext()) {
-        if (!records::samePatient(rowPatient(rows), patient))
+        if (records::holdingOf(patient, rowPatient(rows)) != records::Holding::Shown)
             return {Found::ForAnotherPatient, rowPatient(rows)};
         asRead = asRead
               || (sameNumber(rows.text(QStringLiteral("Amount")), line.amount)

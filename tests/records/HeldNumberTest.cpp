@@ -79,6 +79,62 @@ TEST_F(HeldNumberTest, ANumberOfNoRowOrOfARowWithoutAPatientPasses)
     EXPECT_EQ(refusal(HeldNumber::Assessment, QStringLiteral("A0"), reyes), QString());
 }
 
+// One rule compares a row's owner with the one a window shows, for the requests' check and the
+// result forms' alike: each case through the rule, through requireHeldFor on a request row
+// holding it, and through the result forms' sentence.
+TEST_F(HeldNumberTest, EveryWindowComparesAPatientByOneRule)
+{
+    using records::Holding;
+    const struct {
+        const char* why;
+        records::RowOwner shown, held;
+        Holding holding;
+    } cases[] = {
+        {"the same", {"H4", "1004", "EX1"}, {"H4", "1004", "EX1"}, Holding::Shown},
+        {"spaces and case", {" h4 ", "a4 ", "ex1"}, {"H4", "A4", "EX1"}, Holding::Shown},
+        {"a window showing no admission", {"H4", "", "EX1"}, {"H4", "1004", "EX1"}, Holding::Shown},
+        {"a row written before its admission", {"H4", "1004", "EX1"}, {"H4", "", "EX1"}, Holding::Shown},
+        {"a row of nobody", {"H4", "1004", "EX1"}, {"", "1007", "EX1"}, Holding::Shown},
+        {"a window showing nobody", {"", "", "EX1"}, {"H4", "1004", "EX1"}, Holding::AnotherPatient},
+        {"another hospital number", {"H1", "1004", "EX1"}, {"H4", "1004", "EX1"}, Holding::AnotherPatient},
+        {"another hospital number, no admission shown", {"H1", "", ""}, {"H4", "1004", "EX1"}, Holding::AnotherPatient},
+        {"the admission corrected", {"H4", "1003", "EX1"}, {"H4", "1004", "EX1"}, Holding::AnotherAdmission},
+        {"another exam", {"H4", "1004", "EX1"}, {"H4", "1004", "EX2"}, Holding::AnotherExam},
+        {"a row without its exam", {"H4", "1004", "EX1"}, {"H4", "1004", ""}, Holding::Shown},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.why);
+        EXPECT_EQ(records::holdingOf(k.shown, k.held), k.holding);
+        conn().execute(QStringLiteral("UPDATE Cardio..tbHrtMaster SET HospNum = ?, Idnum = ?, ItemID = ? WHERE RequestNum = '9'"),
+                       {k.held.hospNum, k.held.idNum, k.held.examId});
+        // The requests' check knows no exam.
+        const bool patientDiffers = k.holding == Holding::AnotherPatient || k.holding == Holding::AnotherAdmission;
+        EXPECT_EQ(!refusal(HeldNumber::Request, QStringLiteral("9"), {k.shown.hospNum, k.shown.idNum}).isEmpty(), patientDiffers);
+        EXPECT_EQ(records::ownerChangedText(conn(), QStringLiteral("request 9"), k.shown, k.held, QStringLiteral("nothing was printed")).isEmpty(),
+                  k.holding == Holding::Shown);
+    }
+}
+
+// A window opened before the patient's admission number was corrected shows the same patient:
+// the sentence says the number changed and how to go on, not that two patients differ.
+TEST_F(HeldNumberTest, AnAdmissionNumberCorrectedIsToldAsSuch)
+{
+    const QString expected = QStringLiteral("The admission number on request 9 of %1 (H4) was changed from 1003 to 1004 after this window "
+                                            "was opened, so %2. Open the patient again to go on.");
+    EXPECT_EQ(refusal(HeldNumber::Request, QStringLiteral("9"), {QStringLiteral("H4"), QStringLiteral("1003")}).toStdString(),
+              expected.arg(QStringLiteral("REYES, ANA B"), QStringLiteral("nothing was written for it")).toStdString());
+    EXPECT_EQ(records::ownerChangedText(conn(), QStringLiteral("request 9"), {"H4", "1003", "EX1"}, {"H4", "1004", "EX1"},
+                                        QStringLiteral("nothing was printed"))
+                  .toStdString(),
+              expected.arg(QStringLiteral("MENDOZA, LUISA TORRES"), QStringLiteral("nothing was printed")).toStdString());
+    // Two patients are still named as two.
+    EXPECT_EQ(records::ownerChangedText(conn(), QStringLiteral("request 9"), {"H1", "1001", "EX1"}, {"H4", "1004", "EX1"},
+                                        QStringLiteral("nothing was printed"))
+                  .toStdString(),
+              "Request 9 now belongs to MENDOZA, LUISA TORRES (H4, 1004) for EX1, not to H1, 1001 for EX1 as this window shows it, "
+              "so nothing was printed.");
+}
+
 // A walk-in number is compared by the name the window shows, as a sentence reads it: the same
 // words pass however the given names are split, another person is refused.
 TEST_F(HeldNumberTest, AWalkInNumberIsRefusedForAnotherNameAndPassesForTheSameWords)

@@ -57,7 +57,8 @@ void frmAdd2DEchoBroke::cmdPrintSave_Click()
         && Prompts::ask(QStringLiteral("Do You want to View Result without saving?"), QStringLiteral("Message"), ui::Icon::Question,
                         ui::Buttons::YesNo, ui::Answer::No)
                == ui::Answer::Yes) {
-        openReport();
+        if (printsForShownPatient())
+            openReport();
         return;
     }
     PrintEchoReport(true);

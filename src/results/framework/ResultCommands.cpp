@@ -308,9 +308,9 @@ bool ResultForm::resultTimeReadable()
 
 bool ResultForm::printsForShownPatient() const
 {
-    const QString another = data::ownerChanged(sharedConnection(), m_patRequestNum, shownOwner());
+    const QString another = data::ownerChanged(sharedConnection(), m_patRequestNum, shownOwner(), QStringLiteral("nothing was printed"));
     if (!another.isEmpty())
-        Prompts::show(another + QStringLiteral(", so nothing was printed."), kMessage, Icon::Critical);
+        Prompts::show(another, kMessage, Icon::Critical);
     return another.isEmpty();
 }
 
@@ -592,7 +592,7 @@ bool ResultForm::verifySupervisor()
         return false;
     }
     if (!changed.isEmpty()) {
-        Prompts::show(changed + QStringLiteral(", so it was not verified."), kMessage);
+        Prompts::show(changed, kMessage);
         return false;
     }
     if (written == 0) {

@@ -76,12 +76,12 @@ bool isVerified(db::Connection& c, const QString& request)
                 .isEmpty();
 }
 
-QString ownerChanged(db::Connection& c, const QString& request, const records::RowOwner& shown)
+QString ownerChanged(db::Connection& c, const QString& request, const records::RowOwner& shown, const QString& done)
 {
     const QString number = request.trimmed();
     for (const db::RecordSet& row : {requestRow(c, number), logRow(c, number)})
         if (!row.isEmpty())
-            if (const QString changed = records::ownerChangedText(c, QStringLiteral("Request ") + number, shown, records::requestOwnerOf(row));
+            if (const QString changed = records::ownerChangedText(c, QStringLiteral("request ") + number, shown, records::requestOwnerOf(row), done);
                 !changed.isEmpty())
                 return changed;
     return QString();
@@ -92,11 +92,11 @@ int recordSupervisor(db::Connection& c, const QString& request, const records::R
 {
     db::Transaction transaction(c);
     hospitaldb::takeRequestTurn(c, request);
-    changed = ownerChanged(c, request, shown);
+    changed = ownerChanged(c, request, shown, QStringLiteral("it was not verified"));
     if (!changed.isEmpty())
         return 0;
     if (!storedResult(c, request, asRead.examTables).sameRows(asRead)) {
-        changed = changedSince(c, request, asRead);
+        changed = changedSince(c, request, asRead) + QStringLiteral(", so it was not verified.");
         return 0;
     }
     const int written = c.execute(QStringLiteral("UPDATE Cardio..tbHrtLogBook SET VerifiedBy = ?, VerifiedDate = ? WHERE RequestNum = ?"),

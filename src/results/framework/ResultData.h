@@ -53,9 +53,9 @@ void stampSavedWithoutLog(db::Connection& c, const QString& request, const QStri
 QString changedSince(db::Connection& c, const QString& request, const StoredResult& asRead);
 
 // Whether the request's rows (its request row, its result log row) still name the patient and
-// the exam a window shows: empty when they do, else the sentence naming both, to go on with
-// what was not done. Read inside the transaction of a save, under the request's turn.
-QString ownerChanged(db::Connection& c, const QString& request, const records::RowOwner& shown);
+// the exam a window shows: empty when they do, else the sentence naming both, ending with what
+// was not done (`done`). Read inside the transaction of a save, under the request's turn.
+QString ownerChanged(db::Connection& c, const QString& request, const records::RowOwner& shown, const QString& done);
 
 // Supervisor verification of a saved result: false when it is already verified.
 bool isVerified(db::Connection& c, const QString& request);

@@ -85,7 +85,8 @@ QList<data::ExamTable> examTables(const QString& request, const RecordDeclaratio
 namespace {
 
 const QString kNoRequest = QStringLiteral("There is no request to save a result for.");
-const QString kNotSaved = QStringLiteral(", so your entries were not saved. They are still on the screen.");
+const QString kEntriesKept = QStringLiteral("your entries were not saved. They are still on the screen");
+const QString kNotSaved = QStringLiteral(", so ") + kEntriesKept + QLatin1Char('.');
 
 // Why the request may not take this save now, read inside the save's transaction; empty when it may.
 QString refusalOf(db::Connection& c, const QString& request, const records::RowOwner& shown, const data::StoredResult& asRead)
@@ -93,8 +94,8 @@ QString refusalOf(db::Connection& c, const QString& request, const records::RowO
     db::RecordSet requestRow = data::requestRow(c, request);
     if (requestRow.isEmpty() && data::logRow(c, request).isEmpty())
         return kNoRequest;
-    if (const QString another = data::ownerChanged(c, request, shown); !another.isEmpty())
-        return another + kNotSaved;
+    if (const QString another = data::ownerChanged(c, request, shown, kEntriesKept); !another.isEmpty())
+        return another;
     if (!requestRow.isEmpty()
         && records::requestStatusOf(requestRow.text(QStringLiteral("requeststatus")).trimmed()) == records::RequestStatus::Cancelled) {
         const QString reason = requestRow.text(QStringLiteral("reasoncancellation")).trimmed();
@@ -160,8 +161,8 @@ QString savePageRows(db::Connection& c, const QString& request, const records::R
 {
     db::Transaction transaction(c);
     hospitaldb::takeRequestTurn(c, request.trimmed());
-    if (const QString another = data::ownerChanged(c, request, shown); !another.isEmpty())
-        return another + kNotSaved;
+    if (const QString another = data::ownerChanged(c, request, shown, kEntriesKept); !another.isEmpty())
+        return another;
     write(c);
     transaction.commit();
     return QString();

@@ -1,6 +1,8 @@
 #include "results/framework/frmResultInquiry.h"
 #include "login/RecordGrid.h"
+#include "platform/database/Connection.h"
 #include "platform/suite/clsPatient.h"
+#include "records/RowPatient.h"
 #include "platform/ui/FormBehaviour.h"
 #include "platform/ui/Prompts.h"
 #include "platform/ui/SessionWindow.h"
@@ -278,6 +280,14 @@ frmResultInq::SavedResult frmResultInq::readSavedResult(const QString& requestNu
 {
     const QString site = gblClientName;
     cardio::db::Connection& c = cardio::sharedConnection();
+    {
+        // A server brought back from a copy may hold the listed request for another patient now:
+        // nothing of hers opens under this patient's name.
+        cardio::db::Transaction reading(c);
+        cardio::records::requireHeldFor(c, cardio::records::HeldNumber::Request, requestNum, {m_hospNum, QString()}, shownName(),
+                                        QStringLiteral("nothing was opened"));
+        reading.commit();
+    }
     const data::ListedRequest log = data::savedRequest(c, requestNum);
     SavedResult saved;
     saved.requestNum = requestNum;
@@ -287,6 +297,11 @@ frmResultInq::SavedResult frmResultInq::readSavedResult(const QString& requestNu
     saved.examId = log.examId.trimmed();
     saved.request = viewRequest(log, requestNum, site);
     return saved;
+}
+
+QString frmResultInq::shownName() const
+{
+    return txtLname->text().trimmed() + QStringLiteral(", ") + txtFname->text().trimmed() + QLatin1Char(' ') + txtMname->text().trimmed();
 }
 
 ResultFormOpening frmResultInq::viewOpening(const SavedResult& saved) const

@@ -59,7 +59,11 @@ private:
 
     bool Form_Load();
     QString selectedRequest() const;
+    // The saved result of a listed request, once the server is found to hold it for the patient
+    // the window shows (raises records::HeldForAnother otherwise).
     SavedResult readSavedResult(const QString& requestNum) const;
+    // The patient's name as the window shows it.
+    QString shownName() const;
     cardio::results::ResultFormOpening viewOpening(const SavedResult& saved) const;
 
     QString m_hospNum, m_cash;

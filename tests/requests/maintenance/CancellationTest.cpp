@@ -589,7 +589,7 @@ TEST_F(CancellationTest, AnotherWorkstationsResultSaveAnswersWhileTheRunsMessage
         results::ResultRecord exam(results::frmDefaultEntry::defaultEntryRecord());
         exam.setValue(QStringLiteral("RequestNum"), QStringLiteral("R4"));
         exam.setValue(QStringLiteral("Interpretation"), QStringLiteral("SINUS RHYTHM"));
-        results::ResultSave save{.request = QStringLiteral("R4"), .exam = exam};
+        results::ResultSave save{.request = QStringLiteral("R4"), .shown = {QStringLiteral("H1"), QStringLiteral("1001"), QString()}, .exam = exam};
         results::data::StoredResult asRead = results::data::storedResult(
             *station2, QStringLiteral("R4"), results::examTables(QStringLiteral("R4"), exam.declaration(), {}));
         QElapsedTimer clock;

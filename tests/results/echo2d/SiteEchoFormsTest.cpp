@@ -724,6 +724,32 @@ TEST_F(BrokeEchoTest, ViewingWithoutSavingStagesAndSavesNothing)
     EXPECT_EQ(count("SELECT COUNT(*) FROM Cardio..tbHrtLogBook"), 0);
 }
 
+// Viewed without saving once the server holds the request for another patient (brought back
+// from a copy): no report shows her result, and both patients are named.
+TEST_F(BrokeEchoTest, ViewingWithoutSavingARequestNowAnotherPatientsShowsNothing)
+{
+    for (const char* code : {"KELNU", "FEWZ"}) {
+        SCOPED_TRACE(code);
+        site(QString::fromLatin1(code));
+        auto form = open(true);
+        run("INSERT INTO Patient_Data..tbMaster (HospNum, LastName, FirstName, MiddleName) VALUES ('H2', 'MENDOZA', 'LUISA', 'TORRES')");
+        run("UPDATE Cardio..tbHrtMaster SET HospNum = 'H2', IdNum = 'A2' WHERE RequestNum = 'R1'");
+        gblInquiryMode = QStringLiteral("Y");
+        test::ViewerRecorder viewers;
+        prompts.clear();
+        prompts.answer(ui::Answer::Yes);
+        QTest::mouseClick(form->cmdPrint, Qt::LeftButton);
+        gblInquiryMode.clear();
+        EXPECT_TRUE(prompts.wasAsked(QStringLiteral("Do You want to View Result without saving?")));
+        EXPECT_TRUE(viewers.shown().isEmpty());
+        const QString told = prompts.texts().join(QLatin1Char('|'));
+        EXPECT_TRUE(told.contains(QLatin1String("MENDOZA, LUISA TORRES (H2, A2)")) && told.contains(QLatin1String("SANTOS")))
+            << told.toStdString();
+        run("DELETE FROM Patient_Data..tbMaster WHERE HospNum = 'H2'");
+        run("UPDATE Cardio..tbHrtMaster SET HospNum = 'H1', IdNum = 'A1' WHERE RequestNum = 'R1'");
+    }
+}
+
 TEST_F(BrokeEchoTest, AFailingAdultWriteLeavesNothingWrittenAndPrintsNothing)
 {
     site(QStringLiteral("KELNU"));

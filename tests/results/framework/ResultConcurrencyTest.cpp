@@ -267,7 +267,10 @@ TEST_F(ResultConcurrencyTest, SavesOfOneRequestAtTheSameInstantStoreOneAndRefuse
                     const LogHeader header{QStringLiteral("H1"), QStringLiteral("A1"), request, QStringLiteral("EX1"), QString(),
                                            QDateTime::currentDateTime(), QStringLiteral("I"), QStringLiteral("D1"), QStringLiteral("X"),
                                            QString()};
-                    ResultSave save{.request = request, .log = logRecord(logDeclaration({}), header, exam), .exam = exam};
+                    ResultSave save{.request = request,
+                                    .shown = {QStringLiteral("H1"), QStringLiteral("A1"), QStringLiteral("EX1")},
+                                    .log = logRecord(logDeclaration({}), header, exam),
+                                    .exam = exam};
                     save.statuses = data::ResultedMarks{request, QStringLiteral("I"), QStringLiteral("HS"), QStringLiteral("EX1"),
                                                         QStringLiteral("A1"), QStringLiteral("A1"), QStringLiteral("NS%1").arg(round),
                                                         QStringLiteral("CLERK"), QDateTime::currentDateTime()};

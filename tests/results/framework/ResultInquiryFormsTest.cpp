@@ -9,6 +9,7 @@
 #include "platform/ui/FormBehaviour.h"
 #include "shared/Globals.h"
 #include "support/ModalDriver.h"
+#include "support/ModalsClosed.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -189,6 +190,68 @@ TEST_F(ResultInquiryFormsTest, TheReportButtonOfAResultChosenInAChooserShowsTheC
         ASSERT_EQ(reported.size(), 1) << entered.form;
         EXPECT_EQ(reported.first().caption.toStdString(), entered.printed.first().caption.toStdString());
         EXPECT_EQ(rowsOf(reported.first()), rowsOf(entered.printed.first()));
+    }
+}
+
+// A list of results opened on SANTOS before a restore in which MENDOZA's result took her
+// request number: neither View Exams nor View Result opens MENDOZA's result under SANTOS's
+// name, in a form, a chooser or a report; each names both patients. Her own result still opens.
+TEST_F(ResultInquiryFormsTest, TheListOpensNoResultTheServerNowHoldsForAnotherPatient)
+{
+    maintenance::registerChooserWindows();
+    run("INSERT INTO Patient_Data..tbMaster (HospNum, LastName, FirstName, MiddleName) VALUES ('H2', 'MENDOZA', 'LUISA', 'TORRES')");
+    const struct {
+        const char* site;
+        const char* formType;   // a form at the first, a chooser at the second
+    } cases[] = {{"DEMO", "D"}, {"TBLZ", "V"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.site);
+        gblClientName = QString::fromLatin1(c.site);
+        const QString formType = QString::fromLatin1(c.formType);
+        const QString request = requestOfFormType(formType);
+        run("INSERT INTO Cardio..tbHrtLogBook (RequestNum, HospNum, IdNum, ItemID, FormType, TransDate) VALUES (?, 'H1', 'A1', ?, ?, ?)",
+            {request, QStringLiteral("E") + formType, formType, QDateTime::currentDateTime()});
+        for (const bool hers : {true, false}) {
+            SCOPED_TRACE(hers ? "MENDOZA's" : "SANTOS's own");
+            const auto holdFor = [&](const char* hospNum, const char* idNum) {
+                for (const char* table : {"Cardio..tbHrtMaster", "Cardio..tbHrtLogBook"})
+                    run(QStringLiteral("UPDATE %1 SET HospNum = ?, IdNum = ? WHERE RequestNum = ?").arg(QLatin1String(table)),
+                        {QLatin1String(hospNum), QLatin1String(idNum), request});
+            };
+            holdFor("H1", "A1");
+            frmResultInq& results = frmResultInq::instance();
+            results.setPatHospNum(QStringLiteral("H1"));
+            results.setCashPatient(QStringLiteral("N"));
+            QStringList opened;
+            int reports = 0;
+            test::onNext<frmResultInq>([&](frmResultInq* list) {
+                list->ssdbgrdExams->setCurrentCell(rowOf(list->ssdbgrdExams, 1, request), 1);
+                if (hers)
+                    holdFor("H2", "A2");
+                prompts.clear();
+                {
+                    const test::ModalsClosed closed;
+                    test::ViewerRecorder viewers;
+                    list->tlbView->click();
+                    list->tlbViewResult->click();
+                    opened = closed.opened;
+                    reports = viewers.shown().size();
+                }
+                list->tlbNextPatient->click();
+            });
+            results.exec();
+            const QStringList told = prompts.texts();
+            if (hers) {
+                EXPECT_TRUE(opened.isEmpty()) << opened.join(QLatin1Char('|')).toStdString();
+                EXPECT_EQ(reports, 0);
+                EXPECT_EQ(told.size(), 2) << told.join(QLatin1Char('|')).toStdString();
+                for (const QString& text : told)
+                    EXPECT_TRUE(text.contains(QLatin1String("MENDOZA, LUISA TORRES (H2, A2)")) && text.contains(QLatin1String("SANTOS")))
+                        << text.toStdString();
+            } else {
+                EXPECT_FALSE(opened.isEmpty()) << "her own result opened nothing: " << told.join(QLatin1Char('|')).toStdString();
+            }
+        }
     }
 }
 

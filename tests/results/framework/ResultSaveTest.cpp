@@ -42,6 +42,7 @@ protected:
         const LogHeader header{QStringLiteral(" H1 "), QStringLiteral("A1"), request, QStringLiteral("EX1"), QStringLiteral("03/03/2026"),
                                kResultDate, QStringLiteral("I"), QStringLiteral("D1"), QStringLiteral(" Q "), QStringLiteral("D2")};
         ResultSave save{.request = request,
+                        .shown = {QStringLiteral("H1"), QStringLiteral("A1"), QStringLiteral("EX1")},
                         .log = logRecord(logDeclaration(tail), header, exam),
                         .exam = exam,
                         .companions = {companion()},

@@ -205,6 +205,7 @@ TEST_F(ArterialUpperTest, TheDiagramShowsTheStoredGradesAndOkStoresWhatItHolds)
     };
     frmArterialUpperDiagram diagram;
     diagram.setRequestNum(QStringLiteral("R1"));
+    diagram.setShownOwner({QStringLiteral("H1"), QStringLiteral("A1"), QString()});
     diagram.LoadValues();
     for (const auto& c : cases)
         for (int choice = 0; choice < 3; ++choice)
@@ -229,6 +230,7 @@ TEST_F(ArterialUpperTest, ADoubleClickUnchoosesAGradeAndClosingWithoutOkStoresNo
     storeEvaluation({"A"});
     frmArterialUpperDiagram diagram;
     diagram.setRequestNum(QStringLiteral("R1"));
+    diagram.setShownOwner({QStringLiteral("H1"), QStringLiteral("A1"), QString()});
     diagram.show();
     ASSERT_TRUE(diagram.optDop1(0)->isChecked());
     QTest::mouseDClick(diagram.optDop1(0), Qt::LeftButton);

@@ -1093,7 +1093,7 @@ QList<qint64> sweep(qint64 from, qint64 to, bool whole, int count)
 // did on nine cores, in Qt's text document on a thread whose heap could grow no more, and below
 // about 100 MB in Qt's import of the report's text, laid out whole on the report's own thread
 // when no thread for its parts could start. A run of the suite takes a sample of each sweep;
-// CARDIO_TEST_FULL_SWEEP=1 takes every megabyte of them (about half an hour on 15 cores).
+// CARDIO_TEST_FULL_SWEEP=1 takes every megabyte of them (about half an hour on nine cores).
 TEST_F(ReportViewer, ALayoutPastAWrongMemoryEstimateSaysSoOnEveryCoreCount)
 {
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)

@@ -326,19 +326,22 @@ void frmReportViewer::failed(const std::exception& e)
 {
     m_report.reset();
     crViewer1->setReportSource(nullptr);
-    // A report after a stored save is told as failing after it; a viewer that has nothing to
-    // show closes first, so that the sentence stands alone.
+    // A report too large for the memory left is no missing template: its sentence says what to do.
+    const bool tooLarge = dynamic_cast<const cardio::report::ReportTooLarge*>(&e) != nullptr;
+    // A viewer that has nothing to show closes first, so that the sentence stands alone: after a
+    // stored save, and before it opens when the report was not opened.
+    const bool closes = !m_directPrint && (m_afterSave || (tooLarge && !isVisible()));
+    // A report after a stored save is told as failing after it.
+    const QString told = m_afterSave ? m_afterSave(e) : QString();
+    if (closes) {
+        m_closedByFailure = true;
+        done(Rejected);
+    }
     if (m_afterSave) {
-        const QString told = m_afterSave(e);
-        if (!m_directPrint) {
-            m_closedByFailure = true;
-            done(Rejected);
-        }
         Prompts::show(told, QString(), cardio::ui::Icon::Warning);
         return;
     }
-    // A report too large for the memory left is no missing template: its sentence says what to do.
-    if (dynamic_cast<const cardio::report::ReportTooLarge*>(&e)) {
+    if (tooLarge) {
         Prompts::show(QString::fromUtf8(e.what()));
         return;
     }

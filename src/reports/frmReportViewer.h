@@ -105,7 +105,7 @@ private:
     bool m_directPrint = false;
     std::function<QString(const std::exception&)> m_afterSave;
     bool m_loaded = false;
-    bool m_closedByFailure = false;   // a report after a stored save failed: closed, with nothing to show
+    bool m_closedByFailure = false;   // a failure closed it, with nothing to show
     bool m_watching = false;     // a print or an export runs
     bool m_closeAsked = false;   // while a print or an export ends: no other press is done
     bool m_closesWhenDone = false;   // a Print that closes the window was done

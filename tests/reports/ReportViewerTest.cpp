@@ -23,6 +23,7 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QPushButton>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
@@ -605,9 +606,10 @@ TEST_F(ReportViewer, EveryPressWhileTheReportIsLaidOutIsDoneOnceItEnds)
 }
 
 // A layout thread that the system cannot start is told, or its work done without it: with no
-// thread at all the viewer says so at once (it showed nothing and said nothing, and a Print
-// pressed then waited for good); without threads for a long table's parts the report's own
-// thread lays the table out. A Print pressed meanwhile ends either way, printing what was laid out.
+// thread at all the viewer says so at once and opens no window (it showed nothing and said
+// nothing, and a Print pressed then waited for good; then it opened an empty viewer after the
+// sentence); without threads for a long table's parts the report's own thread lays the table
+// out. A Print pressed meanwhile ends, printing what was laid out.
 TEST_F(ReportViewer, ALayoutThreadThatCannotStartIsToldOrDoneWithout)
 {
     addRequests(20000);
@@ -616,7 +618,7 @@ TEST_F(ReportViewer, ALayoutThreadThatCannotStartIsToldOrDoneWithout)
     const struct {
         const char* name;
         int startsAllowed;
-        bool printed;
+        bool opens;   // and prints
     } cases[] = {
         {"no thread starts", 0, false},
         {"the report's own thread only, none for its parts", 1, true},
@@ -638,12 +640,14 @@ TEST_F(ReportViewer, ALayoutThreadThatCannotStartIsToldOrDoneWithout)
         openListing();
         modRedurIzadi::ShowReport(false, QStringLiteral("March"), false);
         report::LayoutThreads::setStartAllowed({});
-        ASSERT_EQ(viewers.shown().size(), 1) << c.name;
-        EXPECT_TRUE(ended) << c.name << ": the Print pressed never ended";
+        EXPECT_EQ(viewers.shown().size(), c.opens ? 1 : 0) << c.name;
+        if (c.opens)
+            EXPECT_TRUE(ended) << c.name << ": the Print pressed never ended";
+        EXPECT_FALSE(gblReport) << c.name << ": the report is released";
         const QStringList told = prompts.texts().mid(toldBefore);
-        EXPECT_EQ(told, c.printed ? QStringList() : QStringList{notStarted}) << c.name;
-        EXPECT_EQ(prompts.printed().size() - printedBefore, c.printed ? 1 : 0) << c.name;
-        if (c.printed && prompts.printed().size() > printedBefore) {
+        EXPECT_EQ(told, c.opens ? QStringList() : QStringList{notStarted}) << c.name;
+        EXPECT_EQ(prompts.printed().size() - printedBefore, c.opens ? 1 : 0) << c.name;
+        if (c.opens && prompts.printed().size() > printedBefore) {
             const QString printed = prompts.printed().last();
             EXPECT_TRUE(printed.contains(QStringLiteral("S120000")) && printed.contains(QStringLiteral("20002 requests, total 201,520.50"))) << c.name;
         }
@@ -997,7 +1001,8 @@ qint64 estimateTold(int requests, const char* when, int cores = 0)
 void expectEndedWith(const UnderLimit& run, const std::string& name, const QString& sentence)
 {
     EXPECT_TRUE(run.ended) << name << ": the program did not end";
-    EXPECT_EQ(run.exitCode, 0) << name << ": the program did not end as it should: " << run.said.toStdString();
+    EXPECT_EQ(run.exitCode, 0) << name << (run.ended && run.exitCode == -1 ? ": the program ended by a signal: " : ": the program did not end as it should: ")
+                               << run.said.toStdString();
     if (sentence.isEmpty()) {
         EXPECT_TRUE(run.whole) << name << ": " << run.said.toStdString();
         EXPECT_TRUE(run.told.isEmpty()) << name << ": " << run.told.join(QLatin1Char('\n')).toStdString();
@@ -1060,20 +1065,55 @@ TEST_F(ReportViewer, AReportPastTheProcesssMemoryLimitIsRefusedAndOneThatRunsOut
         expectEndedWith(runUnderLimit(QStringLiteral("100000 %1 %2").arg(c.megabytes).arg(QString::fromLatin1(c.when))), c.name, c.sentence);
 }
 
-// A layout that runs into the address-space limit past a wrong estimate says that the report
-// needs more memory, however many threads lay it out and wherever their heaps run out: on one,
-// two, four, nine and fifteen cores (as many of them as this machine has), under limits a
-// megabyte apart about a quarter of the estimate and at half of it. The program never ends by a
-// signal: it did on nine cores, in Qt's text document on a thread whose heap could grow no more.
+// The program's side ended with the whole report shown and nothing told, or with the sentence
+// given alone, and not by a signal.
+void expectWholeOrEndedWith(const UnderLimit& run, const std::string& name, const QString& sentence)
+{
+    expectEndedWith(run, name, run.whole ? QString() : sentence);
+}
+
+// The megabytes of a sweep from `from` to `to`, a megabyte apart: all of them, or a sample of
+// `count` spread evenly across it from a point drawn anew each run.
+QList<qint64> sweep(qint64 from, qint64 to, bool whole, int count)
+{
+    const qint64 step = whole ? 1 : std::max<qint64>(1, (to - from + 1) / count);
+    QList<qint64> limits;
+    for (qint64 megabytes = from + (whole ? 0 : QRandomGenerator::global()->bounded(step)); megabytes <= to; megabytes += step)
+        limits << megabytes;
+    return limits;
+}
+
+// A layout that runs into the address-space limit past a wrong estimate ends with the whole
+// report or says that the report needs more memory, however long the report, however many
+// threads lay it out and wherever their heaps run out: the listing of 5,000, 10,000, 20,000 and
+// 100,000 requests on one, two, four, nine and fifteen cores (as many of them as this machine
+// has), under limits a megabyte apart from where the layout's first claims refuse it to past
+// where its part threads start, and for the longest under limits about a quarter of its
+// estimate and at half of it, where it always runs out. The program never ends by a signal: it
+// did on nine cores, in Qt's text document on a thread whose heap could grow no more, and below
+// about 100 MB in Qt's import of the report's text, laid out whole on the report's own thread
+// when no thread for its parts could start. A run of the suite takes a sample of each sweep;
+// CARDIO_TEST_FULL_SWEEP=1 takes every megabyte of them (about half an hour on nine cores).
 TEST_F(ReportViewer, ALayoutPastAWrongMemoryEstimateSaysSoOnEveryCoreCount)
 {
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
     GTEST_SKIP() << "the sanitizers cannot run under an address-space limit";
 #endif
+    const bool fullSweep = qEnvironmentVariableIntValue("CARDIO_TEST_FULL_SWEEP") == 1;
+    constexpr int kSampled = 6;   // limits of each sweep in a sample
+    constexpr qint64 kSweepFrom = 30;
+    constexpr qint64 kSweepTo = 140;
     const int available = int(allowedProcessors().size());
     for (const int cores : {1, 2, 4, 9, 15}) {
         if (cores > available)
             break;
+        for (const int requests : {5000, 10000, 20000, 100000}) {
+            const std::string listing = std::to_string(cores) + " cores, " + std::to_string(requests) + " requests, ";
+            for (const qint64 megabytes : sweep(kSweepFrom, kSweepTo, fullSweep, kSampled)) {
+                const UnderLimit run = runUnderLimit(QStringLiteral("%1 %2 past the estimate").arg(requests).arg(megabytes), cores);
+                expectWholeOrEndedWith(run, listing + std::to_string(megabytes) + " MB", kRanOut);
+            }
+        }
         const qint64 estimate = estimateTold(100000, "weighing", cores);
         ASSERT_GT(estimate, 0) << cores << " cores";
         QList<qint64> limits{estimate / 2};

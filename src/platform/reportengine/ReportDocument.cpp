@@ -490,6 +490,14 @@ int threadsFor(int parts) { return std::min(parts, std::max(QThread::idealThread
 constexpr qint64 kBytesPerHtmlCharacter = 16;
 constexpr qint64 kBytesPerCopiedCell = 320;
 
+// What a text takes at its most while Qt imports its HTML at the paper's width and lays it out
+// whole (MemoryClaim), with room to spare: it follows the HTML's tags (the parser's node of each
+// element and of its text beside the text made of them, then the text and its layout), about 550
+// bytes a tag (540 for the listing at 2,000, 10,000 and 20,000 rows, 555 for the daily report at
+// about 5,000 and 10,000 rows).
+constexpr qint64 kBytesPerWholeHtmlTag = 640;
+qint64 wholeLayoutBytes(QStringView html) { return html.count(QLatin1Char('<')) * kBytesPerWholeHtmlTag; }
+
 } // namespace
 
 // A stretch of the report's text laid out in a document: the report itself, or a part of a
@@ -518,7 +526,7 @@ ReportDocument::ReportDocument(QString html, const QPageLayout& paper, const QSt
     const double height = std::max(1.0, m_paper.height() - m_margins.top() - m_margins.bottom());
     try {
         if (parts == 1 || !layOutLongTable(text, height, {parts, rowsKeptMeasured}, stop)) {
-            const MemoryClaim claim(text.size() * kBytesPerHtmlCharacter, m_budget);
+            const MemoryClaim claim(wholeLayoutBytes(text), m_budget);
             prepare(*this, text, m_paper, m_margins);
             throwIfStopped(stop);
             layOutWhole(height);
@@ -621,6 +629,8 @@ bool ReportDocument::layOutLongTable(QString& html, double pageHeight, Split spl
     if (!table)
         return false;
     const qsizetype rowCount = table->rows.size();
+    // Should the parts' columns not be measured, the report's text is laid out whole.
+    const qint64 layoutBytesWhole = wholeLayoutBytes(html);
     const int count = split.parts > 1 ? split.parts : partCount(rowCount);
     if (count < 2)
         return false;
@@ -822,13 +832,17 @@ bool ReportDocument::layOutLongTable(QString& html, double pageHeight, Split spl
     // the parts took them, which costs a fraction of importing their HTML again.
     bool htmlRead = false;
     shared->failure.run([&] {
-        prepare(*this, table->firstRowHtml(), m_paper, m_margins);
+        {
+            const QString firstRow = table->firstRowHtml();
+            const MemoryClaim claim(wholeLayoutBytes(firstRow), m_budget);
+            prepare(*this, firstRow, m_paper, m_margins);
+        }
         shared->copied.wait();
         throwIfStopped(stop);
         std::optional<std::vector<CopiedRows>> rows = rowsFromParts(shared->copies, shared->tableIndex, table->headerRows + int(rowCount));
         if (!rows) {
             const QString whole = table->partHtml(0, rowCount);
-            const MemoryClaim claim(whole.size() * kBytesPerHtmlCharacter, m_budget);
+            const MemoryClaim claim(wholeLayoutBytes(whole), m_budget);
             prepare(*this, whole, m_paper, m_margins);
         }
         shared->htmlRead.count_down();
@@ -849,6 +863,7 @@ bool ReportDocument::layOutLongTable(QString& html, double pageHeight, Split spl
     throwIfStopped(stop);
     if (shared->widths.isEmpty()) {
         // Columns that cannot be measured so: the report is laid out whole.
+        const MemoryClaim claim(layoutBytesWhole, m_budget);
         keepShapedText(*this);
         layOutWhole(pageHeight);
         return true;

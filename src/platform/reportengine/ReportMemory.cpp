@@ -424,8 +424,14 @@ MemoryClaim::~MemoryClaim()
 {
     std::free(m_heapKept);
     const std::lock_guard lock(claimsLock);
-    const std::optional<qint64> left = systemMemoryLeft();
     claimed -= m_bytes;
+    // The last claim leaves nothing still to take: the memory left, which a first page's layout
+    // would wait for, need not be read.
+    if (claimed == 0) {
+        stillToTake = 0;
+        return;
+    }
+    const std::optional<qint64> left = systemMemoryLeft();
     // What the others still take, as far as is known: at most all they claimed.
     stillToTake = std::min(claimsStillToTake(left), claimed);
     leftWhenCounted = left;

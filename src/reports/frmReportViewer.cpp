@@ -326,6 +326,8 @@ void frmReportViewer::failed(const std::exception& e)
 {
     m_report.reset();
     crViewer1->setReportSource(nullptr);
+    if (m_directPrint)
+        lblPrinted->setText(QStringLiteral("The report was not printed."));
     // A report too large for the memory left is no missing template: its sentence says what to do.
     const bool tooLarge = dynamic_cast<const cardio::report::ReportTooLarge*>(&e) != nullptr;
     // A viewer that has nothing to show closes first, so that the sentence stands alone: after a

@@ -1784,6 +1784,27 @@ TEST_F(ReportViewer, DirectPrintPrintsAtOnceAndShowsNoReport)
     QApplication::processEvents();
 }
 
+// A direct print whose layout does not fit the memory left says why, prints nothing, and its
+// small window says that the report was not printed.
+TEST_F(ReportViewer, ADirectPrintThatCannotBeLaidOutSaysItWasNotPrinted)
+{
+    openListing();
+    report::setMemoryAvailable(1024 * 1024);
+    {
+        test::ViewerRecorder viewers(test::ViewerRecorder::LeaveOpen{});
+        modRedurIzadi::ShowReport(false, QString(), true);
+    }
+    report::setMemoryAvailable(std::nullopt);
+    EXPECT_TRUE(prompts.printed().isEmpty());
+    ASSERT_EQ(prompts.texts().size(), 1) << prompts.texts().join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(prompts.texts()[0].contains(QStringLiteral("memory"))) << prompts.texts()[0].toStdString();
+    const QList<QWidget*> shown = openViewers();
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_EQ(shown[0]->findChild<QLabel*>(QStringLiteral("lblPrinted"))->text(), QStringLiteral("The report was not printed."));
+    shown[0]->close();
+    QApplication::processEvents();
+}
+
 // The table row of a request, as found in an export.
 template <typename Row, typename Text>
 std::optional<QStringList> rowStartingWith(const QList<Row>& rows, const QString& first, Text text)

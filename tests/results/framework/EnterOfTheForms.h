@@ -49,6 +49,11 @@ inline const QList<EnterOfAControl> kEnterOfTheForms{
      "txtPol_Long|txtElevation|txtEle_Time|txtEle_Dur|txtEle_Symp|txtDepression|txtDep_Time|txtDep_Dur|txtDep_Symp|"
      "txtSymptomatic|txtAsymptomatic|txtOther_Symptoms|txtConclusion",
      EnterDoes::MovesOn, "Enter in a box with events sends a Tab; the recording boxes have none"},
+    {"frmRenalArtery|frmRenal|frmAbdominalAorta", ".*", EnterDoes::StaysPut,
+     "the forms do not preview their controls' keys: Enter typed in a box moves nowhere unless the box's own handler says so"},
+    {"frmVenousLower|frmVenousCompression|frmVenousDuplexLower|frmVenousDuplexUpper|frmVenousDuplexScan|frmVenous_DuplexUpper|"
+     "frmVenousThrombosis",
+     ".*", EnterDoes::StaysPut, "the forms do not see keys before their controls: Enter moves on only in the grid's entry box"},
     {"frmHolter|frm24HourHolter|frm24HourBP|frmABPM|frm24Holter_QRN|frm_24HourABPM_QRN|frmCardiac|frmABP", ".*", EnterDoes::StaysPut,
      "in the monitoring forms Enter moves to the next field only in the controls their descriptions name"},
 };

@@ -54,6 +54,9 @@ inline const QList<EnterOfAControl> kEnterOfTheForms{
     {"frmVenousLower|frmVenousCompression|frmVenousDuplexLower|frmVenousDuplexUpper|frmVenousDuplexScan|frmVenous_DuplexUpper|"
      "frmVenousThrombosis",
      ".*", EnterDoes::StaysPut, "the forms do not see keys before their controls: Enter moves on only in the grid's entry box"},
+    {"frm2DEchoPedia_VOKT", "Result\\(\\d+\\)", EnterDoes::MovesOn, "Enter in any Result box moves the focus to the next control"},
+    {"frmECHOCARDIOGRAM_QRN|frmPEDIATRIC_ECHOCARDIOGRAPHY_QRN|frm2DEchoPedia_VOKT|frmWKT_ECG|frmVelmiro_EEG", ".*", EnterDoes::StaysPut,
+     "the forms do not preview keys: no other control reacts to Enter"},
     {"frmHolter|frm24HourHolter|frm24HourBP|frmABPM|frm24Holter_QRN|frm_24HourABPM_QRN|frmCardiac|frmABP", ".*", EnterDoes::StaysPut,
      "in the monitoring forms Enter moves to the next field only in the controls their descriptions name"},
 };

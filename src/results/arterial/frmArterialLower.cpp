@@ -96,6 +96,8 @@ const ResultFormProfile& frmArterialLower::declaration()
         p.readerSearchByName = true;
         p.commandRow = CommandRow::printSave();
         p.commandRow.technicianShown = false;
+        // Enter walks the grids' entry boxes and looks the reader up; every other box keeps the focus.
+        p.enter = ui::EnterRule::StaysPut;
         return p;
     }();
     return p;

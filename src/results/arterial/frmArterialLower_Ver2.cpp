@@ -86,6 +86,9 @@ const ResultFormProfile& frmArterialLower_Ver2::declaration()
         p.commandRow.codedName = QStringLiteral("cmdCoded");
         p.commandRow.printCaption = QStringLiteral("P&rint&&Save");
         p.commandRow.cancelName = QStringLiteral("cmdExit");
+        // The form sees no key before its boxes: Enter looks the code boxes' doctors up and
+        // every other box keeps the focus.
+        p.enter = ui::EnterRule::StaysPut;
         return p;
     }();
     return p;

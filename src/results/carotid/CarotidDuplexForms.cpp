@@ -124,6 +124,9 @@ ResultFormProfile duplexProfile(const RecordDeclaration& exam)
     p.doctorPicked = NameFormat::DrLastCommaFirst;
     p.doctorCodeEntered = NameFormat::DrFirstLast;
     p.readerCodeEntered = NameFormat::DrFirstLast;
+    // Enter moves on from the velocity boxes alone; the other boxes keep the focus.
+    p.enter = ui::EnterRule::StaysPut;
+    p.enterIn.insert(QStringLiteral("txtResult"), ui::EnterRule::MovesOn);
     return p;
 }
 

@@ -159,6 +159,8 @@ const ResultFormProfile& frmCarotidDuplex::declaration()
         p.readerSearchByName = true;
         p.readerPicked = NameFormat::LastCommaFirst;
         p.readerCodeEntered = NameFormat::LastCommaFirst;
+        // Enter walks the grids' entry box and looks the reader up; every other box keeps the focus.
+        p.enter = ui::EnterRule::StaysPut;
         p.bindings = {header::box("txtReason", "Reason for exam", "Reason", Codec::Backticks),
                       header::box("txtTechnologist", "Technologist", "Technologist"),
                       header::box("txtFileNum", "File #", "FileNum"),

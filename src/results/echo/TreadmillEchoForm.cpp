@@ -46,6 +46,11 @@ const QList<Group> kGroups{
       {"txtRvSystolic", "RV systolic press(mmHg)", "RVSystolic", nullptr},
       {"txtPaDiastolic", "PA diastolic press(mmHg)", "PADiastolic", nullptr}, {"txtHeartRate", "Heart Rate (/min)", "HeartRate", nullptr}}}};
 
+// The studies performed, three to a row.
+const QList<std::array<const char*, 3>> kStudies{{"txtStudies", "Studies Performed", "Studies"}, {"txtColor", "Color Doppler", "ColorDoppler"},
+                                                 {"txtStress", "Stress", "Stress"}, {"txtMode", "2-D/M Mode Echo", "ModeEcho"},
+                                                 {"txtContrast", "Contrast", "Contrast"}, {"txtTrans", "Transesophageal", "Trans"}};
+
 Binding normalBox(int group, int row)
 {
     return Binding::fixedBox({}, StressEchoForm::inGroup(kDimensions, group, row + 1, 1), QString::fromLatin1(kGroups[group].rows[row].normal));
@@ -92,15 +97,20 @@ ResultFormProfile TreadmillEchoForm::family(const Member& member)
         for (int row = 0; row < kGroups[g].rows.size(); ++row)
             if (kGroups[g].rows[row].normal)
                 p.bindings << normalBox(g, row);
-    p.bindings << threeToARow({{"txtStudies", "Studies Performed", "Studies"}, {"txtColor", "Color Doppler", "ColorDoppler"},
-                               {"txtStress", "Stress", "Stress"}, {"txtMode", "2-D/M Mode Echo", "ModeEcho"},
-                               {"txtContrast", "Contrast", "Contrast"}, {"txtTrans", "Transesophageal", "Trans"}},
-                              kDimensions, QStringLiteral("Studies"))
+    p.bindings << threeToARow(kStudies, kDimensions, QStringLiteral("Studies"))
                << Binding::flexGrid(QStringLiteral("flxDobu"), QStringLiteral("Doppler"), kDopplerShape, 5, 4,
                                     [](int row, int column) { return column * 5 + row + 1; }, {.page = kDoppler})
                << member.bindings;
     p.logTail = {LogValue::text(member.letter)};
     p.reportFile = member.reportFile;
+    // Enter moves on from the panel's measurement and studies boxes alone; the Doppler grid's
+    // entry box walks its grid, a code box looks its doctor up, every other box keeps the focus.
+    p.enter = ui::EnterRule::StaysPut;
+    for (const Group& group : kGroups)
+        for (const Measurement& m : group.rows)
+            p.enterIn.insert(QString::fromLatin1(m.control), ui::EnterRule::MovesOn);
+    for (const auto& studies : kStudies)
+        p.enterIn.insert(QString::fromLatin1(studies[0]), ui::EnterRule::MovesOn);
     return p;
 }
 

@@ -49,6 +49,9 @@ const ResultFormProfile& frmStressEcho_VOKT::declaration()
         p.reportFile = QStringLiteral("Reports_VOKT\\StressEcho_VOKT.rpt");
         p.reportCaption = QStringLiteral("StressEcho");
         p.companions << keptBeside(p.exam.table, {kStudyNum});
+        // With no measurement panel, Enter moves the focus nowhere: the code boxes look their
+        // doctors up.
+        p.enter = ui::EnterRule::StaysPut;
         return p;
     }();
     return profile;

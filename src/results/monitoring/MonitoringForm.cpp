@@ -64,6 +64,9 @@ ResultFormProfile MonitoringForm::family(const QString& caption, const RecordDec
     p.commands.save = {Step::RequireReader, Step::Save, Step::Close};
     p.commands.print = {Step::RequireReader, Step::Save, Step::Print, Step::Close};
     p.coded = CodedSource::RadiologySearch;
+    // Enter moves on only from the boxes a form names (its result boxes); elsewhere it keeps
+    // the focus, a code box looking its doctor up.
+    p.enter = ui::EnterRule::StaysPut;
     return p;
 }
 

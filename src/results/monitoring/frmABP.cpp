@@ -146,6 +146,22 @@ QList<Binding> bindings()
     };
 }
 
+// Enter moves on from the medications and from the boxes and buttons of the report's pages;
+// the other recording boxes, three buttons without a handler and the header keep the focus.
+void enterMovesOnFromTheReport(ResultFormProfile& p)
+{
+    static const QStringList kWithoutHandler{"optOthers", "optType_ii(1)", "optWide_qrs(2)"};
+    p.enter = ui::EnterRule::StaysPut;
+    p.enterIn.insert(kMedications.control, ui::EnterRule::MovesOn);
+    for (const Binding& b : p.bindings) {
+        if (b.place.page != kPage1 && b.place.page != kPage2 && b.place.page != kPage3 && b.place.page != kPage4)
+            continue;
+        for (const QString& name : b.buttonNames.isEmpty() ? QStringList{b.control} : b.buttonNames)
+            if (!name.isEmpty() && !kWithoutHandler.contains(name))
+                p.enterIn.insert(name, ui::EnterRule::MovesOn);
+    }
+}
+
 // The first button of an option group.
 QRadioButton* firstButton(QWidget* group)
 {
@@ -161,10 +177,12 @@ const ResultFormProfile& frmABP::declaration()
         for (const QString& column : kReported)
             arguments << reported(column);
         // The high-grade code is written, never read back.
-        return OlderFrameForm::frame("Ambulatory ECG Report",
-                                     monitoring::record("Cardio..tbHrtAmbEcg", "Cardio..sp_hrtaddambecg", arguments,
-                                                        {{"high_grade", ColumnRead::HeldOnly}}),
-                                     "amb_rep.rpt", bindings());
+        ResultFormProfile p = OlderFrameForm::frame("Ambulatory ECG Report",
+                                                    monitoring::record("Cardio..tbHrtAmbEcg", "Cardio..sp_hrtaddambecg", arguments,
+                                                                       {{"high_grade", ColumnRead::HeldOnly}}),
+                                                    "amb_rep.rpt", bindings());
+        enterMovesOnFromTheReport(p);
+        return p;
     }();
     return profile;
 }

@@ -37,6 +37,8 @@ const ResultFormProfile& frmABPM::declaration()
         p.reportCaption = "ABPM";
         p.readerCodeEntered = NameFormat::DrLastCommaFirst;
         p.checksResultDate = true;
+        // Enter looks the four code boxes' doctors up; every other box keeps the focus.
+        p.enter = ui::EnterRule::StaysPut;
         return p;
     }();
     return profile;

@@ -19,16 +19,26 @@ const Binding kIndications = Binding::memo("txtIndications", "Indications/Sympto
 
 const ResultFormProfile& frmCardiac::declaration()
 {
-    static const ResultFormProfile profile = OlderFrameForm::frame(
-        "Cardiac Event Recording",
-        monitoring::record("Cardio..tbHrtCard", "Cardio..sp_hrtaddcard",
-                           QList<RecordArgument>{RecordArgument::mode(), RecordArgument::key()} << monitoring::values(kExamColumns)),
-        "card_rep.rpt",
-        {Binding::options("optDevice", "Devices :", "devices", {"King of Hearts", "Rhythm Card", "Heart Watch"}, {"1", "2", "3"}, {.page = kResult}),
-         kHookUp, Binding::box("txtStartTime", "Start Time", "Start", Codec::AsTyped, {.page = kResult}),
-         Binding::box("txtRecordNo", "Recorder No.", "recnum", Codec::AsTyped, {.page = kResult}), kIndications,
-         Binding::memo("txtMedications", "Medications", "Medication", Codec::PlainText, {.page = kResult}),
-         Binding::memo("txtInterpret", "Interpretation", "Interpret", Codec::PlainText, {.page = kResult})});
+    static const ResultFormProfile profile = [] {
+        ResultFormProfile p = OlderFrameForm::frame(
+            "Cardiac Event Recording",
+            monitoring::record("Cardio..tbHrtCard", "Cardio..sp_hrtaddcard",
+                               QList<RecordArgument>{RecordArgument::mode(), RecordArgument::key()} << monitoring::values(kExamColumns)),
+            "card_rep.rpt",
+            {Binding::options("optDevice", "Devices :", "devices", {"King of Hearts", "Rhythm Card", "Heart Watch"}, {"1", "2", "3"},
+                              {.page = kResult}),
+             kHookUp, Binding::box("txtStartTime", "Start Time", "Start", Codec::AsTyped, {.page = kResult}),
+             Binding::box("txtRecordNo", "Recorder No.", "recnum", Codec::AsTyped, {.page = kResult}), kIndications,
+             Binding::memo("txtMedications", "Medications", "Medication", Codec::PlainText, {.page = kResult}),
+             Binding::memo("txtInterpret", "Interpretation", "Interpret", Codec::PlainText, {.page = kResult})});
+        // Enter moves on from the result boxes and the device options alone; the other boxes
+        // keep the focus.
+        p.enter = ui::EnterRule::StaysPut;
+        for (const Binding& b : p.bindings)
+            if (b.place.page == kResult)
+                p.enterIn.insert(b.control, ui::EnterRule::MovesOn);
+        return p;
+    }();
     return profile;
 }
 

@@ -65,6 +65,14 @@ QList<Binding> heightWeightFile()
             header::box("txtFileNum", "File Number", "FileNum")};
 }
 
+// Enter moves on from the numbered boxes alone; the other boxes keep the focus (a multi-line
+// box starts a new line, a code box looks its doctor up).
+void numberedBoxesMoveOn(ResultFormProfile& p)
+{
+    p.enter = ui::EnterRule::StaysPut;
+    p.enterIn.insert(QStringLiteral("Result"), ui::EnterRule::MovesOn);
+}
+
 ResultFormProfile adultProfile()
 {
     ResultFormProfile p = numberedFrame(QStringLiteral("Echocardiogram"), QStringLiteral("Reports_QRN\\Echocardiography_QRN.rpt"));
@@ -110,6 +118,9 @@ ResultFormProfile adultProfile()
     p.bindings << memo("DopplerStudies", "DopplerStudies", kDoppler, "Color Doppler Studiy")
                << memo("AnatomicDiagnosis", "Interpretation", kFindings, "Findings") << memo("Conclusion", "Remarks", kFindings, "Conclusion");
     keepColumns(p, {"Height", "Weight", "FileNum", "Interpretation", "Remarks", "DopplerStudies", "BSA", "HR"}, 1, 98);
+    // The form sees no key before its controls: Enter walks the grids' entry boxes and looks
+    // the code boxes' doctors up, and every other box keeps the focus.
+    p.enter = ui::EnterRule::StaysPut;
     return p;
 }
 
@@ -141,6 +152,8 @@ ResultFormProfile pediatricProfile()
                << memo("AnatomicDiagnosis", "Interpretation", kFindings, "Findings")
                << memo("Conclusion", "Remarks", kFindings, "Final Interpretation");
     keepColumns(p, {"Height", "Weight", "FileNum", "Interpretation", "Remarks"}, 1, 100);
+    // As the adult form: Enter keeps the focus but in the grids' entry boxes and the code boxes.
+    p.enter = ui::EnterRule::StaysPut;
     return p;
 }
 
@@ -177,6 +190,7 @@ ResultFormProfile voktProfile()
     p.commands.verifyCaption = QStringLiteral("&Verify && Save");
     p.commandRow.printCaption = QStringLiteral("&Print && Save");
     keepColumns(p, {"Height", "Weight", "FileNum", "Interpretation", "Remarks", "BSA", "PreviousStudies", "ClinicalIndications"}, 1, 42);
+    numberedBoxesMoveOn(p);
     return p;
 }
 
@@ -206,14 +220,6 @@ const QList<BoxColumn>& tblzColumns()
 
 // The site's report form: one save path for Save/Preview and Print / Save (the result log, the
 // statuses and the row together), one report, no reader required.
-// Enter moves on from the numbered boxes alone; the other boxes keep the focus (a multi-line
-// box starts a new line, a code box looks its doctor up).
-void numberedBoxesMoveOn(ResultFormProfile& p)
-{
-    p.enter = ui::EnterRule::StaysPut;
-    p.enterIn.insert(QStringLiteral("Result"), ui::EnterRule::MovesOn);
-}
-
 ResultFormProfile tblzProfile()
 {
     ResultFormProfile p = numberedFrame(QStringLiteral("Echocardiography Report"), QStringLiteral("Reports\\TBLZ_ECHOCARDIOGRAPHY.rpt"));

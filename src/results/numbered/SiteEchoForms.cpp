@@ -321,6 +321,8 @@ NumberedDeclaration twoDimensionalDopplerOfMirt()
 NumberedDeclaration eeg()
 {
     NumberedDeclaration d = declareForm(Site::Futb, "frmVelmiro_EEG", "EEG", "ResultVelmiro_EEG.rpt", "EEG");
+    // The form has no key handling of its own: Enter moves to no other box.
+    d.enter = ui::EnterRule::StaysPut;
     const QString page = QStringLiteral("EEG");
     d.openingPage = page;
     d.notesPage = page;
@@ -345,6 +347,8 @@ NumberedDeclaration eeg()
 NumberedDeclaration wktEchocardiograph()
 {
     NumberedDeclaration d = declareForm(Site::Wkt, "frmWKT_ECG", "ECHOCARDIOGRAPH", "ResultWKT_ECG.rpt", "ECHOCARDIOGRAM");
+    // The form has no key handling of its own: Enter moves to no other box.
+    d.enter = ui::EnterRule::StaysPut;
     const QString part1 = QStringLiteral("PART1");
     const QString part2 = QStringLiteral("Part 2");
     d.openingPage = part1;

@@ -28,6 +28,9 @@ ResultFormProfile verifiedDuplexProfile(const QString& caption)
     p.readerSearchByName = true;
     p.reportParameters = ReportParameters::Request;
     p.bindings << pageBox("txtFileNum", "File #", "FileNum", header::Page);
+    // The forms see no key before their boxes: Enter walks the grids' editors and looks the code
+    // boxes' doctors up, and every other box keeps the focus.
+    p.enter = ui::EnterRule::StaysPut;
     return p;
 }
 

@@ -126,6 +126,9 @@ const ResultFormProfile& frmRenalArtery::declaration()
         p.readerSearchByName = true;
         p.commandRow = CommandRow::printSave();
         p.commandRow.technicianShown = false;
+        // Enter walks the grids' editors and looks the code boxes' doctors up; every other box
+        // keeps the focus.
+        p.enter = ui::EnterRule::StaysPut;
         return p;
     }();
     return p;

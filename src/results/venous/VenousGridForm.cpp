@@ -72,6 +72,9 @@ ResultFormProfile VenousGridForm::frame(const QString& caption, const RecordDecl
     p.commandRow = CommandRow::printSave();
     p.commandRow.technicianName = QStringLiteral("txtTechnicianName");
     p.commandRow.technicianShown = false;
+    // The forms see no key before their boxes: Enter walks the grid's entry box, looks the
+    // reader up, and keeps the focus in every other box.
+    p.enter = ui::EnterRule::StaysPut;
     return p;
 }
 

@@ -273,6 +273,8 @@ const VenousGridLayout& frmCardiography::declaration()
             QStringLiteral("Cardiography.rpt"), QStringLiteral("Venous Duplex Exam Lower"));
         // The reader's "..." searches the code box.
         l.profile.readerSearchByName = false;
+        // Unlike the frame's other forms, Enter moves on from its boxes.
+        l.profile.enter = ui::EnterRule::MovesOn;
         l.profile.bindings = {header::box(QStringLiteral("txtStudyNum"), QStringLiteral("Study No."), QStringLiteral("StudyNum")),
                               gridBinding(l.grid, l.gridPage),
                               memo(QStringLiteral("rtfRemarks"), QStringLiteral("Remarks"), QStringLiteral("Remarks")),

@@ -138,6 +138,33 @@ TEST_F(AddPackageTest, AnItemTwiceIsRefusedButALineIsNoDuplicateOfItself)
     EXPECT_TRUE(grid().CellText(row, frmAddPackage::ColItem).isEmpty());
 }
 
+// Enter in a line's unit cost or quantity, typed and Entered three times, prices the line and
+// keeps the focus on the same cell for the next value.
+TEST_F(AddPackageTest, EnterInUnitCostOrQuantityKeepsTheCell)
+{
+    w->show();
+    QApplication::setActiveWindow(w.get());
+    w->Search_Package(QStringLiteral("PK1"));
+    w->tabPackage->setCurrentWidget(grid().parentWidget());
+    enterLine(QStringLiteral("HS"), QStringLiteral("EX1"));
+    for (const int column : {frmAddPackage::ColUnitCost, frmAddPackage::ColQuantity}) {
+        grid().setCurrentRow(1);
+        grid().setCurrentCol(column);
+        grid().table()->setFocus();
+        for (int enter = 1; enter <= 3; ++enter) {
+            QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("2"));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            QWidget* focused = QApplication::focusWidget();
+            EXPECT_TRUE(focused && (focused == &grid() || grid().isAncestorOf(focused)))
+                << "column " << column << ": Enter " << enter << " took the focus out of the grid";
+            EXPECT_EQ(grid().CurrentRow(), 1) << "column " << column << ": Enter " << enter;
+            EXPECT_EQ(grid().CurrentCol(), column) << "column " << column << ": Enter " << enter;
+        }
+    }
+    EXPECT_EQ(grid().CellText(1, frmAddPackage::ColAmount).toDouble(),
+              grid().CellText(1, frmAddPackage::ColUnitCost).toDouble() * grid().CellText(1, frmAddPackage::ColQuantity).toDouble());
+}
+
 TEST_F(AddPackageTest, AFailedSaveKeepsThePackageAsItWas)
 {
     w->Search_Package(QStringLiteral("PK1"));

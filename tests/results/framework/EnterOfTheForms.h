@@ -27,6 +27,38 @@ inline const QList<EnterOfAControl> kEnterOfTheForms{
     {"frmAnkle_Brachial", ".*", EnterDoes::StaysPut, "Enter in a box without a handler of its own does nothing"},
     {"frmTREADMILLSTRESSTEST_QRN", ".*", EnterDoes::StaysPut,
      "the form does not preview its controls' keys (the implementer's choice): only the grid entry boxes and code boxes act"},
+    {"frmCarotidDuplex_Ver2|frmCarotidDuplex_VOKT", "txtResult\\(\\d+\\)", EnterDoes::MovesOn,
+     "Enter in a velocity box moves to the next one"},
+    {"frmCarotidDuplex_Ver2|frmCarotidDuplex_VOKT", ".*", EnterDoes::StaysPut,
+     "the form does not preview its controls' keys: its own Enter acts only while the form itself holds the focus"},
+    {"frmCarotidDuplex|frmArterialLower|frmArterialLower_Ver2", ".*", EnterDoes::StaysPut,
+     "the form does not preview its controls' keys: Enter in the entry boxes and the code boxes is handled by those boxes"},
+    {"frmTreadmillStressEcho|frmDobutamineStressEcho",
+     "txtLVIDed|txtLVIDes|txtLVed|txtLVes|txtFS|txtEF|txtCardiac|txtOutput|txtAorta|txtLA|txtRVID|txtRA|txtIVSTed|txtIVSTes|"
+     "txtPLWTed|txtPLWTes|txtEPSS|txtAoVMean|txtAoVOrifice|txtMvMean|txtMvOrifice|txtPlanimetry|txtPHT|txtRvSystolic|"
+     "txtPaDiastolic|txtHeartRate|txtStudies|txtMode|txtColor|txtContrast|txtStress|txtTrans",
+     EnterDoes::MovesOn, "Enter moves on only in the 32 measurement and studies-performed boxes of the measurement panel"},
+    {"frmTreadmillStressEcho|frmDobutamineStressEcho|frmStressEcho_VOKT", ".*", EnterDoes::StaysPut,
+     "the form does not preview keys: in the other boxes Enter has no rule"},
+    {"frmHolter", "Result\\(\\d+\\)", EnterDoes::MovesOn, "Enter in a result box moves the focus to the next control"},
+    {"frmCardiac", "txtHookUpDate|txtStartTime|txtRecordNo|txtIndications|txtMedications|txtInterpret", EnterDoes::MovesOn,
+     "Enter in any of the six result boxes moves the focus on"},
+    {"frmABP",
+     "txtMedications|txtAverage|txtFastest|txtActivity\\([01]\\)|txtSlowest|txtSa_Long|txtSa_No|txtPr_Interval|txtAv_ratio|"
+     "txtAv_long|txtNo_Beat|txtLong_dur|txtRate|txtNo_Episodes|txtLown|txtBasis|txtCoupling|txtMorphology|txtMor_Long|"
+     "txtPol_Long|txtElevation|txtEle_Time|txtEle_Dur|txtEle_Symp|txtDepression|txtDep_Time|txtDep_Dur|txtDep_Symp|"
+     "txtSymptomatic|txtAsymptomatic|txtOther_Symptoms|txtConclusion",
+     EnterDoes::MovesOn, "Enter in a box with events sends a Tab; the recording boxes have none"},
+    {"frmRenalArtery|frmRenal|frmAbdominalAorta", ".*", EnterDoes::StaysPut,
+     "the forms do not preview their controls' keys: Enter typed in a box moves nowhere unless the box's own handler says so"},
+    {"frmVenousLower|frmVenousCompression|frmVenousDuplexLower|frmVenousDuplexUpper|frmVenousDuplexScan|frmVenous_DuplexUpper|"
+     "frmVenousThrombosis",
+     ".*", EnterDoes::StaysPut, "the forms do not see keys before their controls: Enter moves on only in the grid's entry box"},
+    {"frm2DEchoPedia_VOKT", "Result\\(\\d+\\)", EnterDoes::MovesOn, "Enter in any Result box moves the focus to the next control"},
+    {"frmECHOCARDIOGRAM_QRN|frmPEDIATRIC_ECHOCARDIOGRAPHY_QRN|frm2DEchoPedia_VOKT|frmWKT_ECG|frmVelmiro_EEG", ".*", EnterDoes::StaysPut,
+     "the forms do not preview keys: no other control reacts to Enter"},
+    {"frmHolter|frm24HourHolter|frm24HourBP|frmABPM|frm24Holter_QRN|frm_24HourABPM_QRN|frmCardiac|frmABP", ".*", EnterDoes::StaysPut,
+     "in the monitoring forms Enter moves to the next field only in the controls their descriptions name"},
 };
 
 } // namespace cardio::test

@@ -496,6 +496,7 @@ std::unique_ptr<QDialog> openDiagram()
 {
     auto diagram = std::make_unique<frmArterialUpperDiagram>();
     diagram->setRequestNum(QStringLiteral("R1"));
+    diagram->setShownOwner({QStringLiteral("H1"), QStringLiteral("A1"), QString()});
     diagram->show();
     return diagram;
 }

@@ -57,6 +57,9 @@ inline const QList<EnterOfAControl> kEnterOfTheForms{
     {"frm2DEchoPedia_VOKT", "Result\\(\\d+\\)", EnterDoes::MovesOn, "Enter in any Result box moves the focus to the next control"},
     {"frmECHOCARDIOGRAM_QRN|frmPEDIATRIC_ECHOCARDIOGRAPHY_QRN|frm2DEchoPedia_VOKT|frmWKT_ECG|frmVelmiro_EEG", ".*", EnterDoes::StaysPut,
      "the forms do not preview keys: no other control reacts to Enter"},
+    {"frmECG_KNTB|frmECG_ZRVL|frmElectroCardio|frm2DEcho_KWN", ".*", EnterDoes::StaysPut,
+     "the single-procedure forms and the grid-entry echo form have no Enter handling beyond their look-ups"},
+    {"frmExamECG_Qestan", ".*", EnterDoes::StaysPut, "no box of this form moves the focus on by itself"},
     {"frmHolter|frm24HourHolter|frm24HourBP|frmABPM|frm24Holter_QRN|frm_24HourABPM_QRN|frmCardiac|frmABP", ".*", EnterDoes::StaysPut,
      "in the monitoring forms Enter moves to the next field only in the controls their descriptions name"},
 };

@@ -60,6 +60,8 @@ inline const QList<EnterOfAControl> kEnterOfTheForms{
     {"frmECG_KNTB|frmECG_ZRVL|frmElectroCardio|frm2DEcho_KWN", ".*", EnterDoes::StaysPut,
      "the single-procedure forms and the grid-entry echo form have no Enter handling beyond their look-ups"},
     {"frmExamECG_Qestan", ".*", EnterDoes::StaysPut, "no box of this form moves the focus on by itself"},
+    {"frmCarotid_Duplex|frmArterialLowerNRX", ".*", EnterDoes::StaysPut,
+     "neither form previews keys: Enter moves on only where the box's own key handler does so"},
     {"frmHolter|frm24HourHolter|frm24HourBP|frmABPM|frm24Holter_QRN|frm_24HourABPM_QRN|frmCardiac|frmABP", ".*", EnterDoes::StaysPut,
      "in the monitoring forms Enter moves to the next field only in the controls their descriptions name"},
 };

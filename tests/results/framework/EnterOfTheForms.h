@@ -62,6 +62,10 @@ inline const QList<EnterOfAControl> kEnterOfTheForms{
     {"frmExamECG_Qestan", ".*", EnterDoes::StaysPut, "no box of this form moves the focus on by itself"},
     {"frmCarotid_Duplex|frmArterialLowerNRX", ".*", EnterDoes::StaysPut,
      "neither form previews keys: Enter moves on only where the box's own key handler does so"},
+    {"frmArterialDuplexLower", "txtPressure[12]|txtRightAnkle|txtLeftAnkle|txtHighArm[12]|txtABI[12]", EnterDoes::MovesOn,
+     "Enter in any of the eight index boxes moves the focus to the next box"},
+    {"frmArterialDuplex|frmArterial_DuplexUpper|frmArterialDuplexUpper|frmArterialDuplexLower|frmVenousArterial", ".*",
+     EnterDoes::StaysPut, "the windows do not preview their controls' keys: Enter acts in a box only where it has a handler of its own"},
     {"frmHolter|frm24HourHolter|frm24HourBP|frmABPM|frm24Holter_QRN|frm_24HourABPM_QRN|frmCardiac|frmABP", ".*", EnterDoes::StaysPut,
      "in the monitoring forms Enter moves to the next field only in the controls their descriptions name"},
 };

@@ -66,6 +66,14 @@ inline const QList<EnterOfAControl> kEnterOfTheForms{
      "Enter in any of the eight index boxes moves the focus to the next box"},
     {"frmArterialDuplex|frmArterial_DuplexUpper|frmArterialDuplexUpper|frmArterialDuplexLower|frmVenousArterial", ".*",
      EnterDoes::StaysPut, "the windows do not preview their controls' keys: Enter acts in a box only where it has a handler of its own"},
+    {"frmDobuStressEcho|frmExerciseStressEcho", "txtPhysicianID", EnterDoes::Own, "Enter in the code box runs that physician's picker"},
+    {"frmDobuStressEcho|frmExerciseStressEcho",
+     "txtLVIDed|txtLVIDes|txtLVed|txtLVes|txtFS|txtEF|txtCardiac|txtOutput|txtSV|txtCO|txtAorta|txtLA|txtRVID|txtRA|txtIVSTed|"
+     "txtIVSTes|txtPLWTed|txtPLWTes|txtEPSS|txtgHT|txtAoVMean|txtAoVOrifice|txtMvMean|txtMvOrifice|txtPlanimetry|txtPHT|"
+     "txtRvSystolic|txtPaDiastolic|txtHeartRate|txtAV|txtPA",
+     EnterDoes::MovesOn, "Enter in any of the 31 result boxes of the \"M-Mode\" tab moves the focus to the next control"},
+    {"frmDobuStressEcho|frmExerciseStressEcho|frmTreadMillStress|frmTreadmillExam", ".*", EnterDoes::StaysPut,
+     "every other key, Enter included, is the focused control's own: the form does not see keys before its controls"},
     {"frmHolter|frm24HourHolter|frm24HourBP|frmABPM|frm24Holter_QRN|frm_24HourABPM_QRN|frmCardiac|frmABP", ".*", EnterDoes::StaysPut,
      "in the monitoring forms Enter moves to the next field only in the controls their descriptions name"},
 };

@@ -129,6 +129,9 @@ const ResultFormProfile& frmCarotid_Duplex::declaration()
         p.commandRow.technicianName = QStringLiteral("txtUserName");
         p.doctorPicked = NameFormat::DrLastCommaFirst;
         p.reportFile = QStringLiteral("CarotidExam.rpt");
+        // The form sees no key before its boxes: Enter walks the grid's cell editor and looks the
+        // code boxes' doctors up, and every other box keeps the focus.
+        p.enter = ui::EnterRule::StaysPut;
         p.reportCaption = QStringLiteral("Carotid Duplex Exam");
         return p;
     }();

@@ -50,6 +50,8 @@ ResultFormProfile SiteEcgForm::family(const RecordDeclaration& record, const QSt
     p.reportParameters = parameters;
     p.commandRow = {.printName = QStringLiteral("cmdSavePrint"), .printCaption = QStringLiteral("P&rint / Save"),
                     .cancelName = QStringLiteral("cmdexit")};
+    // Enter looks the doctors up from their name boxes and moves the focus from no box.
+    p.enter = ui::EnterRule::StaysPut;
     return p;
 }
 

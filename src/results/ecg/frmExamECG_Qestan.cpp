@@ -68,6 +68,8 @@ const ResultFormProfile& frmExamECG_Qestan::declaration()
         p.readerSearchByName = true;
         p.reportFile = QStringLiteral("ExamECG.rpt");
         p.reportCaption = QStringLiteral("ECG Report");
+        // No box moves the focus on by itself: Enter in a code box looks its doctor up.
+        p.enter = ui::EnterRule::StaysPut;
         p.checksResultDate = true;
         return p;
     }();

@@ -125,6 +125,12 @@ ResultFormProfile frmDobuStressEcho::family(const QString& caption, const QList<
     p.reportFile = reportFile;
     p.coded = CodedSource::RadiologySearch;
     p.codedTarget = QStringLiteral("rtfConclusion");
+    // Enter moves on from the result boxes alone; a code box opens its picker and every other
+    // box keeps the focus.
+    p.enter = ui::EnterRule::StaysPut;
+    for (const auto& [headings, measurements] : kGroups)
+        for (const Measurement& m : measurements)
+            p.enterIn.insert(QString::fromLatin1(m.control), ui::EnterRule::MovesOn);
     return p;
 }
 

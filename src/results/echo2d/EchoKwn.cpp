@@ -91,6 +91,8 @@ const ResultFormProfile& kwnProfile()
         p.reportFile = QStringLiteral("rptEchocardiogram_KWN.rpt");
         p.reportCaption = QStringLiteral("Echocardiogram Result");
         p.commandRow.printCaption = QStringLiteral("Save/&Print");
+        // Enter walks the grids' entry boxes and looks the reader up; every other box keeps the focus.
+        p.enter = ui::EnterRule::StaysPut;
         p.commandRow.cancelName = QStringLiteral("cmdClose");
         return p;
     }();

@@ -88,6 +88,9 @@ ResultFormProfile scanBasics(const QString& caption, const RecordDeclaration& ex
     p.readerCodeEntered = NameFormat::LastCommaFirst;
     p.readerSearchByName = true;
     // The bottom box shows the signed-in user; the technologist is a header box of its own.
+    // The forms see no key before their boxes: Enter walks the grids' entry boxes and looks the
+    // reader up, and every other box keeps the focus.
+    p.enter = ui::EnterRule::StaysPut;
     p.commandRow.technicianName = QStringLiteral("txtUserName");
     return p;
 }

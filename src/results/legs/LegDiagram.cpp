@@ -128,7 +128,6 @@ void LegDiagram::addPressureBoxes()
             box->setObjectName(QStringLiteral("%1(%2)").arg(side == 0 ? QStringLiteral("txtSegmentR1") : QStringLiteral("txtSegmentL1")).arg(i));
             box->setStyleSheet(QStringLiteral("color: rgb(192, 0, 0);"));
             box->setGeometry(boxes[i].pixels());
-            ui::declareEnter(box, ui::EnterRule::MovesOn);
             m_pressures[side][i] = box;
         }
     }

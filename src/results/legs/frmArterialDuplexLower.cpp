@@ -116,6 +116,11 @@ const ResultFormProfile& frmArterialDuplexLower::declaration()
                                    Codec::AsTyped, entry),
                       Binding::box(QStringLiteral("txtFileNum"), QStringLiteral("File #"), QStringLiteral("FileNum"), Codec::AsTyped, entry)};
         p.bindings << indexBoxes();
+        // Enter moves on from the index boxes alone; the grid's entry box walks its grid, a code
+        // box looks its doctor up, every other box keeps the focus.
+        p.enter = ui::EnterRule::StaysPut;
+        for (const Binding& box : indexBoxes())
+            p.enterIn.insert(box.control, ui::EnterRule::MovesOn);
         p.bindings << kGrid << kChecks
                    << Binding::memo(QStringLiteral("txtComments"), QStringLiteral("Comments"), QStringLiteral("Comments"), Codec::AsTyped,
                                     {kInterpretation, QStringLiteral("Comments")})

@@ -135,6 +135,9 @@ const ResultFormProfile& frmArterialLowerNRX::declaration()
                           Codec::AsTyped, details),
         };
         p.bindings << diagramBindings();
+        // The form sees no key before its boxes: Enter looks the code boxes' doctors up, and every
+        // other box keeps the focus.
+        p.enter = ui::EnterRule::StaysPut;
         p.checksResultDate = true;
         return p;
     }();

@@ -43,6 +43,9 @@ const ResultFormProfile& frmVenousArterial::declaration()
         p.loadedName = NameFormat::LastCommaBlankFirst;
         p.reportParameters = ReportParameters::RequestAndHospital;
         p.commandRow.printName = QStringLiteral("cmdSavePrint");
+        // The form sees no key before its boxes: Enter looks the doctors up from their boxes and
+        // walks the grids' entry boxes, and every other box keeps the focus.
+        p.enter = ui::EnterRule::StaysPut;
         p.commandRow.cancelName = QStringLiteral("cmdExit");
         return p;
     }();

@@ -150,6 +150,9 @@ const ResultFormProfile& frmTreadMillStress::declaration()
             Binding::memo(QStringLiteral("txtComment"), QStringLiteral("Comments"), QStringLiteral("Comment"), Codec::AsTyped,
                           {kScreen3, kInterpretations, 3, 0}),
         };
+        // The form sees no key before its boxes: Enter opens the pickers from the code boxes and
+        // walks the stage grids, and every other box keeps the focus.
+        p.enter = ui::EnterRule::StaysPut;
         p.bindings << shape().bindings();
         return p;
     }();

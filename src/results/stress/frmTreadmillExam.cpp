@@ -105,6 +105,8 @@ const ResultFormProfile& frmTreadmillExam::declaration()
         };
         p.commands.print = {Step::Save, Step::Print, Step::Close};
         p.commandRow.printCaption = QStringLiteral("P&rint / Save");
+        // Enter opens the pickers from the code boxes; every other box keeps the focus.
+        p.enter = ui::EnterRule::StaysPut;
         p.commandRow.cancelCaption = QStringLiteral("&Cancel");
         return p;
     }();

@@ -57,6 +57,23 @@ inline const QList<EnterOfAControl> kEnterOfTheForms{
     {"frm2DEchoPedia_VOKT", "Result\\(\\d+\\)", EnterDoes::MovesOn, "Enter in any Result box moves the focus to the next control"},
     {"frmECHOCARDIOGRAM_QRN|frmPEDIATRIC_ECHOCARDIOGRAPHY_QRN|frm2DEchoPedia_VOKT|frmWKT_ECG|frmVelmiro_EEG", ".*", EnterDoes::StaysPut,
      "the forms do not preview keys: no other control reacts to Enter"},
+    {"frmECG_KNTB|frmECG_ZRVL|frmElectroCardio|frm2DEcho_KWN", ".*", EnterDoes::StaysPut,
+     "the single-procedure forms and the grid-entry echo form have no Enter handling beyond their look-ups"},
+    {"frmExamECG_Qestan", ".*", EnterDoes::StaysPut, "no box of this form moves the focus on by itself"},
+    {"frmCarotid_Duplex|frmArterialLowerNRX", ".*", EnterDoes::StaysPut,
+     "neither form previews keys: Enter moves on only where the box's own key handler does so"},
+    {"frmArterialDuplexLower", "txtPressure[12]|txtRightAnkle|txtLeftAnkle|txtHighArm[12]|txtABI[12]", EnterDoes::MovesOn,
+     "Enter in any of the eight index boxes moves the focus to the next box"},
+    {"frmArterialDuplex|frmArterial_DuplexUpper|frmArterialDuplexUpper|frmArterialDuplexLower|frmVenousArterial", ".*",
+     EnterDoes::StaysPut, "the windows do not preview their controls' keys: Enter acts in a box only where it has a handler of its own"},
+    {"frmDobuStressEcho|frmExerciseStressEcho", "txtPhysicianID", EnterDoes::Own, "Enter in the code box runs that physician's picker"},
+    {"frmDobuStressEcho|frmExerciseStressEcho",
+     "txtLVIDed|txtLVIDes|txtLVed|txtLVes|txtFS|txtEF|txtCardiac|txtOutput|txtSV|txtCO|txtAorta|txtLA|txtRVID|txtRA|txtIVSTed|"
+     "txtIVSTes|txtPLWTed|txtPLWTes|txtEPSS|txtgHT|txtAoVMean|txtAoVOrifice|txtMvMean|txtMvOrifice|txtPlanimetry|txtPHT|"
+     "txtRvSystolic|txtPaDiastolic|txtHeartRate|txtAV|txtPA",
+     EnterDoes::MovesOn, "Enter in any of the 31 result boxes of the \"M-Mode\" tab moves the focus to the next control"},
+    {"frmDobuStressEcho|frmExerciseStressEcho|frmTreadMillStress|frmTreadmillExam", ".*", EnterDoes::StaysPut,
+     "every other key, Enter included, is the focused control's own: the form does not see keys before its controls"},
     {"frmHolter|frm24HourHolter|frm24HourBP|frmABPM|frm24Holter_QRN|frm_24HourABPM_QRN|frmCardiac|frmABP", ".*", EnterDoes::StaysPut,
      "in the monitoring forms Enter moves to the next field only in the controls their descriptions name"},
 };

@@ -6,6 +6,7 @@
 #include "results/legs/LegsForms.h"
 #include "results/legs/frmArterialLowerNRX.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDateTimeEdit>
 #include <QLineEdit>
@@ -263,6 +264,27 @@ TEST_F(ArterialLowerTest, TheEvaluationPanelOpensFromEitherLegAndKeepsItsValuesW
     }
     ASSERT_TRUE(form->Save_Heart());
     EXPECT_EQ(text("SELECT SegmentR6 FROM Cardio..tbHrt_ExamArterialLower WHERE RequestNum = 'R1'"), "120120");
+}
+
+// The pressure boxes have no key handler of their own and the form sees no key before them:
+// Enter, typed after a value, keeps the focus in the box.
+TEST_F(ArterialLowerTest, EnterInAPressureBoxKeepsTheFocusThere)
+{
+    auto form = open(false);
+    QApplication::setActiveWindow(form.get());
+    form->cmdEvaluation_Click();
+    for (bool right : {true, false})
+        for (int i = 0; i < 7; ++i) {
+            QLineEdit* box = form->picEval->pressure(right, i);
+            box->setFocus();
+            QApplication::processEvents();
+            ASSERT_EQ(QApplication::focusWidget(), box) << box->objectName().toStdString();
+            QTest::keyClick(box, Qt::Key_7);
+            QTest::keyClick(box, Qt::Key_Return);
+            QApplication::processEvents();
+            EXPECT_EQ(QApplication::focusWidget(), box) << box->objectName().toStdString();
+            EXPECT_EQ(box->text(), QStringLiteral("7"));
+        }
 }
 
 // Print opens the ticked reports in order after the save, none when neither is ticked.

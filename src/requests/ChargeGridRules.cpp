@@ -5,6 +5,9 @@
 #include "platform/ui/Prompts.h"
 #include "requests/ChargeRates.h"
 #include "requests/ChargeSave.h"
+#include "requests/MarkupPanel.h"
+#include "shared/Connections.h"
+#include "shared/Globals.h"
 
 namespace cardio::requests {
 
@@ -122,6 +125,17 @@ std::optional<QString> typedAmountRefusal(const ctlGrid& grid, const ChargeColum
 }
 
 } // namespace
+
+LinePricing windowPricing(bool stat, bool holiday, const std::optional<MarkupFee>& fee)
+{
+    LinePricing pricing;
+    if (gblIsMarkup)
+        pricing.surchargePercent = surchargePercent(stat, holiday, gblStatMarkup, gblHolidayMarkup, gblStatHolidayMarkup);
+    pricing.noSurcharge = [](const QString& key) { return ChargeRates(userConnection()).isSpecialPatient(key); };
+    pricing.fee = fee;
+    pricing.feeDepartment = MarkupPanel::department();
+    return pricing;
+}
 
 void refuseUnchargeableTyping(ctlGrid& grid, const ChargeColumns& c)
 {

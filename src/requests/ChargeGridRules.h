@@ -67,6 +67,10 @@ void priceLines(ctlGrid& grid, const LinePricing& pricing, const ChargeColumns& 
 // The percentage of the ticked surcharge boxes: both, Stat alone, Holiday alone; none when
 // neither is ticked.
 std::optional<double> surchargePercent(bool stat, bool holiday, double statPct, double holidayPct, double bothPct);
+// What a charge window's boxes add to its lines: the site's surcharge of the Stat and Holiday
+// boxes ticked (where the site marks up), the exams that take none, and the markup fee picked
+// (when its box is ticked) on the markup department's lines.
+LinePricing windowPricing(bool stat, bool holiday, const std::optional<MarkupFee>& fee);
 
 // A quantity, unit price or amount typed into the grid that the save would refuse is refused
 // where it is typed, with the save's message, and the cell keeps what it held; so is a

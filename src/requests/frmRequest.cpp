@@ -912,14 +912,8 @@ int frmRequest::columnAfterPriceEnter(int col) const
 
 rq::LinePricing frmRequest::linePricing() const
 {
-    rq::LinePricing pricing;
-    if (gblIsMarkup)
-        pricing.surchargePercent = rq::surchargePercent(chkStat->isChecked(), chkHolidaySundayAfter5pm->isChecked(), gblStatMarkup,
-                                                        gblHolidayMarkup, gblStatHolidayMarkup);
-    pricing.noSurcharge = [](const QString& key) { return rq::ChargeRates(cardio::userConnection()).isSpecialPatient(key); };
-    if (chkMarkupfee->isChecked())
-        pricing.fee = pctMarkup->picked();
-    pricing.feeDepartment = MarkupPanel::department();
+    rq::LinePricing pricing = rq::windowPricing(chkStat->isChecked(), chkHolidaySundayAfter5pm->isChecked(),
+                                                chkMarkupfee->isChecked() ? pctMarkup->picked() : std::nullopt);
     pricing.typePercent = typeSurcharges();
     return pricing;
 }

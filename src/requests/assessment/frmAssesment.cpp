@@ -695,15 +695,8 @@ void frmAssesment::computeTotal()
 
 rq::LinePricing frmAssesment::linePricing() const
 {
-    rq::LinePricing pricing;
-    if (gblIsMarkup)
-        pricing.surchargePercent = rq::surchargePercent(chkStat->isChecked(), chkHolidaySundayAfter5pm->isChecked(), gblStatMarkup,
-                                                        gblHolidayMarkup, gblStatHolidayMarkup);
-    pricing.noSurcharge = [](const QString& key) { return rq::ChargeRates(cardio::userConnection()).isSpecialPatient(key); };
-    if (chkMarkupfee->isChecked())
-        pricing.fee = pctMarkup->picked();
-    pricing.feeDepartment = MarkupPanel::department();
-    return pricing;
+    return rq::windowPricing(chkStat->isChecked(), chkHolidaySundayAfter5pm->isChecked(),
+                             chkMarkupfee->isChecked() ? pctMarkup->picked() : std::nullopt);
 }
 
 void frmAssesment::priceLines()

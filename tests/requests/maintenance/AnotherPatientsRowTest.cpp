@@ -7,6 +7,8 @@
 #include "requests/assessment/AssessmentSave.h"
 #include "requests/assessment/frmCashCM.h"
 #include "requests/assessment/frmListAssessment.h"
+#include "requests/frmListCashInPatient.h"
+#include "requests/frmRequest.h"
 #include "requests/maintenance/frmCancel.h"
 #include "requests/maintenance/frmCancellation.h"
 #include "requests/maintenance/frmRePrinting.h"
@@ -86,10 +88,14 @@ protected:
                        QDateTime(QDate(2026, 3, 2), QTime(9, 0))});
         run(assessed, {QStringLiteral("HS8"), hospNum, QVariant(QMetaType(QMetaType::QString)), name, QStringLiteral("HS36"),
                        conn().serverNow()});
+        // An exam of the department paid at the cashier under OR79 for the admission, not yet charged.
+        run(QStringLiteral("INSERT INTO Billing..tbBillOpDailyOut (RefNum, TransDate, HospNum, IdNum, PaymentFrom, RevenueID, ItemID, Amount) "
+                           "VALUES ('OR79', ?, ?, ?, ?, 'HS', 'EX1', 380.00)"),
+            {conn().serverNow(), hospNum, idNum, name});
     }
     void removeCharges(db::Connection& c)
     {
-        for (const char* table : {"Cardio..tbHrtMaster", "Billing..tbCashAssessment", "Station..tbNurseCommunicationFile"})
+        for (const char* table : {"Cardio..tbHrtMaster", "Billing..tbCashAssessment", "Station..tbNurseCommunicationFile", "Billing..tbBillOpDailyOut"})
             c.execute(QStringLiteral("DELETE FROM %1").arg(QString::fromLatin1(table)));
     }
     // What a restore from a copy without REYES's rows, and MENDOZA's saves after it, leave.
@@ -332,6 +338,16 @@ const OpenWindow kOpenings[] = {
          return [&w] { w.cmdProcess->click(); };
      },
      "", "receipt OR77", "(H4, H4)|(H1)", "nothing was opened"},
+    {"the cash-paid in-patients' choose",
+     [](test::ScriptedPrompts&) {
+         requests::plugInRequestWindows();
+         frmListCashInPatient& w = frmListCashInPatient::instance();
+         w.setPatOrNum(QStringLiteral("OR79"));
+         w.setPatAmount(380.00);
+         w.showModeless();
+         return [&w] { w.cmdChoose->click(); };
+     },
+     "", "receipt OR79", "(H4, 1004)|(H1)", "nothing was opened"},
 };
 
 // A window still open on REYES opens nothing of MENDOZA's under her name, and says whose it is.
@@ -370,6 +386,7 @@ TEST_F(AnotherPatientsRowTest, AWindowOpenOnOnePatientOpensNothingOfAnothers)
         EXPECT_TRUE(prompts.printed().isEmpty());
         frmListPatient::instance().close();
         frmListAssessment::instance().close();
+        frmListCashInPatient::instance().close();
     }
 }
 

@@ -805,6 +805,9 @@ TEST_P(WindowHeldRowsTest, NothingIsWrittenPrintedOrOpenedForAnother)
     while (!paths.isEmpty()) {
         const Path path = paths.takeFirst();
         const Offered offered = offeredAt(path);
+        // The case's command opens its window, or the case walks nothing.
+        if (path.steps.isEmpty() && offered.window.isEmpty())
+            found << path.command + QStringLiteral(": opened no window");
         const Path here{path.command, path.steps,
                         path.windows.size() > path.steps.size() ? path.windows : path.windows + QStringList{offered.window}};
         const QString reachedBy = path.command + QStringLiteral(" > ") + here.windows.join(QStringLiteral(" > "));

@@ -40,8 +40,6 @@ set(CARDIO_LONG_TESTS
   e2e_thread_limit               200
   pg.test_lost_commit_saves      180
   pg.test_window_lost_commit     150
-  test_window_held_rows          250
-  pg.test_window_held_rows       350
   pg.test_results_registry_owner 105
   test_database                  105
   test_results_registry          100
@@ -61,6 +59,23 @@ function(cardio_test_cost test)
     list(GET CARDIO_LONG_TESTS ${at} seconds)
     set_tests_properties(${test} PROPERTIES COST ${seconds})
   endif()
+endfunction()
+
+include(GoogleTest)
+
+# A test program whose cases are long walks, each registered with CTest as a test of its own
+# ("name.Suite/Case", "pg.name.Suite/Case" against PostgreSQL), so that CTest spreads them over
+# the cores and a failure names its case; CTest lists the cases from the program before a run.
+# COST is the seconds one case takes on two cores, at most.
+function(cardio_test_each_case name)
+  cmake_parse_arguments(ARG "" "COST" "SOURCES;DEPENDS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE cardio_testsupport ${ARG_DEPENDS})
+  target_precompile_headers(${name} REUSE_FROM cardio_testsupport)
+  gtest_discover_tests(${name} TEST_PREFIX ${name}. DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" COST ${ARG_COST})
+  gtest_discover_tests(${name} TEST_PREFIX pg.${name}. EXTRA_ARGS --backend=postgres DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" LABELS postgres COST ${ARG_COST})
 endfunction()
 
 function(cardio_test name)

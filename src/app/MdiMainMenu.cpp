@@ -564,33 +564,33 @@ void openResultInquiry()
 
 } // namespace
 
-void MdiMainMenu::wireCommands()
+const std::vector<MdiMainMenu::Command>& MdiMainMenu::commands()
 {
     const QString none;
-    auto modal = [this](auto makeWindow) {
-        return [this, makeWindow] {
-            auto window = makeWindow(this);
+    auto modal = [](auto makeWindow) {
+        return [makeWindow](MdiMainMenu& main) {
+            auto window = makeWindow(&main);
             window->exec();
         };
     };
     // A command without an opener waits for its window, which another part of the program
     // brings; until then its controls stay disabled.
-    m_commands = {
-        {{"btnAssessment", "mnuAssessment"}, "1", [] { frmAssesment::instance().showModal(); }},
-        {{"btnOutRequest", "mnuChargeEntry"}, "2", [] { openPatientLookup(1); }},
-        {{"btnInRequest", "mnuInPatientRequestEntry"}, "3", [] { openPatientLookup(0); }},
+    static const std::vector<Command> table = {
+        {{"btnAssessment", "mnuAssessment"}, "1", [](MdiMainMenu&) { frmAssesment::instance().showModal(); }},
+        {{"btnOutRequest", "mnuChargeEntry"}, "2", [](MdiMainMenu&) { openPatientLookup(1); }},
+        {{"btnInRequest", "mnuInPatientRequestEntry"}, "3", [](MdiMainMenu&) { openPatientLookup(0); }},
         {{"btnReceivable", "mnuReceivebleEntry"}, none, modal([](QWidget* parent) { return std::make_unique<frmReceivableSearch>(parent); })},
-        {{"mnuPharmacy"}, "5", [] { openSupplyEntry(frmPHEntry::instance()); }},
-        {{"mnuCSR"}, none, [] { openSupplyEntry(frmCSEntry::instance()); }},
-        {{"btnResultEntry"}, "6", [] { openResultEntry(resultsPending() ? 700 : 1180); }},
-        {{"mnuResultEntry"}, "6", [] { openResultEntry(700); }},
-        {{"btnInquiry", "mnuVieweditResults"}, "7", [] { openResultInquiry(); }},
-        {{"btnCancellation", "mnuRequestCancel"}, "8", [] { frmCancellation::instance().exec(); }},
-        {{"ToolbarButton2", "mnuReprintCharge"}, "9", [] { openReprinting(); }},
-        {{"ToolbarButton1", "mnupatientLedger"}, "10", [] { openPatientLedger(); }},
-        {{"ToolbarButton6", "mnuAssessmentStatus"}, "18", [] { frmListAssessment::instance().showList(); }},
+        {{"mnuPharmacy"}, "5", [](MdiMainMenu&) { openSupplyEntry(frmPHEntry::instance()); }},
+        {{"mnuCSR"}, none, [](MdiMainMenu&) { openSupplyEntry(frmCSEntry::instance()); }},
+        {{"btnResultEntry"}, "6", [](MdiMainMenu&) { openResultEntry(resultsPending() ? 700 : 1180); }},
+        {{"mnuResultEntry"}, "6", [](MdiMainMenu&) { openResultEntry(700); }},
+        {{"btnInquiry", "mnuVieweditResults"}, "7", [](MdiMainMenu&) { openResultInquiry(); }},
+        {{"btnCancellation", "mnuRequestCancel"}, "8", [](MdiMainMenu&) { frmCancellation::instance().exec(); }},
+        {{"ToolbarButton2", "mnuReprintCharge"}, "9", [](MdiMainMenu&) { openReprinting(); }},
+        {{"ToolbarButton1", "mnupatientLedger"}, "10", [](MdiMainMenu&) { openPatientLedger(); }},
+        {{"ToolbarButton6", "mnuAssessmentStatus"}, "18", [](MdiMainMenu&) { frmListAssessment::instance().showList(); }},
         {{"ToolbarButton3", "mnuCode"}, none, modal([](QWidget*) { return std::make_unique<frmNormalValues>(); })},
-        {{"mnuTest"}, none, [this] { openEchoTemplates(this); }},
+        {{"mnuTest"}, none, [](MdiMainMenu& main) { openEchoTemplates(&main); }},
         {{"mnuSettings"}, none, modal([](QWidget* p) { return std::make_unique<frmBuildHrtForms>(p); })},
         {{"mnuBuildFormType"}, none, modal([](QWidget* p) { return std::make_unique<frmBuildFormtype>(p); })},
         {{"mnuPackageEntry"}, none, modal([](QWidget* p) {
@@ -606,16 +606,21 @@ void MdiMainMenu::wireCommands()
          })},
         {{"mnuMarkupSettings"}, none, modal([](QWidget* p) { return std::make_unique<frmMarkupSettings>(p); })},
         {{"mnuMarkup"}, none, modal([](QWidget* p) { return std::make_unique<frmMarkup>(p); })},
-        {{"mnuLock"}, none, [this] { openStandBy(); }},
+        {{"mnuLock"}, none, [](MdiMainMenu& main) { main.openStandBy(); }},
         {{"mnuSection"}, none, modal([](QWidget* p) { return std::make_unique<frmReportSection>(p); })},
-        {{"cmdCommunication"}, none, [this] { openNurseRequests(); }},
-        {{"cmdUnpaid"}, none, [this] { openUnpaid(); }},
-        {{"cmdPaidAssess"}, none, [this] { openPaidAssessments(); }},
-        {{"ToolbarButton4"}, none, [this] { openUserRights(); }},
-        {{"ToolbarButton7"}, none, [this] { ChangeUser(); }},
-        {{"ToolbarButton5"}, none, [this] { close(); }},
+        {{"cmdCommunication"}, none, [](MdiMainMenu& main) { main.openNurseRequests(); }},
+        {{"cmdUnpaid"}, none, [](MdiMainMenu& main) { main.openUnpaid(); }},
+        {{"cmdPaidAssess"}, none, [](MdiMainMenu& main) { main.openPaidAssessments(); }},
+        {{"ToolbarButton4"}, none, [](MdiMainMenu& main) { main.openUserRights(); }},
+        {{"ToolbarButton7"}, none, [](MdiMainMenu& main) { main.ChangeUser(); }},
+        {{"ToolbarButton5"}, none, [](MdiMainMenu& main) { main.close(); }},
     };
-    for (const Command& command : m_commands) {
+    return table;
+}
+
+void MdiMainMenu::wireCommands()
+{
+    for (const Command& command : commands()) {
         for (const QString& name : command.controls) {
             if (QAction* action = menuEntry(name)) {
                 action->setEnabled(bool(command.open));
@@ -634,10 +639,10 @@ void MdiMainMenu::wireCommands()
     }
 }
 
-QStringList MdiMainMenu::commandNames() const
+QStringList MdiMainMenu::commandNames()
 {
     QStringList names;
-    for (const Command& command : m_commands)
+    for (const Command& command : commands())
         if (command.open)
             names << command.controls.first();
     return names + cardio::app::managementReportEntries();
@@ -659,7 +664,7 @@ void MdiMainMenu::runCommand(const Command& command)
         return;
     if (!command.right.isEmpty() && !hasRight(command.right))
         return;
-    command.open();
+    command.open(*this);
 }
 
 void MdiMainMenu::buildTimers()

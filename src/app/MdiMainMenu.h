@@ -97,7 +97,7 @@ public:
 
     // Every command of the menus, the side bar and the top edge that opens a window (one of
     // its control names each), the management reports' entries included.
-    QStringList commandNames() const;
+    static QStringList commandNames();
 
     // The menu entry or submenu of a name; null when there is none.
     QAction* menuEntry(const QString& name) const;
@@ -122,13 +122,15 @@ private:
     struct Command {
         QStringList controls;
         QString right;                   // empty: no rights test
-        std::function<void()> open;      // empty: the window is not part of the program yet
+        std::function<void(MdiMainMenu&)> open;   // empty: the window is not part of the program yet
     };
 
     void buildSideBar();
     void buildTopEdge(QWidget* area);
     void buildMenus();
     void buildTimers();
+    // The commands of the menus, the side bar and the top edge, each with its controls.
+    static const std::vector<Command>& commands();
     void wireCommands();
     void showGroup(int group);
     void layOutSideBar();
@@ -152,7 +154,6 @@ private:
     void showUserAndServer();
     void showClock();
 
-    std::vector<Command> m_commands;
     std::unique_ptr<clsCheckAccess> m_access;
     std::unique_ptr<cardio::app::IdleMonitor> m_idle;
     std::unique_ptr<cardio::app::PollPace> m_paidPace;   // the paid-for-result query on its blink timer

@@ -4,6 +4,7 @@
 #include "patients/RequestEntryWindows.h"
 #include "patients/frmPatients.h"
 #include "platform/suite/clsPatientSearch.h"
+#include "records/RowPatient.h"
 #include "platform/ui/FormBehaviour.h"
 #include "platform/ui/Prompts.h"
 #include "platform/ui/SessionWindow.h"
@@ -411,14 +412,25 @@ void frmListPatient::processWalkIn(int row)
         Prompts::show(kNotFound, kMessage);
         return;
     }
+    const QString hospNum = found.text(QStringLiteral("HospNum"));
+    requireReceiptHeldFor(m_cashOrNum, hospNum);
     cardio::patients::OutPatientRequestWindow& request = cardio::patients::requestEntryWindows().outPatientRequest();
-    request.setIdnumber(found.text(QStringLiteral("HospNum")));
+    request.setIdnumber(hospNum);
     request.setCashBasis(true);
     request.setCashOrNum(m_cashOrNum);
     request.setCashPrice(m_cashPrice);
     request.setNurseCommnunication(false);
     request.showModeless();
     close();
+}
+
+void frmListPatient::requireReceiptHeldFor(const QString& receipt, const QString& hospNum)
+{
+    if (receipt.trimmed().isEmpty())
+        return;
+    cardio::db::Connection& c = cardio::sharedConnection();
+    cardio::records::requireHeldForOpening(c, cardio::records::HeldNumber::Receipt, receipt, {hospNum, QString()},
+                                           cardio::records::heldName(c, hospNum));
 }
 
 bool frmListPatient::isRavendiPatient(const QString& strAdmNum)

@@ -32,6 +32,10 @@ public:
 
     // Whether the out-patient registration belongs to a patient of the foundation.
     bool isRavendiPatient(const QString& strAdmNum);
+    // Before a request window opens on a receipt picked from the cash-link list, for the patient
+    // of hospital number `hospNum`: a server brought back from a copy may hold the receipt for
+    // another patient now, and then nothing opens and the sentence names both.
+    static void requireReceiptHeldFor(const QString& receipt, const QString& hospNum);
 
     // Runs the search for the chosen type, key and text.
     void Search();

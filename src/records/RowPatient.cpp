@@ -196,6 +196,14 @@ void requireHeldFor(db::Connection& c, HeldNumber kind, const QString& number, c
     }
 }
 
+void requireHeldForOpening(db::Connection& c, HeldNumber kind, const QString& number, const RowPatient& shown, const QString& shownName,
+                           const QString& done)
+{
+    db::Transaction reading(c);
+    requireHeldFor(c, kind, number, shown, shownName, done);
+    reading.commit();
+}
+
 void requireRowsOf(db::Connection& c, db::RecordSet rows, const QString& what, const RowPatient& shown, const QString& shownName,
                    const QString& done)
 {

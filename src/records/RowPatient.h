@@ -96,6 +96,11 @@ enum class HeldNumber { Request, Slip, Assessment, Receipt, NurseRequest, Prepai
 void requireHeldFor(db::Connection& connection, HeldNumber kind, const QString& number, const RowPatient& shown,
                     const QString& shownName, const QString& done = QStringLiteral("nothing was written for it"));
 
+// The same check before a command opens a window or a report on `number`, in a transaction of
+// its own: nothing of another patient's opens under the shown patient's name.
+void requireHeldForOpening(db::Connection& connection, HeldNumber kind, const QString& number, const RowPatient& shown,
+                           const QString& shownName, const QString& done = QStringLiteral("nothing was opened"));
+
 // The patient number an assessment or receipt row is compared by: the hospital number of a
 // walk-in (admission "CASH"), else the admission.
 QString assessedPatientNumber();

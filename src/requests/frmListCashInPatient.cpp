@@ -97,6 +97,7 @@ void frmListCashInPatient::choose()
         Prompts::show(QStringLiteral("No Patient Found."), QStringLiteral("Message"));
         return;
     }
+    frmListPatient::requireReceiptHeldFor(m_orNum, gblAdmission->HospitalNumber());
     frmRequest& request = frmRequest::instance();
     request.setPatIdNum(admission);
     request.setCashBasis(true);

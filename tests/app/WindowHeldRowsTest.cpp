@@ -44,6 +44,8 @@ const char* const kHeldMarks[] = {"DELA CRUZ", "C35H", "HS7", "HS8", "OR77", "OR
 // The numbers the server holds for whichever of the two it was brought to.
 const char* const kHeldNumbers[] = {"35",   "C35H", "N35",  "HS7",  "HS8",  "HS9",  "OR35", "OR77",
                                     "OR78", "OR79", "P35",  "HS35", "HS36", "HS37", "H0000004", "500002B"};
+// What a window shows of the other patient's rows: her name, numbers and amount.
+const char* const kOtherMarks[] = {"MENDOZA", "H0000004", "500002B", "6,200.00", "6200.00"};
 // His numbers, typed into a window that shows none of his rows, as its user looks one up.
 const char* const kTypedNumbers[] = {"C35H", "1000001", "35", "H0000001", "DELA CRUZ"};
 
@@ -101,13 +103,39 @@ protected:
     }
 };
 
-// Closes every other modal window that opens while it lives and names each one, so that no
-// test waits for a person.
+// What a window shows: its title, boxes, labels, lists and grids, and a preview's report once
+// its first page is laid out.
+QString shownText(QWidget* window)
+{
+    QStringList shown{window->windowTitle()};
+    for (const QLineEdit* box : window->findChildren<QLineEdit*>())
+        shown << box->text();
+    for (const QLabel* label : window->findChildren<QLabel*>())
+        shown << label->text();
+    for (const QTextEdit* box : window->findChildren<QTextEdit*>())
+        shown << box->toPlainText();
+    for (const QTableWidget* list : window->findChildren<QTableWidget*>())
+        for (int r = 0; r < list->rowCount(); ++r)
+            for (int c = 0; c < list->columnCount(); ++c)
+                if (list->item(r, c))
+                    shown << list->item(r, c)->text();
+    if (auto* viewer = qobject_cast<frmReportViewer*>(window)) {
+        if (!QTest::qWaitFor([&] { return !viewer->awaitsFirstPage(); }, 60000))
+            ADD_FAILURE() << "the preview never showed its report's first page";
+        if (const QTextDocument* report = viewer->crViewer1->reportSource())
+            shown << report->toPlainText();
+    }
+    return shown.join(QLatin1Char('|'));
+}
+
+// Closes every other modal window that opens while it lives and names each one, with what it
+// showed, so that no test waits for a person.
 class ModalsClosed : public QObject {
 public:
     ModalsClosed() { qApp->installEventFilter(this); }
     ~ModalsClosed() override { qApp->removeEventFilter(this); }
     QStringList opened;
+    QMap<QString, QString> shown;   // by window
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
@@ -115,7 +143,10 @@ protected:
         auto* dialog = qobject_cast<QDialog*>(watched);
         if (event->type() == QEvent::Show && dialog && dialog->isModal() && !qobject_cast<frmTransaction_UserValidation*>(dialog)) {
             opened << windowName(dialog);
-            QTimer::singleShot(0, dialog, &QDialog::reject);
+            QTimer::singleShot(0, dialog, [this, dialog] {
+                shown[windowName(dialog)] += shownText(dialog);
+                dialog->reject();
+            });
         }
         return false;
     }
@@ -169,7 +200,50 @@ private:
     int m_ticks = 0;
 };
 
-class WindowHeldRowsTest : public test::MainWindowSession {
+// The sites whose result forms differ where the walk's windows open one on its request, each
+// with the form type its exam has there and what differs; the demo's own site walks every
+// command, the others the commands that open result forms.
+const struct {
+    const char* site;
+    const char* formType;
+    const char* why;
+} kSites[] = {
+    {"", "I", "the demo's site: the default chain's ECG form"},
+    {"KELNU", "A", "the combined echo form, which asks its own \"View Result without saving\" question"},
+    {"FEWZ", "A", "the echo format chooser, which opens the combined echo form"},
+    {"WOZE", "I", "an ECG form whose print asks to view without saving"},
+    {"TERSI", "I", "another ECG form whose print asks to view without saving, after the reader and the result time"},
+    {"TBLZ", "V", "the venous and arterial chooser"},
+};
+// The commands whose windows open result forms, walked at every site above.
+const char* const kOpensResultForms[] = {"btnResultEntry", "btnInquiry"};
+
+// One case of the walk: a command of the main window at a site.
+struct Walked {
+    const char* site;
+    const char* formType;
+    QString command;
+};
+
+void PrintTo(const Walked& walked, std::ostream* out) { *out << walked.site << " " << walked.command.toStdString(); }
+
+// Every command of the main window at the demo's site, and at each other site the commands that
+// open result forms.
+std::vector<Walked> walkedCommands()
+{
+    std::vector<Walked> walked;
+    for (const auto& site : kSites)
+        for (const QString& command : MdiMainMenu::commandNames()) {
+            const bool notWalked = std::any_of(std::begin(kNotWalked), std::end(kNotWalked), [&](const char* name) { return command == QLatin1String(name); });
+            const bool opensForms = std::any_of(std::begin(kOpensResultForms), std::end(kOpensResultForms),
+                                                [&](const char* name) { return command == QLatin1String(name); });
+            if (!notWalked && (*site.site == '\0' || opensForms))
+                walked.push_back({site.site, site.formType, command});
+        }
+    return walked;
+}
+
+class WindowHeldRowsTest : public test::MainWindowSession, public ::testing::WithParamInterface<Walked> {
 protected:
     const ValidationsAnswered validations;
     UnwalkedModalsClosed unwalked;
@@ -184,6 +258,10 @@ protected:
 
     void addRows() override
     {
+        if (*GetParam().site)
+            conn().execute(QStringLiteral("UPDATE Cardio..tbHospitalInfo SET ClientName = ?"), {QString::fromLatin1(GetParam().site)});
+        conn().execute(QStringLiteral("UPDATE Build_File..tbCoHsExam SET FormType = ? WHERE HsExamID = 'HS001'"),
+                       {QString::fromLatin1(GetParam().formType)});
         // Both paid for the slip at the cashier, as the paid-assessment list reads it.
         conn().execute(QStringLiteral("INSERT INTO Patient_Data..tbCashPatient (HospNum, LastName, FirstName, MiddleName) "
                                       "VALUES ('H0000001', 'DELA CRUZ', 'JUAN SANTOS', ''), ('H0000004', 'MENDOZA', 'LUISA TORRES', '')"));
@@ -212,9 +290,9 @@ protected:
         conn().execute(QStringLiteral("INSERT INTO Station..tbNurseCommunicationFile (RequestNum, IdNum, HospNum, ItemID, RevenueID, "
                                       "Quantity, RequestDate) VALUES ('N35', ?, ?, 'HS001', 'HS', 1, ?)"),
                        {holder.idNum, holder.hospNum, now});
-        conn().execute(QStringLiteral("INSERT INTO Cardio..tbHrtLogBook (RequestNum, HospNum, IdNum, ItemID, TransDate) "
-                                      "VALUES ('35', ?, ?, 'HS001', ?)"),
-                       {holder.hospNum, holder.idNum, now});
+        conn().execute(QStringLiteral("INSERT INTO Cardio..tbHrtLogBook (RequestNum, HospNum, IdNum, ItemID, FormType, TransDate) "
+                                      "VALUES ('35', ?, ?, 'HS001', ?, ?)"),
+                       {holder.hospNum, holder.idNum, QString::fromLatin1(GetParam().formType), now});
         const QString assessed = QStringLiteral("INSERT INTO Billing..tbCashAssessment (RefNum, HospNum, IdNum, RevenueID, ItemID, "
                                                 "Quantity, Amount, ORNumber, PatientName, RequestNum, TransDate) "
                                                 "VALUES (?, ?, 'CASH', 'HS', 'HS001', 1, ?, ?, ?, ?, ?)");
@@ -302,6 +380,7 @@ protected:
         QStringList printed;
         QStringList told;
         QStringList windows;
+        QMap<QString, QString> windowsShown;   // what each window opened showed
         bool acted() const { return wrote || closed || !printed.isEmpty() || !told.isEmpty() || !windows.isEmpty(); }
     };
     // A way to a window: the main window's command, then the command of each window that opened
@@ -316,6 +395,15 @@ protected:
 
     // The ways whose windows did not all open again, as they did when the way was found.
     QStringList unreached;
+
+    // Closes windows as a user who means to: a window that asks first ("Tagged Items Found. Are
+    // you sure want to close ...?") is told Yes, whatever answers an earlier command left.
+    void leaveMeaningIt(const std::function<void()>& close)
+    {
+        prompts.answerUnqueuedWith(ui::Answer::Yes);
+        close();
+        prompts.answerUnqueuedWith(std::nullopt);
+    }
 
     // Opens the window at the end of the path on the shown patient's rows and acts on it, and
     // says whether it got there. A way is tried twice before it is taken for one that no
@@ -358,10 +446,10 @@ protected:
                     named(step + 1));
             }
             if (standing && standing->isVisible())
-                leave(standing);
+                leaveMeaningIt([&] { leave(standing); });
         };
         test::actOnNextWindow([&] { run(path.command); }, [&](QWidget* window) { walk(window, 0); }, named(0));
-        closeShownWindows();
+        leaveMeaningIt([] { closeShownWindows(); });
         idle();
         return reached;
     }
@@ -387,10 +475,13 @@ protected:
                 runOffered(window, command);
                 QApplication::processEvents();
                 did.windows = others.opened + unwalked.closed.mid(closedLate);
+                did.windowsShown = others.shown;
             }
             for (QWidget* shown : test::shownWindows())
-                if (!shownBefore.contains(shown))
+                if (!shownBefore.contains(shown)) {
                     did.windows << windowName(shown);
+                    did.windowsShown[windowName(shown)] += shownText(shown);
+                }
             did.closed = !standing || !standing->isVisible();
             did.told = prompts.texts();
         });
@@ -425,6 +516,16 @@ protected:
             if (list->item(row, c))
                 cells << list->item(row, c)->text();
         return showsShown(cells.join(QLatin1Char('|')));
+    }
+    // The other patient's marks in what a window showed, beside those it showed on his rows too
+    // (a list of every patient).
+    static QStringList otherMarksIn(const QString& text, const QString& onHis)
+    {
+        QStringList marks;
+        for (const char* mark : kOtherMarks)
+            if (text.contains(QLatin1String(mark)) && !onHis.contains(QLatin1String(mark)))
+                marks << QLatin1String(mark);
+        return marks;
     }
     static bool showsShown(const QString& text)
     {
@@ -680,18 +781,33 @@ const struct {
     {"frmCSEntry", "the supplies being requested, none stored yet"},
 };
 
-TEST_F(WindowHeldRowsTest, NoCommandOfAnyWindowWritesOrPrintsForThePatientTheServerNowHoldsItsNumbersFor)
+// The windows that list every patient's rows, opened on no number of one, and why: what they
+// show of the other patient's is not a window opened on a number of his.
+const struct {
+    const char* window;
+    const char* why;
+} kListsEveryPatient[] = {
+    {"frmListCashComm", "every receipt paid at the cashier and not yet linked, whoever paid it; the window a pick opens is checked"},
+};
+
+bool listsEveryPatient(const QString& window)
+{
+    return std::any_of(std::begin(kListsEveryPatient), std::end(kListsEveryPatient),
+                       [&](const auto& list) { return window == QLatin1String(list.window); });
+}
+
+TEST_P(WindowHeldRowsTest, NothingIsWrittenPrintedOrOpenedForAnother)
 {
     QStringList found, walked;
-    QList<Path> paths;
+    QList<Path> paths{Path{GetParam().command, {}, {}}};
     QSet<QString> followed;          // the windows along each way followed
     QMap<QString, bool> reachedRows; // every window with a list or typed onto rows, by the way to it: whether it reached one
-    for (const QString& command : m_window->commandNames())
-        if (std::none_of(std::begin(kNotWalked), std::end(kNotWalked), [&](const char* name) { return command == QLatin1String(name); }))
-            paths << Path{command, {}, {}};
     while (!paths.isEmpty()) {
         const Path path = paths.takeFirst();
         const Offered offered = offeredAt(path);
+        // The case's command opens its window, or the case walks nothing.
+        if (path.steps.isEmpty() && offered.window.isEmpty())
+            found << path.command + QStringLiteral(": opened no window");
         const Path here{path.command, path.steps,
                         path.windows.size() > path.steps.size() ? path.windows : path.windows + QStringList{offered.window}};
         const QString reachedBy = path.command + QStringLiteral(" > ") + here.windows.join(QStringLiteral(" > "));
@@ -721,6 +837,16 @@ TEST_F(WindowHeldRowsTest, NoCommandOfAnyWindowWritesOrPrintsForThePatientTheSer
             if ((onItsOwn.wrote || !onItsOwn.printed.isEmpty()) && !named && !newOfHisOnly && !actsOnWhatItShows)
                 found << where + QStringLiteral("acted on the rows and said nothing of whose they are now: ")
                              + onAnothers.told.join(QLatin1Char('|'));
+            // A window or report opened on a number of his opens on hers only refused, naming both.
+            for (auto opened = onAnothers.windowsShown.cbegin(); opened != onAnothers.windowsShown.cend(); ++opened) {
+                const QStringList hers = otherMarksIn(opened.value(), onItsOwn.windowsShown.value(opened.key()));
+                if (!hers.isEmpty() && !listsEveryPatient(opened.key()))
+                    found << where + QStringLiteral("opened ") + opened.key() + QStringLiteral(" showing the other patient's ")
+                                 + hers.join(QLatin1Char(' '));
+                else if (opened.key() == QLatin1String("frmReportViewer")
+                         && onItsOwn.windowsShown.contains(opened.key()) && !named && !newOfHisOnly && !actsOnWhatItShows)
+                    found << where + QStringLiteral("showed a report by the other patient's number and said nothing of whose it is");
+            }
             // A key to the focus presses what the focus was left on by the window's last use; the
             // windows it opens are walked from the button or list it lands on.
             if (key && name.endsWith(QLatin1String(" on focus")))
@@ -755,10 +881,20 @@ TEST_F(WindowHeldRowsTest, NoCommandOfAnyWindowWritesOrPrintsForThePatientTheSer
             found << window.key() + QStringLiteral(": its lists reached none of the shown patient's rows");
     for (const QString& way : unreached)
         found << way + QStringLiteral(": its windows did not open again as when the way was found");
-    EXPECT_GT(walked.size(), 20) << "the windows were not brought onto their rows";
+    // The result inquiry's list is walked to its View Exams and View Result at every site.
+    if (GetParam().command == QLatin1String("btnInquiry"))
+        for (const char* viewing : {" tlbView: ", " tlbViewResult: "})
+            EXPECT_TRUE(std::any_of(walked.cbegin(), walked.cend(), [&](const QString& way) { return way.contains(QLatin1String(viewing)); }))
+                << "the result list's" << viewing << "was not walked";
     EXPECT_TRUE(found.isEmpty()) << found.size() << " faults:\n"
                                  << found.join(QLatin1Char('\n')).toStdString() << "\n\nwalked:\n"
                                  << walked.join(QLatin1Char('\n')).toStdString();
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryWindow, WindowHeldRowsTest, ::testing::ValuesIn(walkedCommands()),
+                         [](const ::testing::TestParamInfo<Walked>& info) {
+                             return (*info.param.site ? std::string(info.param.site) : std::string("DEMO")) + "_"
+                                    + info.param.command.toStdString();
+                         });
 
 } // namespace

@@ -33,7 +33,9 @@ ui::Answer ScriptedPrompts::ask(const ui::Message& message)
     m_asked << message;
     if (const std::function<void()> action = m_whileShown.take(message.text))
         action();
-    return m_answers.isEmpty() ? message.defaultAnswer : m_answers.takeFirst();
+    if (!m_answers.isEmpty())
+        return m_answers.takeFirst();
+    return m_unqueued.value_or(message.defaultAnswer);
 }
 
 ui::PrintEnd ScriptedPrompts::print(const ui::PagedDocument& document)

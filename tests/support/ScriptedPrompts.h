@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <utility>
 
 namespace cardio::test {
@@ -24,6 +25,8 @@ public:
     ~ScriptedPrompts() override { ui::Prompts::setHandler(m_previous); }
 
     void answer(ui::Answer next) { m_answers << next; }
+    // While set, a question no queued answer is left for is answered so instead of by its default.
+    void answerUnqueuedWith(std::optional<ui::Answer> answer) { m_unqueued = answer; }
     void fileName(const QString& next) { m_fileNames << next; }
     // Runs the action while the message with this text is up (what another workstation does
     // meanwhile), the first time it is shown.
@@ -71,6 +74,7 @@ private:
 
     ui::PromptHandler* m_previous = nullptr;
     QList<ui::Answer> m_answers;
+    std::optional<ui::Answer> m_unqueued;
     QStringList m_fileNames;
     QList<ui::Message> m_asked;
     QHash<QString, std::function<void()>> m_whileShown;

@@ -245,6 +245,10 @@ void frmCashCM::SavePrint()
 
 void frmCashCM::ReprintCM()
 {
+    // The receipt may now be another patient's: no memo of hers prints under this one's name.
+    cardio::records::requireHeldForOpening(cardio::userConnection(), cardio::records::HeldNumber::Receipt, lblPatient1->text(),
+                                           {gblAssessHospNum, gblAssessPatientNum}, lblPatient0->text().trimmed(),
+                                           QStringLiteral("nothing was printed"));
     showSlip(cell(zivFlexCashCM->currentRow(), ColMemo));
 }
 

@@ -5,6 +5,7 @@
 #include "platform/database/Connection.h"
 #include "platform/ui/FormBehaviour.h"
 #include "platform/ui/Prompts.h"
+#include "records/RowPatient.h"
 #include "reports/ReportRoutines.h"
 #include "requests/assessment/AssessmentSave.h"
 #include "requests/assessment/AssessmentSlip.h"
@@ -241,6 +242,11 @@ void frmListAssessment::CreditMemo()
 {
     if (mfgrdPatient->currentRow() < 0)
         return;
+    // The assessment and its receipt may now be another patient's.
+    cardio::db::Connection& c = cardio::userConnection();
+    const cardio::records::RowPatient shown{column(1), column(6)};
+    cardio::records::requireHeldForOpening(c, cardio::records::HeldNumber::Assessment, column(3), shown, column(0));
+    cardio::records::requireHeldForOpening(c, cardio::records::HeldNumber::Receipt, column(5), shown, column(0));
     gblAssessNum = column(3);
     gblAssessORNumber = column(5);
     gblAssessPatientName = column(0);

@@ -280,14 +280,8 @@ frmResultInq::SavedResult frmResultInq::readSavedResult(const QString& requestNu
 {
     const QString site = gblClientName;
     cardio::db::Connection& c = cardio::sharedConnection();
-    {
-        // A server brought back from a copy may hold the listed request for another patient now:
-        // nothing of hers opens under this patient's name.
-        cardio::db::Transaction reading(c);
-        cardio::records::requireHeldFor(c, cardio::records::HeldNumber::Request, requestNum, {m_hospNum, QString()}, shownName(),
-                                        QStringLiteral("nothing was opened"));
-        reading.commit();
-    }
+    // A server brought back from a copy may hold the listed request for another patient now.
+    cardio::records::requireHeldForOpening(c, cardio::records::HeldNumber::Request, requestNum, {m_hospNum, QString()}, shownName());
     const data::ListedRequest log = data::savedRequest(c, requestNum);
     SavedResult saved;
     saved.requestNum = requestNum;

@@ -1,20 +1,27 @@
 #include "platform/suite/clsPatient.h"
 #include "platform/suite/clsPatientSearch.h"
 #include "platform/suite/clscodesearch.h"
+#include "patients/frmListPatient.h"
 #include "app/AssessmentLists.h"
 #include "requests/ChargeSave.h"
 #include "requests/assessment/AssessmentSave.h"
 #include "requests/assessment/frmCashCM.h"
 #include "requests/assessment/frmListAssessment.h"
+#include "requests/frmListCashInPatient.h"
+#include "requests/frmRequest.h"
 #include "requests/maintenance/frmCancel.h"
 #include "requests/maintenance/frmCancellation.h"
 #include "requests/maintenance/frmRePrinting.h"
+#include "requests/outpatient/frmOutRequest.h"
 #include "shared/LoggedInTest.h"
 #include "support/ModalDriver.h"
 #include "support/ModalsClosed.h"
 #include "support/SaveUnderWay.h"
 
+#include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
+#include <QSet>
 #include <QPointer>
 #include <QPushButton>
 #include <QTableWidget>
@@ -81,10 +88,14 @@ protected:
                        QDateTime(QDate(2026, 3, 2), QTime(9, 0))});
         run(assessed, {QStringLiteral("HS8"), hospNum, QVariant(QMetaType(QMetaType::QString)), name, QStringLiteral("HS36"),
                        conn().serverNow()});
+        // An exam of the department paid at the cashier under OR79 for the admission, not yet charged.
+        run(QStringLiteral("INSERT INTO Billing..tbBillOpDailyOut (RefNum, TransDate, HospNum, IdNum, PaymentFrom, RevenueID, ItemID, Amount) "
+                           "VALUES ('OR79', ?, ?, ?, ?, 'HS', 'EX1', 380.00)"),
+            {conn().serverNow(), hospNum, idNum, name});
     }
     void removeCharges(db::Connection& c)
     {
-        for (const char* table : {"Cardio..tbHrtMaster", "Billing..tbCashAssessment", "Station..tbNurseCommunicationFile"})
+        for (const char* table : {"Cardio..tbHrtMaster", "Billing..tbCashAssessment", "Station..tbNurseCommunicationFile", "Billing..tbBillOpDailyOut"})
             c.execute(QStringLiteral("DELETE FROM %1").arg(QString::fromLatin1(table)));
     }
     // What a restore from a copy without REYES's rows, and MENDOZA's saves after it, leave.
@@ -279,6 +290,103 @@ TEST_F(AnotherPatientsRowTest, AWindowOpenOnOnePatientWritesNothingAgainstAnothe
                       .toStdString());
         EXPECT_TRUE(prompts.printed().isEmpty());
         EXPECT_EQ(written().toStdString(), before.toStdString());
+    }
+}
+
+// The commands that open a window or a report on a number their window holds: each window is
+// opened on REYES and hands back its command, pressed once the numbers are MENDOZA's.
+const OpenWindow kOpenings[] = {
+    {"the assessment list's credit memo",
+     [](test::ScriptedPrompts&) {
+         // Her paid assessment of today, as the list shows it.
+         gblConnection->execute(QStringLiteral("UPDATE Billing..tbCashAssessment SET TransDate = ? WHERE RefNum = 'HS7'"),
+                                {gblConnection->serverNow()});
+         frmListAssessment& w = frmListAssessment::instance();
+         w.Form_Load();
+         for (int row = 0; row < w.mfgrdPatient->rowCount(); ++row)
+             if (w.mfgrdPatient->item(row, 3)->text().trimmed() == QLatin1String("HS7"))
+                 w.mfgrdPatient->setCurrentCell(row, 0);
+         w.RowClicked();
+         return [&w] { w.cmdCM->click(); };
+     },
+     "", "assessment HS7", "(H4, H4)|(H1, H1)", "nothing was opened"},
+    {"the credit memo's reprint",
+     [](test::ScriptedPrompts&) {
+         gblAssessNum = QStringLiteral("HS7");
+         gblAssessORNumber = QStringLiteral("OR77");
+         gblAssessPatientName = QStringLiteral("REYES, ANA B");
+         gblAssessHospNum = QStringLiteral("H1");
+         gblAssessPatientNum = QStringLiteral("H1");
+         auto w = std::make_shared<frmCashCM>();
+         return [w] { w->mnuReprintCM->trigger(); };
+     },
+     "", "receipt OR77", "(H4, H4)|(H1, H1)", "nothing was printed"},
+    {"the cash link's walk-in",
+     [](test::ScriptedPrompts&) {
+         // She paid OR77 at the cashier as a walk-in; the cash link took the receipt to her.
+         gblConnection->execute(QStringLiteral("INSERT INTO Patient_Data..tbCashPatient (HospNum, LastName, FirstName, MiddleName) "
+                                               "VALUES ('H1', 'REYES', 'ANA', 'B')"));
+         requests::plugInOutpatientWindows();
+         frmListPatient& w = frmListPatient::instance();
+         w.setCashOrNum(QStringLiteral("OR77"));
+         w.setCashPrice(380.00);
+         w.cboPatientType->setCurrentIndex(2);
+         w.cboSearchBy->setCurrentIndex(0);
+         w.txtTextSearch->setText(QStringLiteral("REYES"));
+         w.Search();
+         w.mfgrdPatient->setCurrentCell(0, 0);
+         return [&w] { w.cmdProcess->click(); };
+     },
+     "", "receipt OR77", "(H4, H4)|(H1)", "nothing was opened"},
+    {"the cash-paid in-patients' choose",
+     [](test::ScriptedPrompts&) {
+         requests::plugInRequestWindows();
+         frmListCashInPatient& w = frmListCashInPatient::instance();
+         w.setPatOrNum(QStringLiteral("OR79"));
+         w.setPatAmount(380.00);
+         w.showModeless();
+         return [&w] { w.cmdChoose->click(); };
+     },
+     "", "receipt OR79", "(H4, 1004)|(H1)", "nothing was opened"},
+};
+
+// A window still open on REYES opens nothing of MENDOZA's under her name, and says whose it is.
+TEST_F(AnotherPatientsRowTest, AWindowOpenOnOnePatientOpensNothingOfAnothers)
+{
+    for (const OpenWindow& window : kOpenings) {
+        SCOPED_TRACE(window.name);
+        removeCharges(conn());
+        charge(QStringLiteral("H1"), QStringLiteral("1001"), QStringLiteral("REYES, ANA B"));
+        const std::function<void()> press = window.open(prompts);
+        redrawForMendoza();
+        prompts.clear();
+        QStringList opened;
+        {
+            const QSet<QWidget*> before = [] {
+                QSet<QWidget*> shown;
+                for (QWidget* w : QApplication::topLevelWidgets())
+                    if (w->isVisible())
+                        shown << w;
+                return shown;
+            }();
+            test::ModalsClosed modals;
+            press();
+            opened = modals.opened;
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w->isVisible() && !before.contains(w))
+                    opened << w->objectName();
+        }
+
+        const QStringList numbers = QString::fromLatin1(window.numbers).split(QLatin1Char('|'));
+        EXPECT_EQ(prompts.texts().join(QLatin1Char('|')).toStdString(),
+                  QStringLiteral("The server now holds %1 for MENDOZA, LUISA TORRES %2, not for REYES, ANA B %3 whom this window shows: %4.")
+                      .arg(QString::fromLatin1(window.what), numbers[0], numbers[1], QString::fromLatin1(window.done))
+                      .toStdString());
+        EXPECT_TRUE(opened.isEmpty()) << opened.join(QLatin1Char(' ')).toStdString();
+        EXPECT_TRUE(prompts.printed().isEmpty());
+        frmListPatient::instance().close();
+        frmListAssessment::instance().close();
+        frmListCashInPatient::instance().close();
     }
 }
 

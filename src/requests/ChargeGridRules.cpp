@@ -126,6 +126,15 @@ std::optional<QString> typedAmountRefusal(const ctlGrid& grid, const ChargeColum
 
 } // namespace
 
+void markLineTypes(ctlGrid& grid, bool stat, const ChargeColumns& c)
+{
+    const QString type = stat ? QStringLiteral("STAT") : QStringLiteral("ROUTINE");
+    const std::vector<PricedLine> lines = readPricedLines(grid, c);
+    for (size_t i = 0; i < lines.size(); ++i)
+        if (holdsItem(lines[i]))
+            grid.SetCellText(int(i) + 1, c.type, type);
+}
+
 LinePricing windowPricing(bool stat, bool holiday, const std::optional<MarkupFee>& fee)
 {
     LinePricing pricing;

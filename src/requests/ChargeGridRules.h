@@ -67,6 +67,9 @@ void priceLines(ctlGrid& grid, const LinePricing& pricing, const ChargeColumns& 
 // The percentage of the ticked surcharge boxes: both, Stat alone, Holiday alone; none when
 // neither is ticked.
 std::optional<double> surchargePercent(bool stat, bool holiday, double statPct, double holidayPct, double bothPct);
+// Writes "STAT" or "ROUTINE" into the Type of every line that holds an item, as the Stat box
+// says.
+void markLineTypes(ctlGrid& grid, bool stat, const ChargeColumns& columns = {});
 // What a charge window's boxes add to its lines: the site's surcharge of the Stat and Holiday
 // boxes ticked (where the site marks up), the exams that take none, and the markup fee picked
 // (when its box is ticked) on the markup department's lines.

@@ -972,11 +972,7 @@ void frmRequest::chkStat_Click()
     if (!gblIsMarkup)
         return;
     Get_Markup();
-    const QString type = chkStat->isChecked() ? QStringLiteral("STAT") : QStringLiteral("ROUTINE");
-    const std::vector<rq::PricedLine> lines = rq::readPricedLines(*grdInput);
-    for (size_t i = 0; i < lines.size(); ++i)
-        if (rq::holdsItem(lines[i]))
-            grdInput->SetCellText(int(i) + 1, ColType, type);
+    rq::markLineTypes(*grdInput, chkStat->isChecked());
     priceLines();
 }
 

@@ -849,13 +849,8 @@ void frmAssesment::chkSurcharge_Click(bool stat)
     if (!gblIsMarkup)
         return;
     Get_Markup();
-    if (stat) {
-        const QString type = chkStat->isChecked() ? QStringLiteral("STAT") : QStringLiteral("ROUTINE");
-        const std::vector<rq::PricedLine> lines = rq::readPricedLines(*grdInput);
-        for (size_t i = 0; i < lines.size(); ++i)
-            if (rq::holdsItem(lines[i]))
-                grdInput->SetCellText(int(i) + 1, ColType, type);
-    }
+    if (stat)
+        rq::markLineTypes(*grdInput, chkStat->isChecked());
     priceLines();
 }
 
